@@ -1,0 +1,17 @@
+#include <QApplication>
+#include <QTranslator>
+
+#include "app/translators.h"
+#include "mainwindow/quillstack.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTranslator qtTranslator;
+    QTranslator appTranslator;
+    installTranslators(qtTranslator, appTranslator);
+
+    Quillstack window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,21 @@
+#include "app/translators.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void installTranslators(QTranslator &qtTranslator, QTranslator &appTranslator)
+{
+    const QString locale = QLocale::system().name();
+
+    qtTranslator.load(QLatin1String("qt_") + locale, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    QCoreApplication::installTranslator(&qtTranslator);
+
+    const QString appName = QLatin1String("quillstack_") + locale;
+    // A file in the working directory wins; the translations built into the
+    // program serve wherever it is started from.
+    if (!appTranslator.load(appName, QString()))
+        appTranslator.load(appName, QStringLiteral(":/i18n"));
+    QCoreApplication::installTranslator(&appTranslator);
+}

@@ -1,0 +1,90 @@
+#ifndef QUILLSTACK_QUILLSTACK_H
+#define QUILLSTACK_QUILLSTACK_H
+
+#include <QMainWindow>
+#include <QString>
+
+#include "ui_quillstack.h"
+
+class QTableWidget;
+class QTableWidgetItem;
+
+// The catalogue editor: one book at a time in a form, with its authors,
+// editions and borrows, and the list of all books beside it.
+class Quillstack : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Quillstack(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~Quillstack() override;
+
+    // Id of the book shown in the form; 0 means no book.
+    int RecAkt;
+    // True while a new book is being entered and not yet stored.
+    bool NewRec;
+    Ui_Quillstack ui;
+
+    // Catalogue file preparation.
+    bool DbFileExists();
+    void CreateTables();
+
+    // Current record.
+    void ReadFirstRec();
+    void ReadRecAkt();
+    void SaveRecAkt();
+    void ShowRecNo();
+    int LastId();
+    int NextId();
+    int PrevId();
+
+    // Book list.
+    void FillBooksList();
+
+    // Books.
+    void ClearForm();
+    void AddNewRec();
+    void DelRecAkt();
+
+    // Author (0), edition (1) and borrow (2) rows.
+    void NewRow(int bookId, int rowKind);
+    void DelRow(int rowKind);
+    void SaveRows();
+
+    // Stores a book that is being entered, exactly as Save does, so that any
+    // operation that leaves the form starts from a stored book. Does nothing
+    // outside new-record mode.
+    void StorePendingBook();
+
+public slots:
+    void BTN_FIRST_CLICKED();
+    void BTN_PREV_CLICKED();
+    void BTN_NEXT_CLICKED();
+    void BTN_LAST_CLICKED();
+    void BTN_NEW_CLICKED();
+    void BTN_SAVE_CLICKED();
+    void BTN_DEL_CLICKED();
+    void BTN_A_NEW_CLICKED();
+    void BTN_A_DEL_CLICKED();
+    void BTN_A_SAVE_CLICKED();
+    void BTN_W_NEW_CLICKED();
+    void BTN_W_DEL_CLICKED();
+    void BTN_W_SAVE_CLICKED();
+    void BTN_B_NEW_CLICKED();
+    void BTN_B_DEL_CLICKED();
+    void BTN_B_SAVE_CLICKED();
+    void ActionKoniec();
+    void ActionSettings();
+    void ActionExport();
+    void ActionSearch();
+    void ActionPrint();
+    void ActionHelp();
+    void ActionAbout();
+    void SetRecAkt(QString id);
+    void BooksListClicked(QTableWidgetItem *item);
+
+private:
+    void rowButton(int newRowKind, int delRowKind);
+};
+
+#endif

@@ -1,0 +1,169 @@
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTimer>
+
+#include "mainwindow/catalogdb.h"
+
+namespace qstest {
+
+WorkDir::WorkDir()
+    : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+WorkDir::~WorkDir()
+{
+    QDir::setCurrent(m_previous);
+}
+
+BoxRecorder::BoxRecorder()
+{
+    qApp->installEventFilter(this);
+}
+
+BoxRecorder::~BoxRecorder()
+{
+    qApp->removeEventFilter(this);
+}
+
+QStringList BoxRecorder::titles() const
+{
+    QStringList t;
+    for (const Box &b : m_boxes)
+        t << b.title;
+    return t;
+}
+
+bool BoxRecorder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Show)
+        return false;
+    auto *box = qobject_cast<QMessageBox *>(watched);
+    if (!box)
+        return false;
+    Box b;
+    b.parent = box->parentWidget();
+    b.parentAtShow = box->parentWidget();
+    b.title = box->windowTitle();
+    b.text = box->text();
+    b.buttons = box->standardButtons();
+    if (box->defaultButton())
+        b.defaultButton = box->standardButton(box->defaultButton());
+    m_boxes << b;
+    // Close it from the box's own event loop, once it is running.
+    QTimer::singleShot(0, box, [box] {
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    return false;
+}
+
+CheckDb::CheckDb(const QString &file)
+{
+    static int serial = 0;
+    m_name = QStringLiteral("qstest_check_%1").arg(++serial);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_db.setDatabaseName(QDir::current().absoluteFilePath(file));
+    if (!m_db.open())
+        QTest::qFail(qPrintable(QStringLiteral("check connection: ") + m_db.lastError().text()), __FILE__, __LINE__);
+}
+
+CheckDb::~CheckDb()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+namespace {
+bool run(QSqlQuery &q, const QString &sql, const QVariantList &binds)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        qWarning("check query prepare failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qWarning("check query failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool CheckDb::exec(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q(m_db);
+    return run(q, sql, binds);
+}
+
+QList<QVariantList> CheckDb::rows(const QString &sql, const QVariantList &binds)
+{
+    QList<QVariantList> out;
+    QSqlQuery q(m_db);
+    if (!run(q, sql, binds))
+        return out;
+    while (q.next()) {
+        QVariantList row;
+        for (int c = 0; c < q.record().count(); ++c)
+            row << q.value(c);
+        out << row;
+    }
+    return out;
+}
+
+QVariant CheckDb::value(const QString &sql, const QVariantList &binds)
+{
+    const QList<QVariantList> r = rows(sql, binds);
+    return r.isEmpty() || r.first().isEmpty() ? QVariant() : r.first().first();
+}
+
+int CheckDb::count(const QString &table)
+{
+    return value(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+}
+
+QStringList bookColumns()
+{
+    return {"tytul", "tytul_oryg", "gatunek", "ilosc", "rok_wyd", "wydawnictwo", "jezyk_wydania", "opis",
+            "WL_ImieNazw", "WL_Adres", "MZ_Nazwa", "MZ_Adres", "MZ_WWW", "INFO_IloscStr", "INFO_Format",
+            "INFO_Oprawa", "INFO_Ocena", "ISBN"};
+}
+
+void makeCatalogue(const QStringList &lines)
+{
+    CheckDb db;
+    for (const char *statement : CatalogSchema)
+        db.exec(QLatin1String(statement));
+    for (const QString &line : lines)
+        db.exec(line);
+}
+
+int addBook(CheckDb &db, int id, const QVariantMap &fields)
+{
+    QStringList cols{QStringLiteral("id")};
+    QVariantList values{id};
+    for (const QString &c : bookColumns()) {
+        cols << c;
+        values << fields.value(c, QStringLiteral("%1-%2").arg(c).arg(id));
+    }
+    QStringList marks;
+    for (int i = 0; i < cols.size(); ++i)
+        marks << QStringLiteral("?");
+    db.exec(QStringLiteral("INSERT INTO qskmain (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), values);
+    return id;
+}
+
+} // namespace qstest

@@ -1,0 +1,97 @@
+#ifndef QUILLSTACK_TESTSUPPORT_H
+#define QUILLSTACK_TESTSUPPORT_H
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+namespace qstest {
+
+// Makes a fresh temporary directory the working directory for its lifetime,
+// because the program keeps its files relative to the working directory.
+class WorkDir
+{
+public:
+    WorkDir();
+    ~WorkDir();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+struct Box {
+    QPointer<QWidget> parent;
+    const QWidget *parentAtShow = nullptr;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Records every message box that is shown while it lives, and closes it at
+// once so no modal box can block a test.
+class BoxRecorder : public QObject
+{
+public:
+    BoxRecorder();
+    ~BoxRecorder() override;
+    const QList<Box> &boxes() const { return m_boxes; }
+    QStringList titles() const;
+    void clear() { m_boxes.clear(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<Box> m_boxes;
+};
+
+// A separate, named connection to the catalogue in the working directory, so
+// tests read what is stored without touching the program's own connection.
+class CheckDb
+{
+public:
+    explicit CheckDb(const QString &file = QStringLiteral("qskmain.db"));
+    ~CheckDb();
+    CheckDb(const CheckDb &) = delete;
+    CheckDb &operator=(const CheckDb &) = delete;
+
+    // Runs a statement with positional bind values; fails the test on error.
+    bool exec(const QString &sql, const QVariantList &binds = {});
+    // All rows of a query, each as a list of values.
+    QList<QVariantList> rows(const QString &sql, const QVariantList &binds = {});
+    QVariant value(const QString &sql, const QVariantList &binds = {});
+    int count(const QString &table);
+    QSqlDatabase &database() { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+// Creates the catalogue with its four tables in the working directory, then
+// runs each fixture line (plain SQL) in order.
+void makeCatalogue(const QStringList &lines = {});
+
+// Inserts a book with the given id whose eighteen columns are "<column>-<id>",
+// overridden by `fields` (column name -> value). Returns the id.
+int addBook(CheckDb &db, int id, const QVariantMap &fields = {});
+
+// The eighteen text columns of a book, in form order.
+QStringList bookColumns();
+
+} // namespace qstest
+
+#endif

@@ -1,0 +1,201 @@
+// First start, existing catalogue files and the menu actions that do little.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "mainwindow/quillstack.h"
+#include "testsupport.h"
+
+using namespace qstest;
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesSchema();
+    void existingFileIsLeftAlone_data();
+    void existingFileIsLeftAlone();
+    void failingCreateReportedAndOthersRun();
+    void openFailingOnFirstStart();
+    void startShowsFirstBook();
+    void exitClosesAtOnce();
+    void settingsAndHelpDoNothing();
+};
+
+void StartupTest::firstStartCreatesSchema()
+{
+    WorkDir dir;
+    BoxRecorder boxes;
+    Quillstack w;
+    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(QFile::exists(dir.file("qskmain.db")));
+
+    const QString v = QStringLiteral("varchar (1024)");
+    const QMap<QString, QStringList> expected{
+        {"qskmain", {"id integer", "tytul " + v, "tytul_oryg " + v, "gatunek " + v, "ilosc " + v, "rok_wyd " + v,
+                     "wydawnictwo " + v, "jezyk_wydania " + v, "opis " + v, "WL_ImieNazw " + v, "WL_Adres " + v,
+                     "MZ_Nazwa " + v, "MZ_Adres " + v, "MZ_WWW " + v, "INFO_IloscStr " + v, "INFO_Format " + v,
+                     "INFO_Oprawa " + v, "INFO_Ocena " + v, "ISBN varchar(1024)"}},
+        {"qska", {"id integer", "id_m integer", "imie_nazw " + v, "narod " + v, "spec " + v, "rozdz " + v}},
+        {"qskp", {"id integer", "id_m integer", "data_wyd " + v, "wyd " + v, "jezyk " + v, "numer_wyd " + v,
+                  "kraj_wyd " + v}},
+        {"qskb", {"id integer", "id_m integer", "osoba " + v, "data_wyp " + v, "data_odd " + v, "stan_wyp " + v,
+                  "stan_odd " + v}},
+    };
+    CheckDb db;
+    QCOMPARE(db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'qsk%'").toInt(), 4);
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QStringList columns;
+        for (const QVariantList &row : db.rows("PRAGMA table_info(" + it.key() + ")"))
+            columns << row[1].toString() + " " + row[2].toString().toLower();
+        QCOMPARE(columns, it.value());
+        QCOMPARE(db.count(it.key()), 0);
+        // Ids are handed out by AUTOINCREMENT, so a deleted id never returns.
+        QVERIFY(db.value("SELECT sql FROM sqlite_master WHERE name = ?", {it.key()})
+                    .toString().contains("id integer primary key autoincrement"));
+    }
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString());
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString());
+    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
+    QCOMPARE(w.RecAkt, 0);
+    QCOMPARE(w.NewRec, false);
+}
+
+void StartupTest::existingFileIsLeftAlone_data()
+{
+    QTest::addColumn<QStringList>("tables");
+    QTest::newRow("empty file") << QStringList{};
+    QTest::newRow("only authors") << QStringList{"qska"};
+}
+
+void StartupTest::existingFileIsLeftAlone()
+{
+    QFETCH(QStringList, tables);
+    WorkDir dir;
+    {
+        QFile f(dir.file("qskmain.db"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    if (!tables.isEmpty()) {
+        CheckDb db;
+        db.exec("CREATE TABLE qska (id integer primary key autoincrement, id_m integer, imie_nazw varchar (1024), "
+                "narod varchar (1024), spec varchar (1024), rozdz varchar (1024))");
+    }
+    BoxRecorder boxes;
+    Quillstack w;
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes()[0].title, QString("FAIL read start rec"));
+    QVERIFY2(boxes.boxes()[0].text.contains("no such table: qskmain"), qPrintable(boxes.boxes()[0].text));
+    QCOMPARE(boxes.boxes()[0].parentAtShow, &w);
+    QCOMPARE(boxes.boxes()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
+    CheckDb db;
+    QStringList present;
+    for (const QVariantList &row : db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'qsk%'"))
+        present << row[0].toString();
+    QCOMPARE(present, tables);
+}
+
+void StartupTest::failingCreateReportedAndOthersRun()
+{
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        db.exec("DROP TABLE qskmain");
+        db.exec("DROP TABLE qskp");
+        db.exec("DROP TABLE qskb");
+    }
+    BoxRecorder boxes;
+    Quillstack w;
+    boxes.clear();
+    w.CreateTables();
+    QCOMPARE(boxes.titles(), QStringList{"Fail"});
+    QVERIFY2(boxes.boxes()[0].text.contains("table qska already exists"), qPrintable(boxes.boxes()[0].text));
+    QCOMPARE(boxes.boxes()[0].parentAtShow, &w);
+    CheckDb db;
+    QCOMPARE(db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'qsk%'").toInt(), 4);
+}
+
+void StartupTest::openFailingOnFirstStart()
+{
+    WorkDir dir;
+    // A working directory that no longer exists: nothing can be created in it, even as root.
+    QDir(dir.path()).mkdir("gone");
+    QDir::setCurrent(dir.file("gone"));
+    QDir(dir.path()).rmdir("gone");
+
+    BoxRecorder boxes;
+    Quillstack w;
+    QCOMPARE(boxes.titles(), (QStringList{"FAIL", "FAIL read start rec"}));
+    QCOMPARE(boxes.boxes()[0].text, QString("Fail conn not established"));
+    QCOMPARE(boxes.boxes()[1].text, QString("Fail cant open db"));
+    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
+    QVERIFY(!QFile::exists(dir.file("gone/qskmain.db")));
+}
+
+void StartupTest::startShowsFirstBook()
+{
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        addBook(db, 12);
+        addBook(db, 5);
+        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (5, 'Ann', 'PL', 'x', '1-3')");
+    }
+    BoxRecorder boxes;
+    Quillstack w;
+    QVERIFY(boxes.boxes().isEmpty());
+    QCOMPARE(w.RecAkt, 5);
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-5"));
+    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("2"));
+    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 2);
+    QCOMPARE(w.ui.tableWidget_BooksList->item(0, 0)->text(), QString("5"));
+}
+
+void StartupTest::exitClosesAtOnce()
+{
+    WorkDir dir;
+    BoxRecorder boxes;
+    Quillstack w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.ui.lineEdit_Tytul->setText("unsaved edit");
+    w.ui.actionKoniec->trigger();
+    QVERIFY(!w.isVisible());
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void StartupTest::settingsAndHelpDoNothing()
+{
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        addBook(db, 1);
+    }
+    Quillstack w;
+    w.show();
+    w.ui.lineEdit_Tytul->setText("typed");
+    const QWidgetList before = QApplication::topLevelWidgets();
+    w.ui.actionUstawienia->trigger();
+    w.ui.actionPomoc->trigger();
+    w.ActionExport();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
+    QCOMPARE(w.RecAkt, 1);
+    CheckDb db;
+    QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = 1").toString(), QString("tytul-1"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
