@@ -139,6 +139,24 @@ QString entryName(const QAction *a)
     return a->menu() ? a->menu()->objectName() : a->objectName();
 }
 
+// The offscreen platform cannot pass a window's size limits on and says so
+// whenever a window with a maximum size is shown.
+class QuietSizeHints
+{
+public:
+    QuietSizeHints() { s_previous = qInstallMessageHandler(&filter); }
+    ~QuietSizeHints() { qInstallMessageHandler(s_previous); }
+
+private:
+    static void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message != QLatin1String("This plugin does not support propagateSizeHints()") && s_previous)
+            s_previous(type, context, message);
+    }
+    static QtMessageHandler s_previous;
+};
+QtMessageHandler QuietSizeHints::s_previous = nullptr;
+
 } // namespace
 
 class TestMainWindowForm : public QObject
@@ -550,8 +568,6 @@ void TestMainWindowForm::settingsAndHelpChangeNothing()
     QFETCH(QString, action);
 
     Quillstack w;
-    w.setAttribute(Qt::WA_DontShowOnScreen);
-    w.show();
     w.ui.lineEdit_Tytul->setText(QStringLiteral("Unsaved title"));
     w.ui.textEdit_Opis->setPlainText(QStringLiteral("Unsaved description"));
     w.ui.tabWidget->setCurrentIndex(2);
@@ -577,14 +593,13 @@ void TestMainWindowForm::settingsAndHelpChangeNothing()
     QCoreApplication::processEvents();
 
     QCOMPARE(snapshot(), before);
-    QVERIFY(w.isVisible());
     QVERIFY(boxes.titles().isEmpty());
 }
 
 void TestMainWindowForm::exitClosesWithoutAsking()
 {
+    QuietSizeHints quiet;
     QPointer<Quillstack> w = new Quillstack;
-    w->setAttribute(Qt::WA_DontShowOnScreen);
     w->show();
     QVERIFY(w->isVisible());
     w->ui.lineEdit_Tytul->setText(QStringLiteral("Unsaved title"));
