@@ -7,7 +7,13 @@
 
 void installTranslators(QTranslator &qtTranslator, QTranslator &appTranslator)
 {
-    const QString locale = QLocale::system().name();
+    installTranslators(qtTranslator, appTranslator, QLocale::system().name());
+}
+
+void installTranslators(QTranslator &qtTranslator, QTranslator &appTranslator, const QString &locale)
+{
+    // The translations live in a static library: make sure the linker keeps them.
+    Q_INIT_RESOURCE(translations);
 
     qtTranslator.load(QLatin1String("qt_") + locale, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QCoreApplication::installTranslator(&qtTranslator);

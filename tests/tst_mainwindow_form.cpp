@@ -139,23 +139,54 @@ QString entryName(const QAction *a)
     return a->menu() ? a->menu()->objectName() : a->objectName();
 }
 
-// The offscreen platform cannot pass a window's size limits on and says so
-// whenever a window with a maximum size is shown.
-class QuietSizeHints
+// Takes Qt's messages away from QtTest while it lives. It either keeps them
+// all, or drops only the offscreen platform's note that it cannot pass a
+// window's size limits on, which it gives whenever such a window is shown.
+class Messages
 {
 public:
-    QuietSizeHints() { s_previous = qInstallMessageHandler(&filter); }
-    ~QuietSizeHints() { qInstallMessageHandler(s_previous); }
+    enum Mode { Keep, DropSizeHintsNote };
+    explicit Messages(Mode mode) : m_mode(mode)
+    {
+        s_active = this;
+        m_previous = qInstallMessageHandler(&handle);
+    }
+    ~Messages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_active = nullptr;
+    }
+    QStringList kept;
 
 private:
-    static void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (message != QLatin1String("This plugin does not support propagateSizeHints()") && s_previous)
-            s_previous(type, context, message);
+        if (s_active->m_mode == Keep)
+            s_active->kept << message.split('\n');
+        else if (message != QLatin1String("This plugin does not support propagateSizeHints()")
+                 && s_active->m_previous)
+            s_active->m_previous(type, context, message);
     }
-    static QtMessageHandler s_previous;
+    static Messages *s_active;
+    Mode m_mode;
+    QtMessageHandler m_previous = nullptr;
 };
-QtMessageHandler QuietSizeHints::s_previous = nullptr;
+Messages *Messages::s_active = nullptr;
+
+// The slots of the window that a signal of `sender` reaches through
+// string-based connections, one entry per connection.
+QStringList windowSlotsReachedFrom(const QObject *sender)
+{
+    Messages messages(Messages::Keep);
+    sender->dumpObjectInfo();
+    QStringList reached;
+    for (const QString &line : messages.kept) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1String("--> Quillstack::Quillstack ")))
+            reached << t.mid(27);
+    }
+    return reached;
+}
 
 } // namespace
 
@@ -521,8 +552,9 @@ void TestMainWindowForm::connections_data()
         << QByteArray("BooksListClicked(QTableWidgetItem*)");
 }
 
-// Probes each connection by taking it down and putting it back, so nothing
-// runs a slot: the slots reach the database and open dialogs.
+// Probes each connection without emitting anything, as the slots reach the
+// database and open dialogs: taking it down and putting it back proves the
+// signal and slot, the object dump counts the connections.
 void TestMainWindowForm::connections()
 {
     QFETCH(QString, sender);
@@ -538,10 +570,11 @@ void TestMainWindowForm::connections()
     const QMetaMethod sig = source->metaObject()->method(signalIndex);
     const QMetaMethod target = m_window->metaObject()->method(slotIndex);
 
+    QCOMPARE(windowSlotsReachedFrom(source), QStringList{QString::fromLatin1(slot)});
     QVERIFY2(QObject::disconnect(source, sig, m_window.get(), target), "not connected");
     const bool another = QObject::disconnect(source, sig, m_window.get(), QMetaMethod());
     QVERIFY(QObject::connect(source, sig, m_window.get(), target));
-    QVERIFY2(!another, "connected to the window more than once");
+    QVERIFY2(!another, "also connected to the window some other way");
 }
 
 void TestMainWindowForm::exportIsConnectedToNothing()
@@ -598,7 +631,7 @@ void TestMainWindowForm::settingsAndHelpChangeNothing()
 
 void TestMainWindowForm::exitClosesWithoutAsking()
 {
-    QuietSizeHints quiet;
+    Messages quiet(Messages::DropSizeHintsNote);
     QPointer<Quillstack> w = new Quillstack;
     w->show();
     QVERIFY(w->isVisible());

@@ -1,0 +1,104 @@
+// Which translation files the program asks for, and what the user then reads.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include "app/translators.h"
+#include "mainwindow/quillstack.h"
+#include "print/drukuj.h"
+#include "search/wyszukaj.h"
+#include "testsupport.h"
+
+using namespace qstest;
+
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void programTexts_data();
+    void programTexts();
+    void workingDirectoryFileWins();
+    void qtOwnTextsFollowTheLocale();
+    void systemLocaleNamesTheFiles();
+};
+
+void TranslationsTest::programTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("expected");
+    // newButton, firstTab, listCaption, listTitleHeader, searchItem0, printTitle
+    QTest::newRow("Polish") << "pl_PL"
+                            << QStringList{"Nowy", "Opis", "Lista książek", "Tytuł", "Tytuł", "QSK - Drukuj"};
+    QTest::newRow("English") << "en_US"
+                             << QStringList{"New", "Description", "Book list", "Title", "Title", "QSK - Print"};
+    QTest::newRow("no translation") << "C"
+                                    << QStringList{"New", "Description", "Lista książek", "Tytuł", "Title",
+                                                   "QSK - Drukuj"};
+}
+
+void TranslationsTest::programTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, expected);
+    WorkDir dir;
+    QTranslator qtTr, appTr;
+    installTranslators(qtTr, appTr, locale);
+
+    Quillstack w;
+    Wyszukaj search;
+    Drukuj print(nullptr, Qt::WindowFlags(), 0);
+    const QStringList actual{w.ui.pushButton_NEW->text(),
+                             w.ui.tabWidget->tabText(0),
+                             w.ui.label_17->text(),
+                             w.ui.tableWidget_BooksList->horizontalHeaderItem(1)->text(),
+                             search.findChild<QComboBox *>("comboBox_SzPole")->itemText(0),
+                             print.windowTitle()};
+    QCOMPARE(actual, expected);
+}
+
+void TranslationsTest::workingDirectoryFileWins()
+{
+    WorkDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir.file("quillstack_pl_PL.qm")));
+    QTranslator qtTr, appTr;
+    installTranslators(qtTr, appTr, "pl_PL");
+    QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory
+    Quillstack w;
+    QCOMPARE(w.ui.pushButton_NEW->text(), QString("Nowy z katalogu roboczego"));
+}
+
+void TranslationsTest::qtOwnTextsFollowTheLocale()
+{
+    WorkDir dir;
+    QTranslator qtTr, appTr;
+    installTranslators(qtTr, appTr, "pl_PL");
+    const QString dirPath = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    QCOMPARE(qtTr.filePath(), dirPath + "/qt_pl.qm");
+    QCOMPARE(appTr.filePath(), QString(":/i18n/quillstack_pl.qm"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Anuluj"));
+}
+
+// Run by CTest a second time with LC_ALL=pl_PL.UTF-8.
+void TranslationsTest::systemLocaleNamesTheFiles()
+{
+    if (qEnvironmentVariableIsEmpty("QS_EXPECT_SYSTEM_LOCALE"))
+        QSKIP("needs the system locale set by the environment");
+    QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QS_EXPECT_SYSTEM_LOCALE"));
+    WorkDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir.file("quillstack_pl_PL.qm")));
+    QTranslator qtTr, appTr;
+    installTranslators(qtTr, appTr);
+    QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory
+    QCOMPARE(qtTr.filePath(), QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qt_pl.qm");
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
