@@ -220,8 +220,13 @@ private:
                 s.located = true;
             }
             m_out << QLatin1String(s.kind->opening);
-            while (s.query.next())
+            bool rows = false;
+            for (; s.query.next(); rows = true)
                 s.group.write(m_out, s.query);
+            // Row groups close the heading; left open, it would make
+            // everything printed after it a heading too.
+            if (!rows)
+                m_out << QLatin1String("</h1>");
             m_out << QLatin1String("</table>");
             s.query.finish();
         }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QHash>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -205,6 +208,7 @@ private slots:
     void polishLabelsInLocaleCodec();
     void valuesGoInAsStored();
     void secondPressReplacesReport();
+    void emptySectionEndsItsHeading();
     void databaseNotOpening_data();
     void databaseNotOpening();
     void removedWorkingDirectory();
@@ -226,7 +230,7 @@ void ReportTest::templateText_data()
         << QList<int>{1, 2} << QStringList{} << 1 << "current" << "" << Head + book(1) + Tail << 1;
     QTest::newRow("book without authors, Authors ticked")
         << QList<int>{1, 2} << QStringList{insert(Author, 1, 2)} << 1 << "current" << "A"
-        << Head + book(1) + "<h1>Autorzy</table>" + Tail << 1;
+        << Head + book(1) + "<h1>Autorzy</h1></table>" + Tail << 1;
     QTest::newRow("two borrows")
         << QList<int>{1, 2} << QStringList{insert(Borrow, 1, 1), insert(Borrow, 2, 2), insert(Borrow, 3, 1)} << 1
         << "current" << "B" << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + row(Borrow, 3) + "</table>" + Tail
@@ -241,11 +245,11 @@ void ReportTest::templateText_data()
         << QList<int>{1, 2, 3} << QStringList{insert(Author, 1, 2), insert(Author, 2, 1), insert(Author, 3, 2)} << 2
         << "all" << "A"
         << Head + book(1) + "<h1>Autorzy" + row(Author, 2) + "</table>" + book(2) + "<h1>Autorzy" + row(Author, 1) +
-               row(Author, 3) + "</table>" + book(3) + "<h1>Autorzy</table>" + Tail
+               row(Author, 3) + "</table>" + book(3) + "<h1>Autorzy</h1></table>" + Tail
         << 1;
     QTest::newRow("no book with the id")
         << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 7 << "current" << "AE"
-        << Head + "<h1>" + group(Book, {}) + "</table ><h1>Autorzy</table><h1>Wydawcy</table>" + Tail << 1;
+        << Head + "<h1>" + group(Book, {}) + "</table ><h1>Autorzy</h1></table><h1>Wydawcy</h1></table>" + Tail << 1;
     QTest::newRow("book stored with NULL columns")
         << QList<int>{} << QStringList{"INSERT INTO qskmain (id) VALUES (4)"} << 4 << "current" << ""
         << Head + "<h1>" + group(Book, {}) + "</table >" + Tail << 1;
@@ -259,7 +263,7 @@ void ReportTest::templateText_data()
         << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + "</table>" + Tail << 1;
     QTest::newRow("authors table missing, all books")
         << QList<int>{1, 2} << QStringList{"DROP TABLE qska"} << 1 << "all" << "AE"
-        << Head + book(1) + "<h1>Wydawcy</table>" + book(2) + "<h1>Wydawcy</table>" + Tail << 1;
+        << Head + book(1) + "<h1>Wydawcy</h1></table>" + book(2) + "<h1>Wydawcy</h1></table>" + Tail << 1;
     QTest::newRow("books table missing, all books")
         << QList<int>{1} << QStringList{"DROP TABLE qskmain"} << 1 << "all" << "A" << Head + Tail << 1;
 }
@@ -352,6 +356,31 @@ void ReportTest::secondPressReplacesReport()
 
     QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), Head + book(2) + Tail);
     QCOMPARE(printing.shown(), 2);
+}
+
+void ReportTest::emptySectionEndsItsHeading()
+{
+    WorkDir dir;
+    setUpCatalogue({1, 2}, {insert(Author, 1, 2)});
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    choose(d, "all", "A");
+    d.ui.pushButton_PRINT->click();
+
+    // Laid out as the print step lays it out: the second book's rows and its
+    // authors' rows, after the first book's empty Authors section, are plain
+    // text like the first book's rows.
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(readBytes(dir.file("wydruk.html"))));
+    for (const QString &text : QStringList{"Gatunek", "gatunek-1", "gatunek-2", "Narodowość", "narod-1"}) {
+        int found = 0;
+        for (QTextCursor c(&document); !(c = document.find(text, c, QTextDocument::FindWholeWords)).isNull(); ++found) {
+            QCOMPARE(c.block().blockFormat().headingLevel(), 0);
+            QCOMPARE(c.charFormat().fontWeight(), int(QFont::Normal));
+            QCOMPARE(c.charFormat().intProperty(QTextFormat::FontSizeAdjustment), 0);
+        }
+        QVERIFY2(found > 0, qPrintable(text));
+    }
 }
 
 void ReportTest::databaseNotOpening_data()
@@ -465,8 +494,8 @@ void ReportTest::allBooksAtScale()
 
     QString expected = Head;
     for (int id = 1; id <= books; ++id) {
-        expected += book(id) + "<h1>Autorzy" + (id % 10 == 0 ? row(Author, id) : QString()) + "</table><h1>Bibliotekarz" +
-                    (id == 3 ? row(Borrow, 1) : QString()) + "</table>";
+        expected += book(id) + "<h1>Autorzy" + (id % 10 == 0 ? row(Author, id) : "</h1>") + "</table><h1>Bibliotekarz" +
+                    (id == 3 ? row(Borrow, 1) : "</h1>") + "</table>";
     }
     expected += Tail;
     QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);
