@@ -1,0 +1,31 @@
+#ifndef QUILLSTACK_REPORT_H
+#define QUILLSTACK_REPORT_H
+
+class QTextStream;
+
+// What the print dialog asks for.
+struct ReportChoices {
+    enum Scope { CurrentBook, AllBooks };
+    Scope scope = CurrentBook;
+    bool authors = false;
+    bool editions = false;
+    bool borrows = false;
+};
+
+// Streams the HTML report of the book `recAkt` (or of every book) to `out`,
+// reading the catalogue itself. Knows nothing of files or printers.
+class ReportWriter
+{
+public:
+    ReportWriter(QTextStream &out, const ReportChoices &choices);
+
+    // Returns false when the report must not be printed: the catalogue did
+    // not open for a current-book report, which then holds only the head.
+    bool write(int recAkt);
+
+private:
+    QTextStream &m_out;
+    ReportChoices m_choices;
+};
+
+#endif // QUILLSTACK_REPORT_H

@@ -1,0 +1,514 @@
+// The report file: its template, encoding and content, and how database and
+// file failures shape it.
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include "print/drukuj.h"
+#include "print/report.h"
+#include "printdriver.h"
+#include "testsupport.h"
+
+using namespace qstest;
+
+namespace {
+
+const QString Head = QStringLiteral(
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">"
+    "<html><head><title>Quillstack Printing from database - https://quillstack.example</title>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=cp-1250\">"
+    "<style type=\"text/css\">p {font-family: Verdana, Arial, Helvetica, sans-serif;font-size: 12px;}</style>"
+    "</head><body>\n");
+const QString Tail = QStringLiteral("</body></html>");
+
+struct Kind {
+    const char *table;
+    QStringList columns;
+    QStringList labels;
+};
+
+const Kind Book{"qskmain",
+                {"tytul_oryg", "gatunek", "ilosc", "rok_wyd", "wydawnictwo", "jezyk_wydania", "opis", "WL_ImieNazw",
+                 "WL_Adres", "MZ_Nazwa", "MZ_Adres", "MZ_WWW", "INFO_IloscStr", "INFO_Format", "INFO_Oprawa",
+                 "INFO_Ocena", "ISBN"},
+                {"Oryginalny tytuł", "Gatunek", "Ilość", "Rok wydania", "Wydawnictwo", "Język wydania", "Opis",
+                 "Właściciel - Imię i nazwisko", "Właściciel - Adres", "Miejsce zakupu - Nazwa",
+                 "Miejsce zakupu - Adres", "Miejsce zakupu - WWW", "Ilość stron", "Format", "Oprawa", "Ocena książki",
+                 "ISBN"}};
+const Kind Author{"qska",
+                  {"imie_nazw", "narod", "spec", "rozdz"},
+                  {"Imie i Nazwisko", "Narodowość", "Specjalność", "Napisane rozdziały"}};
+const Kind Edition{"qskp",
+                   {"data_wyd", "wyd", "jezyk", "numer_wyd", "kraj_wyd"},
+                   {"Data Wydania", "Wydawca", "Język wydania", "Numer Wydania", "Kraj Wydania"}};
+const Kind Borrow{"qskb",
+                  {"osoba", "data_wyp", "data_odd", "stan_wyp", "stan_odd"},
+                  {"Osoba wypożyczająca", "Data wypożyczenia", "Data oddania", "Stan przed wypożyczeniem",
+                   "Stan po oddaniu"}};
+
+// One table of label/value rows, opened after a closing heading tag.
+QString group(const Kind &kind, const QStringList &values)
+{
+    QString s = QStringLiteral("</h1><table >");
+    for (int i = 0; i < kind.labels.size(); ++i)
+        s += "<tr><td><p>" + kind.labels[i] + "</p></td><td>" + values.value(i) + "</td></tr>";
+    return s;
+}
+
+QStringList valuesOf(const Kind &kind, int id)
+{
+    QStringList v;
+    for (const QString &c : kind.columns)
+        v << QStringLiteral("%1-%2").arg(c).arg(id);
+    return v;
+}
+
+// The block of a book stored by addBook().
+QString book(int id)
+{
+    return QStringLiteral("<h1>tytul-%1").arg(id) + group(Book, valuesOf(Book, id)) + "</table >";
+}
+
+QString row(const Kind &kind, int id)
+{
+    return group(kind, valuesOf(kind, id));
+}
+
+// Stores the child row `id` of book `bookId` with values "<column>-<id>".
+QString insert(const Kind &kind, int id, int bookId)
+{
+    QStringList values;
+    for (const QString &v : valuesOf(kind, id))
+        values << "'" + v + "'";
+    return QStringLiteral("INSERT INTO %1 (id, id_m, %2) VALUES (%3, %4, %5)")
+        .arg(kind.table, kind.columns.join(", "))
+        .arg(id)
+        .arg(bookId)
+        .arg(values.join(", "));
+}
+
+QByteArray readBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void setUpCatalogue(const QList<int> &books, const QStringList &fixture)
+{
+    makeCatalogue();
+    CheckDb db;
+    for (int id : books)
+        addBook(db, id);
+    for (const QString &line : fixture)
+        db.exec(line);
+}
+
+// Chooses in the dialog: scope "current", "all" or "" (neither), sections
+// as letters A(uthors), E(ditions), B(orrows).
+void choose(Drukuj &d, const QString &scope, const QString &sections)
+{
+    d.ui.radioButton_CUR->setChecked(scope == "current");
+    d.ui.radioButton_ALL->setChecked(scope == "all");
+    d.ui.checkBox_AUTHORS->setChecked(sections.contains('A'));
+    d.ui.checkBox_PUBS->setChecked(sections.contains('E'));
+    d.ui.checkBox_BORROWS->setChecked(sections.contains('B'));
+}
+
+// Counts, through SQLite itself, how often each statement text runs on any
+// connection opened while it is installed, and the highest run count one
+// prepared statement reached. Needs the system SQLite that Qt's driver uses.
+class StatementTrace
+{
+public:
+    StatementTrace()
+    {
+        void *lib = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (!lib)
+            return;
+        m_autoExtension = reinterpret_cast<decltype(m_autoExtension)>(dlsym(lib, "sqlite3_auto_extension"));
+        m_cancel = reinterpret_cast<decltype(m_cancel)>(dlsym(lib, "sqlite3_cancel_auto_extension"));
+        s_trace = reinterpret_cast<decltype(s_trace)>(dlsym(lib, "sqlite3_trace_v2"));
+        s_sql = reinterpret_cast<decltype(s_sql)>(dlsym(lib, "sqlite3_sql"));
+        s_status = reinterpret_cast<decltype(s_status)>(dlsym(lib, "sqlite3_stmt_status"));
+        dlclose(lib);
+        if (!m_autoExtension || !m_cancel || !s_trace || !s_sql || !s_status)
+            return;
+        s_current = this;
+        m_autoExtension(reinterpret_cast<void (*)()>(&StatementTrace::onOpen));
+        m_active = true;
+    }
+    ~StatementTrace()
+    {
+        if (m_active)
+            m_cancel(reinterpret_cast<void (*)()>(&StatementTrace::onOpen));
+        s_current = nullptr;
+    }
+    bool active() const { return m_active; }
+    int runs(const QString &fragment) const { return count(m_runs, fragment); }
+    int reuse(const QString &fragment) const { return count(m_reuse, fragment); }
+
+private:
+    static int count(const QHash<QString, int> &h, const QString &fragment)
+    {
+        int n = 0;
+        for (auto it = h.begin(); it != h.end(); ++it)
+            if (it.key().contains(fragment))
+                n = qMax(n, it.value());
+        return n;
+    }
+    static int onOpen(sqlite3 *db, char **, const void *)
+    {
+        s_trace(db, SQLITE_TRACE_STMT, &StatementTrace::onStatement, nullptr);
+        return SQLITE_OK;
+    }
+    static int onStatement(unsigned, void *, void *p, void *)
+    {
+        auto *stmt = static_cast<sqlite3_stmt *>(p);
+        if (!s_current)
+            return 0;
+        const QString sql = QString::fromUtf8(s_sql(stmt));
+        ++s_current->m_runs[sql];
+        // Runs completed before this one by the same prepared statement.
+        int &reuse = s_current->m_reuse[sql];
+        reuse = qMax(reuse, s_status(stmt, SQLITE_STMTSTATUS_RUN, 0));
+        return 0;
+    }
+
+    int (*m_autoExtension)(void (*)()) = nullptr;
+    int (*m_cancel)(void (*)()) = nullptr;
+    static inline int (*s_trace)(sqlite3 *, unsigned, int (*)(unsigned, void *, void *, void *), void *) = nullptr;
+    static inline const char *(*s_sql)(sqlite3_stmt *) = nullptr;
+    static inline int (*s_status)(sqlite3_stmt *, int, int) = nullptr;
+    static inline StatementTrace *s_current = nullptr;
+    bool m_active = false;
+    QHash<QString, int> m_runs;
+    QHash<QString, int> m_reuse;
+};
+
+} // namespace
+
+class ReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void templateText_data();
+    void templateText();
+    void polishLabelsInLocaleCodec();
+    void valuesGoInAsStored();
+    void secondPressReplacesReport();
+    void emptySectionEndsItsHeading();
+    void databaseNotOpening_data();
+    void databaseNotOpening();
+    void removedWorkingDirectory();
+    void failedWriteIsNotPrinted();
+    void allBooksAtScale();
+};
+
+void ReportTest::templateText_data()
+{
+    QTest::addColumn<QList<int>>("books");
+    QTest::addColumn<QStringList>("fixture");
+    QTest::addColumn<int>("recAkt");
+    QTest::addColumn<QString>("scope");
+    QTest::addColumn<QString>("sections");
+    QTest::addColumn<QString>("expected");  // null: no report file
+    QTest::addColumn<int>("printDialogs");
+
+    QTest::newRow("current book, nothing ticked")
+        << QList<int>{1, 2} << QStringList{} << 1 << "current" << "" << Head + book(1) + Tail << 1;
+    QTest::newRow("book without authors, Authors ticked")
+        << QList<int>{1, 2} << QStringList{insert(Author, 1, 2)} << 1 << "current" << "A"
+        << Head + book(1) + "<h1>Autorzy</h1></table>" + Tail << 1;
+    QTest::newRow("two borrows")
+        << QList<int>{1, 2} << QStringList{insert(Borrow, 1, 1), insert(Borrow, 2, 2), insert(Borrow, 3, 1)} << 1
+        << "current" << "B" << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + row(Borrow, 3) + "</table>" + Tail
+        << 1;
+    QTest::newRow("every section, in order")
+        << QList<int>{1} << QStringList{insert(Borrow, 5, 1), insert(Edition, 6, 1), insert(Author, 7, 1)} << 1
+        << "current" << "BEA"
+        << Head + book(1) + "<h1>Autorzy" + row(Author, 7) + "</table><h1>Wydawcy" + row(Edition, 6) +
+               "</table><h1>Bibliotekarz" + row(Borrow, 5) + "</table>" + Tail
+        << 1;
+    QTest::newRow("all of three books, Authors ticked")
+        << QList<int>{1, 2, 3} << QStringList{insert(Author, 1, 2), insert(Author, 2, 1), insert(Author, 3, 2)} << 2
+        << "all" << "A"
+        << Head + book(1) + "<h1>Autorzy" + row(Author, 2) + "</table>" + book(2) + "<h1>Autorzy" + row(Author, 1) +
+               row(Author, 3) + "</table>" + book(3) + "<h1>Autorzy</h1></table>" + Tail
+        << 1;
+    QTest::newRow("no book with the id")
+        << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 7 << "current" << "AE"
+        << Head + "<h1>" + group(Book, {}) + "</table ><h1>Autorzy</h1></table><h1>Wydawcy</h1></table>" + Tail << 1;
+    QTest::newRow("book stored with NULL columns")
+        << QList<int>{} << QStringList{"INSERT INTO qskmain (id) VALUES (4)"} << 4 << "current" << ""
+        << Head + "<h1>" + group(Book, {}) + "</table >" + Tail << 1;
+    QTest::newRow("no book, current") << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 0 << "current"
+                                      << "AEB" << Head + Tail << 1;
+    QTest::newRow("no book, all books") << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 0 << "all" << "AEB"
+                                        << Head + Tail << 1;
+    QTest::newRow("neither radio button") << QList<int>{1} << QStringList{} << 1 << "" << "A" << QString() << 0;
+    QTest::newRow("authors table missing")
+        << QList<int>{1} << QStringList{insert(Borrow, 1, 1), "DROP TABLE qska"} << 1 << "current" << "AB"
+        << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + "</table>" + Tail << 1;
+    QTest::newRow("authors table missing, all books")
+        << QList<int>{1, 2} << QStringList{"DROP TABLE qska"} << 1 << "all" << "AE"
+        << Head + book(1) + "<h1>Wydawcy</h1></table>" + book(2) + "<h1>Wydawcy</h1></table>" + Tail << 1;
+    QTest::newRow("books table missing, all books")
+        << QList<int>{1} << QStringList{"DROP TABLE qskmain"} << 1 << "all" << "A" << Head + Tail << 1;
+}
+
+void ReportTest::templateText()
+{
+    QFETCH(QList<int>, books);
+    QFETCH(QStringList, fixture);
+    QFETCH(int, recAkt);
+    QFETCH(QString, scope);
+    QFETCH(QString, sections);
+    QFETCH(QString, expected);
+    QFETCH(int, printDialogs);
+
+    WorkDir dir;
+    setUpCatalogue(books, fixture);
+    {
+        QFile old(dir.file("wydruk.html"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an old report");
+    }
+    BoxRecorder boxes;
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), recAkt);
+    choose(d, scope, sections);
+    d.ui.pushButton_PRINT->click();
+
+    if (expected.isNull())
+        QVERIFY(!QFile::exists(dir.file("wydruk.html")));
+    else
+        QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);
+    QCOMPARE(printing.shown(), printDialogs);
+    for (const QObject *parent : printing.parents())
+        QCOMPARE(parent, &d);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void ReportTest::polishLabelsInLocaleCodec()
+{
+    QCOMPARE(QTextCodec::codecForLocale()->name(), QByteArray("UTF-8"));
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        addBook(db, 1, {{"tytul", QString::fromUtf8("Zażółć gęślą jaźń")}});
+    }
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    choose(d, "current", "");
+    d.ui.pushButton_PRINT->click();
+
+    const QByteArray bytes = readBytes(dir.file("wydruk.html"));
+    QVERIFY(bytes.startsWith("<!DOCTYPE"));  // no byte order mark
+    for (const char *utf8 : {"<p>Oryginalny tytu\xc5\x82</p>", "<p>Ilo\xc5\x9b\xc4\x87</p>",
+                             "<p>Ocena ksi\xc4\x85\xc5\xbc" "ki</p>",
+                             "<h1>Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 ja\xc5\xba\xc5\x84</h1>"})
+        QVERIFY2(bytes.contains(utf8), utf8);
+}
+
+void ReportTest::valuesGoInAsStored()
+{
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        addBook(db, 1, {{"tytul", "<i>Pan</i> Tadeusz"}, {"opis", "Księga pierwsza\nGospodarstwo"},
+                        {"ISBN", "1 < 2 & 3"}});
+    }
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    choose(d, "current", "");
+    d.ui.pushButton_PRINT->click();
+
+    const QString text = QString::fromUtf8(readBytes(dir.file("wydruk.html")));
+    QVERIFY(text.contains("<h1><i>Pan</i> Tadeusz</h1>"));
+    QVERIFY(text.contains("<td>Księga pierwsza\nGospodarstwo</td>"));
+    QVERIFY(text.contains("<td>1 < 2 & 3</td>"));
+}
+
+void ReportTest::secondPressReplacesReport()
+{
+    WorkDir dir;
+    setUpCatalogue({1, 2}, {insert(Author, 1, 1)});
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), 2);
+    choose(d, "all", "A");
+    d.ui.pushButton_PRINT->click();
+    choose(d, "current", "");
+    d.ui.pushButton_PRINT->click();
+
+    QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), Head + book(2) + Tail);
+    QCOMPARE(printing.shown(), 2);
+}
+
+void ReportTest::emptySectionEndsItsHeading()
+{
+    WorkDir dir;
+    setUpCatalogue({1, 2}, {insert(Author, 1, 2)});
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    choose(d, "all", "A");
+    d.ui.pushButton_PRINT->click();
+
+    // Laid out as the print step lays it out: the second book's rows and its
+    // authors' rows, after the first book's empty Authors section, are plain
+    // text like the first book's rows.
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(readBytes(dir.file("wydruk.html"))));
+    for (const QString &text : QStringList{"Gatunek", "gatunek-1", "gatunek-2", "Narodowość", "narod-1"}) {
+        int found = 0;
+        for (QTextCursor c(&document); !(c = document.find(text, c, QTextDocument::FindWholeWords)).isNull(); ++found) {
+            QCOMPARE(c.block().blockFormat().headingLevel(), 0);
+            QCOMPARE(c.charFormat().fontWeight(), int(QFont::Normal));
+            QCOMPARE(c.charFormat().intProperty(QTextFormat::FontSizeAdjustment), 0);
+        }
+        QVERIFY2(found > 0, qPrintable(text));
+    }
+}
+
+void ReportTest::databaseNotOpening_data()
+{
+    QTest::addColumn<QString>("scope");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("printDialogs");
+    QTest::newRow("current book") << "current" << Head << 0;
+    QTest::newRow("all books") << "all" << Head + Tail << 1;
+}
+
+void ReportTest::databaseNotOpening()
+{
+    QFETCH(QString, scope);
+    QFETCH(QString, expected);
+    QFETCH(int, printDialogs);
+    WorkDir dir;
+    // The catalogue's name leads nowhere, so it cannot be opened or created,
+    // even as root, while the report file can still be written.
+    QVERIFY(QFile::link("missing/qskmain.db", dir.file("qskmain.db")));
+    BoxRecorder boxes;
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    choose(d, scope, "AEB");
+    d.ui.pushButton_PRINT->click();
+
+    QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);
+    QCOMPARE(printing.shown(), printDialogs);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void ReportTest::removedWorkingDirectory()
+{
+    WorkDir dir;
+    setUpCatalogue({1}, {});
+    QDir(dir.path()).mkdir("gone");
+    QDir::setCurrent(dir.file("gone"));
+    QDir(dir.path()).rmdir("gone");
+
+    BoxRecorder boxes;
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    choose(d, "all", "A");
+    d.ui.pushButton_PRINT->click();
+
+    // Nothing could be written, so there is nothing to print.
+    QCOMPARE(printing.shown(), 0);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void ReportTest::failedWriteIsNotPrinted()
+{
+    WorkDir dir;
+    setUpCatalogue({1}, {});
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    // Files may grow to half the head only; the write that crosses the limit fails.
+    auto *previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 128;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    PrintDialogDriver printing;
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    choose(d, "current", "");
+    d.ui.pushButton_PRINT->click();
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    QCOMPARE(readBytes(dir.file("wydruk.html")).size(), 128);
+    QCOMPARE(printing.shown(), 0);
+}
+
+void ReportTest::allBooksAtScale()
+{
+    const int books = 10000;
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        QStringList columns, values;
+        for (const QString &c : bookColumns()) {
+            columns << c;
+            values << QStringLiteral("'%1-' || n").arg(c);
+        }
+        db.exec(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
+                               "INSERT INTO qskmain (id, %2) SELECT n, %3 FROM s")
+                    .arg(books)
+                    .arg(columns.join(", "), values.join(", ")));
+        // Every tenth book has one author, with the id of its book. No index
+        // helps the per-book statements, so each one reads the whole table.
+        QStringList authorValues;
+        for (const QString &c : Author.columns)
+            authorValues << QStringLiteral("'%1-' || id").arg(c);
+        db.exec(QStringLiteral("INSERT INTO qska (id, id_m, %1) SELECT id, id, %2 FROM qskmain WHERE id % 10 = 0")
+                    .arg(Author.columns.join(", "), authorValues.join(", ")));
+        db.exec(insert(Borrow, 1, 3));
+    }
+    StatementTrace trace;
+    QFile file(dir.file("wydruk.html"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    {
+        QTextStream out(&file);
+        ReportChoices choices;
+        choices.scope = ReportChoices::AllBooks;
+        choices.authors = true;
+        choices.borrows = true;
+        QVERIFY(ReportWriter(out, choices).write(1));
+    }
+    file.close();
+
+    QString expected = Head;
+    for (int id = 1; id <= books; ++id) {
+        expected += book(id) + "<h1>Autorzy" + (id % 10 == 0 ? row(Author, id) : "</h1>") + "</table><h1>Bibliotekarz" +
+                    (id == 3 ? row(Borrow, 1) : "</h1>") + "</table>";
+    }
+    expected += Tail;
+    QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);
+
+    if (!trace.active())
+        QSKIP("SQLite cannot be traced in this build");
+    QCOMPARE(trace.runs("FROM qskp"), 0);
+    QCOMPARE(trace.runs("FROM qska"), books);
+    QCOMPARE(trace.runs("FROM qskb"), books);
+    // One prepared statement per section, run again for every book.
+    QCOMPARE(trace.reuse("FROM qska"), books - 1);
+    QCOMPARE(trace.reuse("FROM qskb"), books - 1);
+}
+
+QTEST_MAIN(ReportTest)
+#include "tst_report.moc"
