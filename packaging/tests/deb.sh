@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Builds the Debian package and checks its dependencies and contents.
 set -euo pipefail
 cpack=$1 config=$2

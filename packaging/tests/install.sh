@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Installs into a temporary prefix and checks the desktop integration files.
 set -euo pipefail
 cmake=$1 build=$2 id=$3

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Runs the installed launcher against the real program: data directory,
 # database, backups and their rotation.
 set -euo pipefail
@@ -61,12 +62,16 @@ start "$tmp/bin/quillstack-launcher"
 [ "$(backups | wc -l)" -eq 1 ] || fail "second start left: $(backups)"
 cmp "$data/backups/$(backups)" "$tmp/state1.db" || fail "backup differs from the catalogue"
 
+# A copy the user put there is none of the launcher's business.
+echo mine >"$data/backups/qskmain-mine.db"
+
 # Five more starts, each after a change, mostly within one second: of the
 # six states backed up the oldest must go, the newest five stay.
 for n in 2 3 4 5 6; do
   add_book "$n"
   start "$tmp/bin/quillstack-launcher"
 done
+rm "$data/backups/qskmain-mine.db" || fail "the user's own copy was deleted"
 [ "$(backups | wc -l)" -eq 5 ] || fail "after seven starts: $(backups)"
 for n in 2 3 4 5 6; do
   found=
