@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks its dependencies and contents.
+set -euo pipefail
+cpack=$1 config=$2
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+"$cpack" --config "$config" -G DEB -B "$tmp" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+debs=("$tmp"/quillstack_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single package in $tmp"
+deb=${debs[0]}
+
+depends=", $(dpkg-deb -f "$deb" Depends),"
+# libc6 and libstdc++6 can only come from dpkg-shlibdeps.
+for p in libqt5core5a libqt5gui5 libqt5widgets5 libqt5sql5 libqt5sql5-sqlite libqt5printsupport5 libc6 libstdc++6; do
+  [[ $depends =~ ,\ "$p"[\ ,] ]] || fail "Depends lacks $p:$depends"
+done
+
+listing=$(dpkg-deb -c "$deb")
+for f in /usr/bin/quillstack /usr/bin/quillstack-launcher; do
+  grep -Eq "^-rwxr-xr-x .* \.$f\$" <<<"$listing" || fail "$f missing or not executable"
+done
+for f in applications/io.github.quillstack.Quillstack.desktop metainfo/io.github.quillstack.Quillstack.metainfo.xml \
+         icons/hicolor/scalable/apps/io.github.quillstack.Quillstack.svg; do
+  grep -q " \./usr/share/$f\$" <<<"$listing" || fail "/usr/share/$f missing"
+done
