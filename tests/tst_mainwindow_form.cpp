@@ -179,11 +179,12 @@ QStringList windowSlotsReachedFrom(const QObject *sender)
 {
     Messages messages(Messages::Keep);
     sender->dumpObjectInfo();
+    const QLatin1String toWindow("--> Quillstack::Quillstack ");
     QStringList reached;
     for (const QString &line : messages.kept) {
         const QString t = line.trimmed();
-        if (t.startsWith(QLatin1String("--> Quillstack::Quillstack ")))
-            reached << t.mid(27);
+        if (t.startsWith(toWindow))
+            reached << t.mid(toWindow.size());
     }
     return reached;
 }

@@ -34,14 +34,16 @@ void TranslationsTest::programTexts_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("expected");
-    // newButton, firstTab, listCaption, listTitleHeader, searchItem0, printTitle
+    // newButton, firstTab, listCaption, listTitleHeader, searchItem0, printTitle, reportLabel
     QTest::newRow("Polish") << "pl_PL"
-                            << QStringList{"Nowy", "Opis", "Lista książek", "Tytuł", "Tytuł", "QSK - Drukuj"};
+                            << QStringList{"Nowy", "Opis", "Lista książek", "Tytuł", "Tytuł", "QSK - Drukuj",
+                                           "Oryginalny tytuł"};
     QTest::newRow("English") << "en_US"
-                             << QStringList{"New", "Description", "Book list", "Title", "Title", "QSK - Print"};
+                             << QStringList{"New", "Description", "Book list", "Title", "Title", "QSK - Print",
+                                            "Original title"};
     QTest::newRow("no translation") << "C"
                                     << QStringList{"New", "Description", "Lista książek", "Tytuł", "Title",
-                                                   "QSK - Drukuj"};
+                                                   "QSK - Drukuj", "Oryginalny tytuł"};
 }
 
 void TranslationsTest::programTexts()
@@ -60,7 +62,8 @@ void TranslationsTest::programTexts()
                              w.ui.label_17->text(),
                              w.ui.tableWidget_BooksList->horizontalHeaderItem(1)->text(),
                              search.findChild<QComboBox *>("comboBox_SzPole")->itemText(0),
-                             print.windowTitle()};
+                             print.windowTitle(),
+                             QCoreApplication::translate("Drukuj", "Oryginalny tytuł")};
     QCOMPARE(actual, expected);
 }
 

@@ -70,6 +70,130 @@
         <source>Print</source>
         <translation>Print</translation>
     </message>
+    <message>
+        <source>Oryginalny tytuł</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Gatunek</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Ilość</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Rok wydania</source>
+        <translation>Publication date</translation>
+    </message>
+    <message>
+        <source>Wydawnictwo</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>Język wydania</source>
+        <translation>Language of publication</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Właściciel - Imię i nazwisko</source>
+        <translation>Owner - Name and surname</translation>
+    </message>
+    <message>
+        <source>Właściciel - Adres</source>
+        <translation>Owner - Address</translation>
+    </message>
+    <message>
+        <source>Miejsce zakupu - Nazwa</source>
+        <translation>Place of purchase - Name</translation>
+    </message>
+    <message>
+        <source>Miejsce zakupu - Adres</source>
+        <translation>Place of purchase - Address</translation>
+    </message>
+    <message>
+        <source>Miejsce zakupu - WWW</source>
+        <translation>Place of purchase - WWW</translation>
+    </message>
+    <message>
+        <source>Ilość stron</source>
+        <translation>Page count</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Oprawa</source>
+        <translation>Binding</translation>
+    </message>
+    <message>
+        <source>Ocena książki</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>ISBN</source>
+        <translation>ISBN</translation>
+    </message>
+    <message>
+        <source>Imie i Nazwisko</source>
+        <translation>Name and surname</translation>
+    </message>
+    <message>
+        <source>Narodowość</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Specjalność</source>
+        <translation>Speciality</translation>
+    </message>
+    <message>
+        <source>Napisane rozdziały</source>
+        <translation>Chapters written</translation>
+    </message>
+    <message>
+        <source>Data Wydania</source>
+        <translation>Edition date</translation>
+    </message>
+    <message>
+        <source>Wydawca</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>Numer Wydania</source>
+        <translation>Edition number</translation>
+    </message>
+    <message>
+        <source>Kraj Wydania</source>
+        <translation>Country of edition</translation>
+    </message>
+    <message>
+        <source>Osoba wypożyczająca</source>
+        <translation>Borrower</translation>
+    </message>
+    <message>
+        <source>Data wypożyczenia</source>
+        <translation>Date borrowed</translation>
+    </message>
+    <message>
+        <source>Data oddania</source>
+        <translation>Date returned</translation>
+    </message>
+    <message>
+        <source>Stan przed wypożyczeniem</source>
+        <translation>Condition before borrowing</translation>
+    </message>
+    <message>
+        <source>Stan po oddaniu</source>
+        <translation>Condition after return</translation>
+    </message>
+    <message>
+        <source>Quillstack Printing from database - </source>
+        <translation>Quillstack Printing from database - </translation>
+    </message>
 </context>
 <context>
     <name>Quillstack</name>

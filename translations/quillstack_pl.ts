@@ -70,6 +70,130 @@
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
+    <message>
+        <source>Oryginalny tytuł</source>
+        <translation>Oryginalny tytuł</translation>
+    </message>
+    <message>
+        <source>Gatunek</source>
+        <translation>Gatunek</translation>
+    </message>
+    <message>
+        <source>Ilość</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Rok wydania</source>
+        <translation>Rok wydania</translation>
+    </message>
+    <message>
+        <source>Wydawnictwo</source>
+        <translation>Wydawnictwo</translation>
+    </message>
+    <message>
+        <source>Język wydania</source>
+        <translation>Język wydania</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Właściciel - Imię i nazwisko</source>
+        <translation>Właściciel - Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Właściciel - Adres</source>
+        <translation>Właściciel - Adres</translation>
+    </message>
+    <message>
+        <source>Miejsce zakupu - Nazwa</source>
+        <translation>Miejsce zakupu - Nazwa</translation>
+    </message>
+    <message>
+        <source>Miejsce zakupu - Adres</source>
+        <translation>Miejsce zakupu - Adres</translation>
+    </message>
+    <message>
+        <source>Miejsce zakupu - WWW</source>
+        <translation>Miejsce zakupu - WWW</translation>
+    </message>
+    <message>
+        <source>Ilość stron</source>
+        <translation>Ilość stron</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Oprawa</source>
+        <translation>Oprawa</translation>
+    </message>
+    <message>
+        <source>Ocena książki</source>
+        <translation>Ocena książki</translation>
+    </message>
+    <message>
+        <source>ISBN</source>
+        <translation>ISBN</translation>
+    </message>
+    <message>
+        <source>Imie i Nazwisko</source>
+        <translation>Imie i Nazwisko</translation>
+    </message>
+    <message>
+        <source>Narodowość</source>
+        <translation>Narodowość</translation>
+    </message>
+    <message>
+        <source>Specjalność</source>
+        <translation>Specjalność</translation>
+    </message>
+    <message>
+        <source>Napisane rozdziały</source>
+        <translation>Napisane rozdziały</translation>
+    </message>
+    <message>
+        <source>Data Wydania</source>
+        <translation>Data Wydania</translation>
+    </message>
+    <message>
+        <source>Wydawca</source>
+        <translation>Wydawca</translation>
+    </message>
+    <message>
+        <source>Numer Wydania</source>
+        <translation>Numer Wydania</translation>
+    </message>
+    <message>
+        <source>Kraj Wydania</source>
+        <translation>Kraj Wydania</translation>
+    </message>
+    <message>
+        <source>Osoba wypożyczająca</source>
+        <translation>Osoba wypożyczająca</translation>
+    </message>
+    <message>
+        <source>Data wypożyczenia</source>
+        <translation>Data wypożyczenia</translation>
+    </message>
+    <message>
+        <source>Data oddania</source>
+        <translation>Data oddania</translation>
+    </message>
+    <message>
+        <source>Stan przed wypożyczeniem</source>
+        <translation>Stan przed wypożyczeniem</translation>
+    </message>
+    <message>
+        <source>Stan po oddaniu</source>
+        <translation>Stan po oddaniu</translation>
+    </message>
+    <message>
+        <source>Quillstack Printing from database - </source>
+        <translation>Quillstack - wydruk z bazy danych - </translation>
+    </message>
 </context>
 <context>
     <name>Quillstack</name>
