@@ -7,6 +7,8 @@
 #include <QVector>
 
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "app/maker.h"
@@ -65,7 +67,8 @@ const Field BorrowFields[] = {
 struct SectionKind {
     bool ReportChoices::*ticked;
     const char *opening;
-    const char *select;
+    const char *select;     // one book's rows
+    const char *selectAll;  // every book's rows, grouped by book in id order
     const Field *fields;
     int fieldCount;
 };
@@ -73,14 +76,26 @@ struct SectionKind {
 // In the order the sections follow their book.
 const SectionKind SectionKinds[] = {
     {&ReportChoices::authors, "<h1>Autorzy", "SELECT id, id_m, imie_nazw, narod, spec, rozdz FROM qska WHERE id_m = ?",
-     AuthorFields, int(std::size(AuthorFields))},
+     "SELECT id, id_m, imie_nazw, narod, spec, rozdz FROM qska ORDER BY id_m, id", AuthorFields,
+     int(std::size(AuthorFields))},
     {&ReportChoices::editions, "<h1>Wydawcy",
-     "SELECT id, id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd FROM qskp WHERE id_m = ?", EditionFields,
+     "SELECT id, id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd FROM qskp WHERE id_m = ?",
+     "SELECT id, id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd FROM qskp ORDER BY id_m, id", EditionFields,
      int(std::size(EditionFields))},
     {&ReportChoices::borrows, "<h1>Bibliotekarz",
-     "SELECT id, id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd FROM qskb WHERE id_m = ?", BorrowFields,
+     "SELECT id, id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd FROM qskb WHERE id_m = ?",
+     "SELECT id, id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd FROM qskb ORDER BY id_m, id", BorrowFields,
      int(std::size(BorrowFields))},
 };
+
+void writeSectionEnd(QTextStream &out, bool hadRows)
+{
+    // Row groups close the heading; left open, it would make everything
+    // printed after it a heading too.
+    if (!hadRows)
+        out << QLatin1String("</h1>");
+    out << QLatin1String("</table>");
+}
 
 const char BookSelect[] =
     "SELECT id, tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, WL_ImieNazw, "
@@ -129,20 +144,68 @@ private:
     QStringList m_labels;
 };
 
-// The ticked sections' statements, prepared once and re-bound for each book.
-struct SectionQuery {
-    SectionQuery(const SectionKind &k, QSqlDatabase &db)
-        : kind(&k), query(db), group(k.fields, k.fieldCount)
+// One ticked list for the all-books report. The child tables have no index on
+// the book id, so a statement per book would scan the whole table once per
+// book; instead the list is read once, ordered by book, and merged with the
+// books as they stream past. Each book gets exactly the rows a per-book
+// statement would give it, in id order.
+class SectionCursor
+{
+public:
+    SectionCursor(const SectionKind &k, QSqlDatabase &db)
+        : m_kind(&k), m_query(db), m_group(k.fields, k.fieldCount)
     {
-        query.setForwardOnly(true);
-        prepared = query.prepare(QLatin1String(k.select));
+        m_query.setForwardOnly(true);
+        restart();
+        if (m_ok) {
+            m_group.locate(m_query);
+            m_bookIndex = m_query.record().indexOf(QStringLiteral("id_m"));
+        }
     }
 
-    const SectionKind *kind;
-    QSqlQuery query;
-    RowGroup group;
-    bool prepared = false;
-    bool located = false;
+    void write(QTextStream &out, int bookId)
+    {
+        // A statement that cannot run leaves its section out.
+        if (!m_ok)
+            return;
+        // The books arrive in id order; should one not, start the merge over.
+        if (bookId < m_lastBook)
+            restart();
+        m_lastBook = bookId;
+        out << QLatin1String(m_kind->opening);
+        bool rows = false;
+        for (; m_onRow; m_onRow = m_query.next()) {
+            const QVariant owner = m_query.value(m_bookIndex);
+            if (owner.isNull())
+                continue;  // sorts first, belongs to no book
+            if (owner.type() == QVariant::String || owner.type() == QVariant::ByteArray)
+                break;     // sorts after every number, belongs to no book
+            const double ownerId = owner.toDouble();
+            if (ownerId < bookId)
+                continue;  // a book that does not exist
+            if (ownerId > bookId)
+                break;
+            m_group.write(out, m_query);
+            rows = true;
+        }
+        writeSectionEnd(out, rows);
+    }
+
+private:
+    void restart()
+    {
+        m_ok = m_query.exec(QLatin1String(m_kind->selectAll));
+        m_onRow = m_ok && m_query.next();
+        m_lastBook = std::numeric_limits<int>::min();
+    }
+
+    const SectionKind *m_kind;
+    QSqlQuery m_query;
+    RowGroup m_group;
+    int m_bookIndex = -1;
+    int m_lastBook = std::numeric_limits<int>::min();
+    bool m_ok = false;
+    bool m_onRow = false;
 };
 
 // The books and their sections, between the head and the tail.
@@ -177,10 +240,17 @@ public:
         if (!q.exec(QLatin1String(BookSelect)))
             return;
         locateBook(q);
+        std::vector<std::unique_ptr<SectionCursor>> sections;
+        for (const SectionKind &kind : SectionKinds) {
+            if (m_choices.*kind.ticked)
+                sections.push_back(std::make_unique<SectionCursor>(kind, m_db));
+        }
         const int idIndex = q.record().indexOf(QStringLiteral("id"));
         while (q.next()) {
             writeBook(q);
-            writeSections(q.value(idIndex).toInt());
+            const int id = q.value(idIndex).toInt();
+            for (auto &section : sections)
+                section->write(m_out, id);
         }
     }
 
@@ -198,37 +268,26 @@ private:
         m_out << QLatin1String("</table >");
     }
 
+    // The current book's ticked lists, one statement each.
     void writeSections(int bookId)
     {
-        if (!m_sectionsPrepared) {
-            m_sections.reserve(std::size(SectionKinds));
-            for (const SectionKind &kind : SectionKinds) {
-                if (m_choices.*kind.ticked)
-                    m_sections.emplace_back(kind, m_db);
-            }
-            m_sectionsPrepared = true;
-        }
-        for (SectionQuery &s : m_sections) {
+        for (const SectionKind &kind : SectionKinds) {
+            if (!(m_choices.*kind.ticked))
+                continue;
+            QSqlQuery q(m_db);
+            q.setForwardOnly(true);
+            q.prepare(QLatin1String(kind.select));
+            q.addBindValue(bookId);
             // A statement that cannot run leaves its section out.
-            if (!s.prepared)
+            if (!q.exec())
                 continue;
-            s.query.bindValue(0, bookId);
-            if (!s.query.exec())
-                continue;
-            if (!s.located) {
-                s.group.locate(s.query);
-                s.located = true;
-            }
-            m_out << QLatin1String(s.kind->opening);
+            RowGroup group(kind.fields, kind.fieldCount);
+            group.locate(q);
+            m_out << QLatin1String(kind.opening);
             bool rows = false;
-            for (; s.query.next(); rows = true)
-                s.group.write(m_out, s.query);
-            // Row groups close the heading; left open, it would make
-            // everything printed after it a heading too.
-            if (!rows)
-                m_out << QLatin1String("</h1>");
-            m_out << QLatin1String("</table>");
-            s.query.finish();
+            for (; q.next(); rows = true)
+                group.write(m_out, q);
+            writeSectionEnd(m_out, rows);
         }
     }
 
@@ -237,8 +296,6 @@ private:
     const ReportChoices &m_choices;
     RowGroup m_book;
     int m_titleIndex = -1;
-    std::vector<SectionQuery> m_sections;
-    bool m_sectionsPrepared = false;
 };
 
 void writeHead(QTextStream &out)

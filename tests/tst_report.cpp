@@ -470,8 +470,7 @@ void ReportTest::allBooksAtScale()
                                "INSERT INTO qskmain (id, %2) SELECT n, %3 FROM s")
                     .arg(books)
                     .arg(columns.join(", "), values.join(", ")));
-        // Every tenth book has one author, with the id of its book. No index
-        // helps the per-book statements, so each one reads the whole table.
+        // Every tenth book has one author, with the id of its book.
         QStringList authorValues;
         for (const QString &c : Author.columns)
             authorValues << QStringLiteral("'%1-' || id").arg(c);
@@ -502,12 +501,11 @@ void ReportTest::allBooksAtScale()
 
     if (!trace.active())
         QSKIP("SQLite cannot be traced in this build");
+    // No index on the book id helps a statement per book, so each ticked list
+    // is read once for all books, and an unticked one not at all.
     QCOMPARE(trace.runs("FROM qskp"), 0);
-    QCOMPARE(trace.runs("FROM qska"), books);
-    QCOMPARE(trace.runs("FROM qskb"), books);
-    // One prepared statement per section, run again for every book.
-    QCOMPARE(trace.reuse("FROM qska"), books - 1);
-    QCOMPARE(trace.reuse("FROM qskb"), books - 1);
+    QCOMPARE(trace.runs("FROM qska"), 1);
+    QCOMPARE(trace.runs("FROM qskb"), 1);
 }
 
 QTEST_MAIN(ReportTest)
