@@ -87,8 +87,10 @@ QString fieldText(QWidget *w)
 
 void setFieldText(QWidget *w, const QString &text)
 {
+    // setText would guess rich text from a description such as "<b>rare</b>"
+    // and the next save would store it without its tags.
     if (auto *edit = qobject_cast<QTextEdit *>(w))
-        edit->setText(text);
+        edit->setPlainText(text);
     else
         static_cast<QLineEdit *>(w)->setText(text);
 }
