@@ -87,16 +87,32 @@ QString fieldText(QWidget *w)
 
 void setFieldText(QWidget *w, const QString &text)
 {
+    // setText would guess rich text from a description such as "<b>rare</b>"
+    // and the next save would store it without its tags.
     if (auto *edit = qobject_cast<QTextEdit *>(w))
-        edit->setText(text);
+        edit->setPlainText(text);
     else
         static_cast<QLineEdit *>(w)->setText(text);
 }
 
-void bindBookFields(QSqlQuery &q, const Ui_Quillstack &ui)
+QVariantList bookFieldValues(const Ui_Quillstack &ui)
 {
+    QVariantList values;
     for (QWidget *w : bookWidgets(ui))
-        q.addBindValue(asText(fieldText(w)));
+        values << asText(fieldText(w));
+    return values;
+}
+
+// Runs a statement with its values bound in order. A statement that cannot be
+// prepared (a missing table, say) keeps that error instead of the "Parameter
+// count mismatch" that binding and running it anyway would report.
+bool run(QSqlQuery &q, const QString &sql, const QVariantList &values)
+{
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return q.exec();
 }
 
 QString bookColumnList()
@@ -258,11 +274,8 @@ void Quillstack::SaveRecAkt()
     for (const char *c : BookColumns)
         sets << QLatin1String(c) + QLatin1String(" = ?");
     QSqlQuery q(db.database());
-    q.prepare(QLatin1String("UPDATE qskmain SET ") + sets.join(QStringLiteral(", "))
-              + QLatin1String(" WHERE id = ?"));
-    bindBookFields(q, ui);
-    q.addBindValue(RecAkt);
-    if (!q.exec())
+    if (!run(q, QLatin1String("UPDATE qskmain SET ") + sets.join(QStringLiteral(", ")) + QLatin1String(" WHERE id = ?"),
+             bookFieldValues(ui) << RecAkt))
         failBox(this, QStringLiteral("Fail REC qskmain SAVE"), q.lastError().text());
 }
 
@@ -418,10 +431,10 @@ void Quillstack::AddNewRec()
         return;
     }
     QSqlQuery q(db.database());
-    q.prepare(QLatin1String("INSERT INTO qskmain (") + bookColumnList()
-              + QLatin1String(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    bindBookFields(q, ui);
-    if (!q.exec())
+    if (!run(q,
+             QLatin1String("INSERT INTO qskmain (") + bookColumnList()
+                 + QLatin1String(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             bookFieldValues(ui)))
         failBox(this, QStringLiteral("Fail Add new rec"), q.lastError().text());
 }
 
@@ -504,14 +517,15 @@ void Quillstack::NewRow(int bookId, int rowKind)
             return;
     }
     const QStringList cols = textColumnsOf(kind);
-    QSqlQuery q(db.database());
-    q.prepare(QLatin1String("INSERT INTO ") + QLatin1String(kind.table) + QLatin1String(" (id_m, ")
-              + cols.join(QStringLiteral(", ")) + QLatin1String(") VALUES (?")
-              + QStringLiteral(", ?").repeated(cols.size()) + QLatin1String(")"));
-    q.addBindValue(bookId);
+    QVariantList values{bookId};
     for (int i = 0; i < cols.size(); ++i)
-        q.addBindValue(QStringLiteral(" "));
-    if (!q.exec())
+        values << QStringLiteral(" ");
+    QSqlQuery q(db.database());
+    if (!run(q,
+             QLatin1String("INSERT INTO ") + QLatin1String(kind.table) + QLatin1String(" (id_m, ")
+                 + cols.join(QStringLiteral(", ")) + QLatin1String(") VALUES (?")
+                 + QStringLiteral(", ?").repeated(cols.size()) + QLatin1String(")"),
+             values))
         failBox(this, QLatin1String(kind.newFailTitle), q.lastError().text());
 }
 
@@ -549,12 +563,12 @@ void Quillstack::SaveRows()
                 const QTableWidgetItem *item = table->item(r, c);
                 return item ? item->text() : QString();
             };
-            QSqlQuery q(db.database());
-            q.prepare(sql);
+            QVariantList values;
             for (int c = 2; c < kind.columnCount; ++c)
-                q.addBindValue(asText(cell(c)));
-            q.addBindValue(asText(cell(0)));
-            if (!q.exec())
+                values << asText(cell(c));
+            values << asText(cell(0));
+            QSqlQuery q(db.database());
+            if (!run(q, sql, values))
                 failBox(this, QLatin1String(kind.updateFailTitle), q.lastError().text());
         }
     }

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLineEdit>
 #include <QSqlError>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
@@ -164,6 +167,82 @@ int addBook(CheckDb &db, int id, const QVariantMap &fields)
         marks << QStringLiteral("?");
     db.exec(QStringLiteral("INSERT INTO qskmain (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), values);
     return id;
+}
+
+QStringList rowColumns(const QString &table)
+{
+    static const QMap<QString, QStringList> columns{
+        {"qska", {"imie_nazw", "narod", "spec", "rozdz"}},
+        {"qskp", {"data_wyd", "wyd", "jezyk", "numer_wyd", "kraj_wyd"}},
+        {"qskb", {"osoba", "data_wyp", "data_odd", "stan_wyp", "stan_odd"}},
+    };
+    return columns.value(table);
+}
+
+int addRow(CheckDb &db, const QString &table, int bookId, const QStringList &texts)
+{
+    const QStringList cols = rowColumns(table);
+    QVariantList values{bookId};
+    QStringList marks{QStringLiteral("?")};
+    for (int i = 0; i < cols.size(); ++i) {
+        values << (i < texts.size() ? texts[i] : QStringLiteral("%1 of %2").arg(cols[i]).arg(bookId));
+        marks << QStringLiteral("?");
+    }
+    db.exec(QStringLiteral("INSERT INTO %1 (id_m, %2) VALUES (%3)").arg(table, cols.join(", "), marks.join(", ")),
+            values);
+    return db.value(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+}
+
+QStringList storedBook(CheckDb &db, int id)
+{
+    QStringList values;
+    const QList<QVariantList> r = db.rows(QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?")
+                                              .arg(bookColumns().join(QStringLiteral(", "))), {id});
+    if (!r.isEmpty())
+        for (const QVariant &v : r.first())
+            values << v.toString();
+    return values;
+}
+
+QStringList bookFieldNames()
+{
+    return {"lineEdit_Tytul", "lineEdit_TytulOryg", "lineEdit_Gatunek", "lineEdit_Count", "lineEdit_DatePub",
+            "lineEdit_Publisher", "lineEdit_PubLang", "textEdit_Opis", "lineEdit_WL_Imienazw", "lineEdit_WL_Adres",
+            "lineEdit_MZ_Nazwa", "lineEdit__MZ_Adres", "lineEdit_MZ_WWW", "lineEdit_INFO_PageCount",
+            "lineEdit_INFO_Format", "lineEdit_INFO_Oprawa", "lineEdit_INFO_Cena", "lineEdit_ISBN"};
+}
+
+QStringList formValues(const QWidget &window)
+{
+    QStringList values;
+    for (const QString &name : bookFieldNames()) {
+        if (auto *edit = window.findChild<QTextEdit *>(name))
+            values << edit->toPlainText();
+        else
+            values << child<QLineEdit>(window, name)->text();
+    }
+    return values;
+}
+
+void fillForm(QWidget &window, const QStringList &values)
+{
+    const QStringList names = bookFieldNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (auto *edit = window.findChild<QTextEdit *>(names[i]))
+            edit->setPlainText(values.value(i));
+        else
+            child<QLineEdit>(window, names[i])->setText(values.value(i));
+    }
+}
+
+QStringList rowTexts(const QTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem *item = table->item(row, c);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
 }
 
 } // namespace qstest

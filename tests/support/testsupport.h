@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+class QTableWidget;
+
 namespace qstest {
 
 // Makes a fresh temporary directory the working directory for its lifetime,
@@ -91,6 +93,35 @@ int addBook(CheckDb &db, int id, const QVariantMap &fields = {});
 
 // The eighteen text columns of a book, in form order.
 QStringList bookColumns();
+
+// The text columns of the author ("qska"), edition ("qskp") and borrow ("qskb") tables.
+QStringList rowColumns(const QString &table);
+// Inserts a row of that table for the book and returns its id. Missing texts are
+// "<column> of <book>".
+int addRow(CheckDb &db, const QString &table, int bookId, const QStringList &texts = {});
+
+// The eighteen stored texts of a book, in form order; empty when it is not stored.
+QStringList storedBook(CheckDb &db, int id);
+
+// Object names of the main window's eighteen book fields, in form order.
+QStringList bookFieldNames();
+// The texts of the eighteen book fields of a main window, in form order.
+QStringList formValues(const QWidget &window);
+// Puts one text into each book field, as if typed.
+void fillForm(QWidget &window, const QStringList &values);
+
+// The texts of one row of a table widget; a cell without an item gives a null string.
+QStringList rowTexts(const QTableWidget *table, int row);
+
+// The child widget of that object name; fails the test when there is none.
+template <typename T>
+T *child(const QWidget &window, const QString &name)
+{
+    T *w = window.findChild<T *>(name);
+    if (!w)
+        qFatal("no widget %s", qPrintable(name));
+    return w;
+}
 
 } // namespace qstest
 

@@ -1,0 +1,661 @@
+// Moving through the catalogue, loading and saving the current book, the book
+// list, and adding and deleting books.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "mainwindow/quillstack.h"
+#include "testsupport.h"
+
+using namespace qstest;
+
+namespace {
+
+// What addBook stores for a book when no field is overridden.
+QStringList bookValues(int id)
+{
+    QStringList values;
+    for (const QString &c : bookColumns())
+        values << QStringLiteral("%1-%2").arg(c).arg(id);
+    return values;
+}
+
+QStringList same(const QString &value)
+{
+    QStringList values;
+    for (int i = 0; i < 18; ++i)
+        values << value;
+    return values;
+}
+
+void click(Quillstack &w, const QString &button)
+{
+    child<QPushButton>(w, button)->click();
+}
+
+QStringList listColumn(const Quillstack &w, int column)
+{
+    QStringList texts;
+    const QTableWidget *list = w.ui.tableWidget_BooksList;
+    for (int r = 0; r < list->rowCount(); ++r)
+        texts << rowTexts(list, r).value(column);
+    return texts;
+}
+
+void clickListCell(Quillstack &w, int row, int column)
+{
+    QTableWidget *list = w.ui.tableWidget_BooksList;
+    QTableWidgetItem *cell = list->item(row, column);
+    QVERIFY(cell);
+    list->scrollToItem(cell);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(cell).center());
+}
+
+QStringList types(CheckDb &db, int id)
+{
+    QStringList expr;
+    for (const QString &c : bookColumns())
+        expr << QStringLiteral("typeof(%1)").arg(c);
+    QStringList out;
+    for (const QVariant &v : db.rows(QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(expr.join(", ")), {id})
+                                 .value(0))
+        out << v.toString();
+    return out;
+}
+
+void makeBooks(const QList<int> &ids, bool withRows = false)
+{
+    makeCatalogue();
+    CheckDb db;
+    for (int id : ids) {
+        addBook(db, id);
+        if (withRows)
+            for (const char *table : {"qska", "qskp", "qskb"})
+                addRow(db, table, id);
+    }
+}
+
+} // namespace
+
+class CatalogueTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void navigation_data();
+    void navigation();
+    void navigationOnEmptyCatalogue_data();
+    void navigationOnEmptyCatalogue();
+    void setRecAktToUnstoredBook_data();
+    void setRecAktToUnstoredBook();
+    void moveFromUnstoredBook_data();
+    void moveFromUnstoredBook();
+    void rowReadFailure_data();
+    void rowReadFailure();
+    void operationFailure_data();
+    void operationFailure();
+    void roundTrip_data();
+    void roundTrip();
+    void newThenSaveStoresEmptyBook();
+    void deleteRemovesOnlyItsRows();
+    void deleteOnlyBook();
+    void deleteOnEmptyCatalogue();
+    void pendingBookStoredFirst_data();
+    void pendingBookStoredFirst();
+    void deleteDiscardsPendingBook();
+    void bookListContents();
+    void bookListClick_data();
+    void bookListClick();
+    void bookListRefresh();
+};
+
+void CatalogueTest::navigation_data()
+{
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("recNo");
+
+    const QList<int> three{3, 7, 12};
+    QTest::newRow("next") << three << 3 << "pushButton_NEXT" << 7 << "2";
+    QTest::newRow("next from last wraps to first") << three << 12 << "pushButton_NEXT" << 3 << "1";
+    QTest::newRow("previous") << three << 12 << "pushButton_PREV" << 7 << "2";
+    QTest::newRow("previous from first stays") << three << 3 << "pushButton_PREV" << 3 << "1";
+    QTest::newRow("first") << three << 12 << "pushButton_FIRST" << 3 << "1";
+    QTest::newRow("last") << three << 3 << "pushButton_LAST" << 12 << "3";
+    for (const char *button : {"pushButton_FIRST", "pushButton_PREV", "pushButton_NEXT", "pushButton_LAST"})
+        QTest::newRow(qPrintable(QStringLiteral("one book, %1").arg(button))) << QList<int>{5} << 5 << button << 5
+                                                                               << "1";
+}
+
+void CatalogueTest::navigation()
+{
+    QFETCH(QList<int>, ids);
+    QFETCH(int, start);
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+    QFETCH(QString, recNo);
+
+    WorkDir dir;
+    makeBooks(ids, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    w.SetRecAkt(QString::number(start));
+    w.ui.lineEdit_Tytul->setText("edited before the move");
+    click(w, button);
+
+    QCOMPARE(w.RecAkt, expected);
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), recNo);
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString::number(ids.size()));
+    CheckDb db;
+    // The shown book is saved before every move, and no other book is touched.
+    QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = ?", {start}).toString(), QString("edited before the move"));
+    for (int id : ids)
+        if (id != start)
+            QCOMPARE(storedBook(db, id), bookValues(id));
+    QCOMPARE(formValues(w), storedBook(db, expected));
+    QCOMPARE(rowTexts(w.ui.tableWidget_Wydania, 0).mid(1, 2),
+             (QStringList{QString::number(expected), QStringLiteral("data_wyd of %1").arg(expected)}));
+    // A move does not refresh the list.
+    QCOMPARE(listColumn(w, 1).value(ids.indexOf(start)), QStringLiteral("tytul-%1").arg(start));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::navigationOnEmptyCatalogue_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *button : {"pushButton_FIRST", "pushButton_PREV", "pushButton_NEXT", "pushButton_LAST"})
+        QTest::newRow(button) << button;
+}
+
+void CatalogueTest::navigationOnEmptyCatalogue()
+{
+    QFETCH(QString, button);
+    WorkDir dir;
+    makeCatalogue();
+    BoxRecorder boxes;
+    Quillstack w;
+    w.ui.lineEdit_Tytul->setText("typed");
+    click(w, button);
+    QCOMPARE(w.RecAkt, 0);
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString());
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());
+    CheckDb db;
+    QCOMPARE(db.count("qskmain"), 0);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::setRecAktToUnstoredBook_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("recAkt");
+    QTest::newRow("not a number") << "abc" << 0;
+    QTest::newRow("deleted book") << "5" << 5;
+}
+
+void CatalogueTest::setRecAktToUnstoredBook()
+{
+    QFETCH(QString, id);
+    QFETCH(int, recAkt);
+    WorkDir dir;
+    makeBooks({1, 2, 5}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    {
+        CheckDb db;
+        for (const char *table : {"qskmain", "qska", "qskp", "qskb"})
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 5").arg(table, table == QLatin1String("qskmain") ? "id" : "id_m"));
+    }
+    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
+    w.SetRecAkt(id);
+    QCOMPARE(w.RecAkt, recAkt);
+    QCOMPARE(formValues(w), same(QString()));
+    for (QTableWidget *t : {w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania, w.ui.tableWidget_BIBLIO_WypoIN})
+        QCOMPARE(t->rowCount(), 0);
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("2"));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::moveFromUnstoredBook_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("next") << "pushButton_NEXT";
+    QTest::newRow("previous") << "pushButton_PREV";
+}
+
+void CatalogueTest::moveFromUnstoredBook()
+{
+    QFETCH(QString, button);
+    WorkDir dir;
+    makeBooks({1, 2});
+    BoxRecorder boxes;
+    Quillstack w;
+    w.SetRecAkt("9");
+    w.ui.lineEdit_Tytul->setText("typed");
+    click(w, button);
+    QCOMPARE(w.RecAkt, 0);
+    QCOMPARE(formValues(w), same(QString()));
+    CheckDb db;
+    QCOMPARE(storedBook(db, 1), bookValues(1));
+    QCOMPARE(storedBook(db, 2), bookValues(2));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::rowReadFailure_data()
+{
+    QTest::addColumn<int>("failing");
+    QTest::newRow("authors") << 0;
+    QTest::newRow("editions") << 1;
+    QTest::newRow("borrows") << 2;
+}
+
+void CatalogueTest::rowReadFailure()
+{
+    QFETCH(int, failing);
+    const QStringList tables{"qska", "qskp", "qskb"};
+    WorkDir dir;
+    makeBooks({1, 2}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    const QList<QTableWidget *> widgets{w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania,
+                                        w.ui.tableWidget_BIBLIO_WypoIN};
+    {
+        CheckDb db;
+        db.exec("DROP TABLE " + tables[failing]);
+    }
+    click(w, "pushButton_NEXT");
+
+    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("FAIL read rec %1 qry ").arg(tables[failing])});
+    QCOMPARE(boxes.boxes()[0].text, QStringLiteral("query to %1 failed").arg(tables[failing]));
+    QCOMPARE(boxes.boxes()[0].parentAtShow, &w);
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-2"));
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("2"));
+    // The failing table keeps the first book's rows; the others show the second book's.
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(widgets[k]->rowCount(), 1);
+        QCOMPARE(rowTexts(widgets[k], 0).value(1), QString(k == failing ? "1" : "2"));
+    }
+}
+
+void CatalogueTest::operationFailure_data()
+{
+    QTest::addColumn<QStringList>("beforeStart");
+    QTest::addColumn<QStringList>("afterStart");
+    QTest::addColumn<bool>("enterNewBook");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("recAkt");
+
+    QTest::newRow("no book table at start-up")
+        << QStringList{"DROP TABLE qskmain"} << QStringList{} << false << QString() << "FAIL read start rec"
+        << "no such table: qskmain" << 0;
+    QTest::newRow("save before a move fails")
+        << QStringList{}
+        << QStringList{"CREATE TRIGGER no_update BEFORE UPDATE ON qskmain BEGIN SELECT RAISE(ABORT, 'read-only "
+                       "shelf'); END"}
+        << false << "pushButton_NEXT" << "Fail REC qskmain SAVE" << "read-only shelf" << 7;
+    QTest::newRow("insert of a new book fails")
+        << QStringList{}
+        << QStringList{"CREATE TRIGGER no_insert BEFORE INSERT ON qskmain BEGIN SELECT RAISE(ABORT, 'shelf is "
+                       "full'); END"}
+        << true << "pushButton_SAVE" << "Fail Add new rec" << "shelf is full" << 7;
+}
+
+void CatalogueTest::operationFailure()
+{
+    QFETCH(QStringList, beforeStart);
+    QFETCH(QStringList, afterStart);
+    QFETCH(bool, enterNewBook);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, recAkt);
+
+    WorkDir dir;
+    makeBooks({3, 7});
+    {
+        CheckDb db;
+        for (const QString &sql : beforeStart)
+            db.exec(sql);
+    }
+    BoxRecorder boxes;
+    Quillstack w;
+    {
+        CheckDb db;
+        for (const QString &sql : afterStart)
+            db.exec(sql);
+    }
+    if (enterNewBook)
+        click(w, "pushButton_NEW");
+    fillForm(w, same("typed"));
+    if (!button.isEmpty())
+        click(w, button);
+
+    QCOMPARE(boxes.titles(), QStringList{title});
+    QVERIFY2(boxes.boxes()[0].text.contains(text), qPrintable(boxes.boxes()[0].text));
+    QCOMPARE(boxes.boxes()[0].parentAtShow, &w);
+    QCOMPARE(w.RecAkt, recAkt);
+    QCOMPARE(w.NewRec, false);
+    QVERIFY(w.ui.pushButton_NEW->isEnabled());
+    if (recAkt != 0) {
+        CheckDb db;
+        QCOMPARE(formValues(w), bookValues(recAkt));
+        QCOMPARE(storedBook(db, 3), bookValues(3));
+        QCOMPARE(storedBook(db, 7), bookValues(7));
+        QCOMPARE(db.count("qskmain"), 2);
+    }
+}
+
+void CatalogueTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("everyField");
+    QTest::addColumn<bool>("byMove");
+
+    const QList<std::tuple<const char *, QString, bool>> values{
+        {"apostrophe", "O'Reilly's 'quoted'", true},
+        {"double quote", "say \"hi\"", true},
+        {"percent", "100% _under_ %", true},
+        {"backslash", "C:\\books\\new\\", true},
+        {"semicolon", "x'; DROP TABLE qskmain; --", true},
+        {"Polish letters", QString::fromUtf8("Zażółć gęślą jaźń ŁÓDŹ"), true},
+        {"emoji", QString::fromUtf8("\xF0\x9F\x93\x9A books \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"), true},
+        {"markup", "<b>bold</b> &amp; <i>x</i>", true},
+        {"all empty", QString(""), true},
+        {"multi-line description", "first line\nsecond line\n\n    indented\n", false},
+        {"1 MB description", QString(1 << 20, QLatin1Char('q')), false},
+    };
+    for (const auto &v : values) {
+        QTest::newRow(qPrintable(QStringLiteral("save, %1").arg(std::get<0>(v)))) << std::get<1>(v) << std::get<2>(v)
+                                                                                  << false;
+        QTest::newRow(qPrintable(QStringLiteral("move, %1").arg(std::get<0>(v)))) << std::get<1>(v) << std::get<2>(v)
+                                                                                  << true;
+    }
+}
+
+void CatalogueTest::roundTrip()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, everyField);
+    QFETCH(bool, byMove);
+
+    WorkDir dir;
+    makeBooks({1, 2});
+    BoxRecorder boxes;
+    Quillstack w;
+    QStringList typed = everyField ? same(value) : bookValues(1);
+    typed[bookColumns().indexOf("opis")] = value;
+    fillForm(w, typed);
+    if (byMove) {
+        click(w, "pushButton_NEXT");
+        QCOMPARE(w.RecAkt, 2);
+        click(w, "pushButton_PREV");
+    } else {
+        click(w, "pushButton_SAVE");
+    }
+    QCOMPARE(w.RecAkt, 1);
+    CheckDb db;
+    QCOMPARE(storedBook(db, 1), typed);
+    QCOMPARE(types(db, 1), same("text"));
+    QCOMPARE(formValues(w), typed);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::newThenSaveStoresEmptyBook()
+{
+    WorkDir dir;
+    makeBooks({3, 7}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    click(w, "pushButton_NEW");
+    QVERIFY(w.NewRec);
+    QVERIFY(!w.ui.pushButton_NEW->isEnabled());
+    QCOMPARE(w.RecAkt, 3);
+    QCOMPARE(formValues(w), same(QString()));
+    // The row tables keep their rows, without items.
+    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
+    QCOMPARE(w.ui.tableWidget_Autorzy->item(0, 0), nullptr);
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
+    QCOMPARE(listColumn(w, 0), (QStringList{"3", "7"}));
+
+    click(w, "pushButton_SAVE");
+    QCOMPARE(w.NewRec, false);
+    QVERIFY(w.ui.pushButton_NEW->isEnabled());
+    QCOMPARE(w.RecAkt, 8);
+    CheckDb db;
+    QCOMPARE(storedBook(db, 8), same(QString()));
+    QCOMPARE(types(db, 8), same("text"));
+    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 0);
+    QCOMPARE(listColumn(w, 0), (QStringList{"3", "7", "8"}));
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("3"));
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("3"));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::deleteRemovesOnlyItsRows()
+{
+    WorkDir dir;
+    makeBooks({1, 2, 3}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    w.SetRecAkt("2");
+    click(w, "pushButton_DEL");
+    CheckDb db;
+    for (const QString &table : QStringList{"qska", "qskp", "qskb"}) {
+        QList<int> owners;
+        for (const QVariantList &row : db.rows("SELECT id_m FROM " + table + " ORDER BY id"))
+            owners << row[0].toInt();
+        QCOMPARE(owners, (QList<int>{1, 3}));
+    }
+    QCOMPARE(storedBook(db, 2), QStringList());
+    QCOMPARE(storedBook(db, 1), bookValues(1));
+    QCOMPARE(storedBook(db, 3), bookValues(3));
+    QCOMPARE(w.RecAkt, 1);
+    QCOMPARE(formValues(w), bookValues(1));
+    QCOMPARE(listColumn(w, 0), (QStringList{"1", "3"}));
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("2"));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::deleteOnlyBook()
+{
+    WorkDir dir;
+    makeBooks({4}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    w.ui.lineEdit_Tytul->setText("typed before delete");
+    click(w, "pushButton_DEL");
+    {
+        CheckDb db;
+        for (const QString &table : QStringList{"qskmain", "qska", "qskp", "qskb"})
+            QCOMPARE(db.count(table), 0);
+    }
+    QStringList shown = bookValues(4);
+    shown[0] = "typed before delete";
+    QCOMPARE(formValues(w), shown);
+    QCOMPARE(w.RecAkt, 4);
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("0"));
+    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
+
+    // The deleted id is not given to the next book.
+    click(w, "pushButton_NEW");
+    click(w, "pushButton_SAVE");
+    QCOMPARE(w.RecAkt, 5);
+    CheckDb db;
+    QCOMPARE(db.value("SELECT group_concat(id) FROM qskmain").toString(), QString("5"));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::deleteOnEmptyCatalogue()
+{
+    WorkDir dir;
+    makeCatalogue();
+    BoxRecorder boxes;
+    Quillstack w;
+    w.ui.lineEdit_Tytul->setText("typed");
+    click(w, "pushButton_DEL");
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());
+    CheckDb db;
+    QCOMPARE(db.count("qskmain"), 0);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::pendingBookStoredFirst_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("recAkt");
+    QTest::addColumn<QString>("recNo");
+    QTest::addColumn<QString>("newRowTable");
+
+    QTest::newRow("first") << "pushButton_FIRST" << 3 << "1" << QString();
+    QTest::newRow("previous") << "pushButton_PREV" << 7 << "2" << QString();
+    QTest::newRow("next") << "pushButton_NEXT" << 3 << "1" << QString();
+    QTest::newRow("last") << "pushButton_LAST" << 8 << "3" << QString();
+    // The row buttons act on the stored book; a New adds its row to that book.
+    const QList<QPair<QString, QString>> rowButtons{
+        {"pushButton_AUT_NOWY", "qska"}, {"pushButton_AUT_USUN", ""}, {"pushButton", ""},
+        {"pushButton_WYD_NOWY", "qskp"}, {"pushButton_WYD_USUN", ""}, {"pushButton_PUB_SAVE", ""},
+        {"pushButton_BIBLIO_Nowy", "qskb"}, {"pushButton_BIBLIO_USUN", ""}, {"pushButton_B_SAVE", ""}};
+    for (const auto &b : rowButtons)
+        QTest::newRow(qPrintable(b.first)) << b.first << 8 << "3" << b.second;
+    QTest::newRow("book list click") << "list" << 7 << "2" << QString();
+    QTest::newRow("search jump") << "search" << 7 << "2" << QString();
+}
+
+void CatalogueTest::pendingBookStoredFirst()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, recAkt);
+    QFETCH(QString, recNo);
+    QFETCH(QString, newRowTable);
+
+    WorkDir dir;
+    makeBooks({3, 7}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    click(w, "pushButton_NEW");
+    QStringList pending;
+    for (const QString &c : bookColumns())
+        pending << "pending " + c;
+    fillForm(w, pending);
+
+    if (operation == "list")
+        clickListCell(w, 1, 1);
+    else if (operation == "search")
+        w.SetRecAkt("7");
+    else
+        click(w, operation);
+
+    CheckDb db;
+    QCOMPARE(storedBook(db, 8), pending);
+    QCOMPARE(storedBook(db, 3), bookValues(3));
+    QCOMPARE(storedBook(db, 7), bookValues(7));
+    QCOMPARE(w.NewRec, false);
+    QVERIFY(w.ui.pushButton_NEW->isEnabled());
+    QCOMPARE(w.RecAkt, recAkt);
+    QCOMPARE(formValues(w), storedBook(db, recAkt));
+    QCOMPARE(listColumn(w, 0), (QStringList{"3", "7", "8"}));
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), recNo);
+    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("3"));
+    for (const QString &table : QStringList{"qska", "qskp", "qskb"})
+        QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE id_m = 8").toInt(), table == newRowTable ? 1 : 0);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::deleteDiscardsPendingBook()
+{
+    WorkDir dir;
+    makeBooks({3, 7}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    click(w, "pushButton_NEW");
+    fillForm(w, same("pending"));
+    click(w, "pushButton_DEL");
+    QCOMPARE(w.NewRec, false);
+    QVERIFY(w.ui.pushButton_NEW->isEnabled());
+    QCOMPARE(w.RecAkt, 3);
+    QCOMPARE(formValues(w), bookValues(3));
+    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
+    CheckDb db;
+    QCOMPARE(db.value("SELECT group_concat(id) FROM qskmain").toString(), QString("3,7"));
+    QCOMPARE(storedBook(db, 3), bookValues(3));
+    QCOMPARE(db.count("qska"), 2);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::bookListContents()
+{
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        addBook(db, 12, {{"tytul", "Solaris"}, {"gatunek", "sf"}, {"rok_wyd", "1961"}});
+        addBook(db, 3, {{"tytul", ""}, {"gatunek", ""}, {"rok_wyd", ""}});
+        addBook(db, 7, {{"tytul", QString::fromUtf8("Lalka")}, {"gatunek", "novel"}, {"rok_wyd", "1890"}});
+    }
+    Quillstack w;
+    const QTableWidget *list = w.ui.tableWidget_BooksList;
+    QCOMPARE(list->columnCount(), 4);
+    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(rowTexts(list, 0), (QStringList{"3", "", "", ""}));
+    QCOMPARE(rowTexts(list, 1), (QStringList{"7", "Lalka", "novel", "1890"}));
+    QCOMPARE(rowTexts(list, 2), (QStringList{"12", "Solaris", "sf", "1961"}));
+}
+
+void CatalogueTest::bookListClick_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("ID") << 0;
+    QTest::newRow("Tytul") << 1;
+    QTest::newRow("Gatunek") << 2;
+    QTest::newRow("Premiera") << 3;
+}
+
+void CatalogueTest::bookListClick()
+{
+    QFETCH(int, column);
+    WorkDir dir;
+    makeBooks({3, 7, 12}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.ui.lineEdit_Tytul->setText("not saved by a click");
+    clickListCell(w, 1, column);
+    QCOMPARE(w.RecAkt, 7);
+    QCOMPARE(formValues(w), bookValues(7));
+    QCOMPARE(rowTexts(w.ui.tableWidget_Autorzy, 0).value(1), QString("7"));
+    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("2"));
+    CheckDb db;
+    QCOMPARE(storedBook(db, 3), bookValues(3));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::bookListRefresh()
+{
+    WorkDir dir;
+    makeBooks({3, 7});
+    BoxRecorder boxes;
+    Quillstack w;
+    w.ui.lineEdit_Tytul->setText("renamed");
+    click(w, "pushButton_NEXT");
+    QCOMPARE(listColumn(w, 1), (QStringList{"tytul-3", "tytul-7"}));
+    click(w, "pushButton_SAVE");
+    QCOMPARE(listColumn(w, 1), (QStringList{"renamed", "tytul-7"}));
+    click(w, "pushButton_DEL");
+    QCOMPARE(listColumn(w, 0), QStringList{"3"});
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+QTEST_MAIN(CatalogueTest)
+#include "tst_catalogue.moc"
