@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Publisher</source>
-        <translation>Wydawnictwo</translation>
+        <translation>Wydawca</translation>
     </message>
     <message>
         <source>Pub. Lang.</source>
