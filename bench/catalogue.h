@@ -1,0 +1,19 @@
+#ifndef QUILLSTACK_BENCH_CATALOGUE_H
+#define QUILLSTACK_BENCH_CATALOGUE_H
+
+#include <string>
+
+namespace bench {
+
+// Two letters that occur in exactly one title in ten, in either case, and in
+// no other title.
+extern const char *const SearchPhrase;
+
+// Writes "qskmain.db" into `dir` with `books` books, each with two authors,
+// one edition and one borrow, all fields filled with varied text. The whole
+// catalogue goes in one transaction. Returns false and sets `error` on failure.
+bool generateCatalogue(const std::string &dir, int books, std::string &error);
+
+} // namespace bench
+
+#endif

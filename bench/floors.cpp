@@ -1,0 +1,202 @@
+#include "bench/floors.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "mainwindow/catalogdb.h"
+
+namespace bench {
+
+namespace {
+
+const char *const BookSql =
+    "SELECT id, tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, WL_ImieNazw, "
+    "WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format, INFO_Oprawa, INFO_Ocena, ISBN FROM qskmain";
+const char *const RowSql[3] = {
+    "SELECT id, id_m, imie_nazw, narod, spec, rozdz FROM qska",
+    "SELECT id, id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd FROM qskp",
+    "SELECT id, id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd FROM qskb",
+};
+const char *const ListSql = "SELECT id, tytul, gatunek, rok_wyd FROM qskmain ORDER BY id";
+
+// One open of the catalogue, closed on scope exit.
+class Db
+{
+public:
+    Db()
+    {
+        if (sqlite3_open_v2(CatalogDb::FileName, &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+    ~Db() { sqlite3_close(m_db); }
+    Db(const Db &) = delete;
+    Db &operator=(const Db &) = delete;
+    explicit operator bool() const { return m_db != nullptr; }
+    sqlite3 *get() const { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+class Query
+{
+public:
+    Query(const Db &db, const std::string &sql)
+    {
+        if (db && sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &m_stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+        }
+    }
+    ~Query() { sqlite3_finalize(m_stmt); }
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+    explicit operator bool() const { return m_stmt != nullptr; }
+    sqlite3_stmt *get() const { return m_stmt; }
+    bool step() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
+
+    // Reads every column of the current row as text, as the program shows them.
+    size_t readRow() const
+    {
+        size_t sum = 0;
+        const int n = sqlite3_column_count(m_stmt);
+        for (int c = 0; c < n; ++c) {
+            const unsigned char *text = sqlite3_column_text(m_stmt, c);
+            sum += static_cast<size_t>(sqlite3_column_bytes(m_stmt, c)) + (text ? text[0] : 0);
+        }
+        return sum + 1;
+    }
+    size_t readAll()
+    {
+        size_t sum = 1;
+        while (step())
+            sum += readRow();
+        return sum;
+    }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// The book and its three lists, as loading it into the form reads them.
+size_t readBookWithRows(const Db &db, int id)
+{
+    size_t sum = 0;
+    Query book(db, std::string(BookSql) + " WHERE id = ?");
+    sqlite3_bind_int(book.get(), 1, id);
+    sum += book.readAll();
+    for (const char *rowSql : RowSql) {
+        Query rows(db, std::string(rowSql) + " WHERE id_m = ? ORDER BY id");
+        sqlite3_bind_int(rows.get(), 1, id);
+        sum += rows.readAll();
+    }
+    return sum;
+}
+
+int scalar(const std::string &sql, const char *text = nullptr)
+{
+    Db db;
+    Query q(db, sql);
+    if (text)
+        sqlite3_bind_text(q.get(), 1, text, -1, SQLITE_TRANSIENT);
+    return q.step() ? sqlite3_column_int(q.get(), 0) : 0;
+}
+
+} // namespace
+
+size_t floorStartup()
+{
+    size_t sum = 0;
+    {
+        Db db;
+        if (!db)
+            return 0;
+        Query first(db, "SELECT id FROM qskmain ORDER BY id LIMIT 1");
+        if (!first.step())
+            return 0;
+        sum += readBookWithRows(db, sqlite3_column_int(first.get(), 0));
+    }
+    Db db;
+    Query list(db, ListSql);
+    return sum + list.readAll();
+}
+
+size_t floorMove(int id)
+{
+    Db db;
+    if (!db)
+        return 0;
+    size_t sum = readBookWithRows(db, id);
+    Query count(db, "SELECT count(*) FROM qskmain");
+    return sum + count.readAll();
+}
+
+size_t floorSave()
+{
+    Db db;
+    Query list(db, ListSql);
+    return list ? list.readAll() : 0;
+}
+
+size_t floorSearch(const char *phrase)
+{
+    Db db;
+    Query q(db, "SELECT id, tytul, tytul_oryg, gatunek, rok_wyd FROM qskmain WHERE tytul LIKE ?");
+    if (!q)
+        return 0;
+    const std::string pattern = std::string("%") + phrase + "%";
+    sqlite3_bind_text(q.get(), 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_STATIC);
+    return q.readAll();
+}
+
+size_t floorReport()
+{
+    // Each list is read once and handed out per book: with no index on id_m,
+    // one query per book would make the floor itself grow with the square of
+    // the catalogue.
+    Db db;
+    if (!db)
+        return 0;
+    std::unordered_map<int, size_t> rowsOf[3];
+    for (int k = 0; k < 3; ++k) {
+        Query rows(db, std::string(RowSql[k]) + " ORDER BY id");
+        while (rows.step())
+            rowsOf[k][sqlite3_column_int(rows.get(), 1)] += rows.readRow();
+    }
+    size_t sum = 0;
+    Query books(db, BookSql);
+    while (books.step()) {
+        sum += books.readRow();
+        const int id = sqlite3_column_int(books.get(), 0);
+        for (const auto &rows : rowsOf) {
+            const auto it = rows.find(id);
+            sum += it == rows.end() ? 1 : it->second;
+        }
+    }
+    return sum;
+}
+
+int countBooks()
+{
+    return scalar("SELECT count(*) FROM qskmain");
+}
+
+int bookIdAt(int offset)
+{
+    Db db;
+    Query q(db, "SELECT id FROM qskmain ORDER BY id LIMIT 1 OFFSET ?");
+    sqlite3_bind_int(q.get(), 1, offset);
+    return q.step() ? sqlite3_column_int(q.get(), 0) : 0;
+}
+
+int countTitlesLike(const char *phrase)
+{
+    return scalar("SELECT count(*) FROM qskmain WHERE tytul LIKE '%' || ? || '%'", phrase);
+}
+
+} // namespace bench

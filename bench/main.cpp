@@ -1,0 +1,469 @@
+// quillstack_bench: how the catalogue editor's costs grow with the catalogue.
+//
+// For catalogues of 1,000, 10,000 and 100,000 generated books it times the
+// program's own operations (start-up, a move, Save, a title search, the
+// all-books report) and, in the same run, the least work each could do: the
+// same rows read straight through the SQLite C library. It prints the medians,
+// each operation's ratio to its floor and whether the targets hold.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "bench/catalogue.h"
+#include "bench/floors.h"
+#include "mainwindow/catalogdb.h"
+#include "mainwindow/quillstack.h"
+#include "search/wyszukaj.h"
+
+#if __has_include("print/reportwriter.h")
+#include "print/reportwriter.h"
+#define QS_BENCH_HAS_REPORT 1
+#else
+#define QS_BENCH_HAS_REPORT 0
+#endif
+
+namespace {
+
+constexpr int LargeSize = 100000;
+constexpr int ReportSize = 10000;
+
+struct Options {
+    std::vector<int> sizes{1000, 10000, 100000};
+    int reps = 7;
+};
+
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Median wall time in milliseconds of `reps` runs of `op`, after one run that
+// is not counted (it warms the file cache and Qt's lazily built state).
+double medianMs(int reps, const std::function<void()> &op)
+{
+    op();
+    std::vector<double> times;
+    for (int i = 0; i < reps; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        op();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return medianOf(times);
+}
+
+// Lets Qt deliver what the operation posted (layout, expose, paint), as the
+// event loop would before the user sees the result.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+long rssKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void warn(const QString &what)
+{
+    std::fprintf(stdout, "  !! %s\n", qPrintable(what));
+}
+
+#if QS_BENCH_HAS_REPORT
+// Writes the all-books report with all three lists ticked into "wydruk.html",
+// as a Print press does before its print step; no print dialog is shown.
+void writeAllBooksReport(int recAkt)
+{
+    const QString name = QStringLiteral("wydruk.html");
+    if (QFile::exists(name))
+        QFile::remove(name);
+    QFile file(name);
+    file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    QTextStream out(&file);
+    ReportChoices choices;
+    choices.scope = ReportChoices::AllBooks;
+    choices.authors = choices.editions = choices.borrows = true;
+    ReportWriter(out, choices).write(recAkt);
+    out.flush();
+    file.close();
+}
+#endif
+
+struct Row {
+    int size;
+    QString operation;
+    double ms;
+    double floorMs;     // < 0: no floor
+    QString target;     // empty: no target at this size
+    std::optional<bool> pass;
+    QString note;
+};
+
+class Bench
+{
+public:
+    explicit Bench(const Options &options) : m_options(options) {}
+    int run();
+    static int rssChild(const QString &dir);
+
+private:
+    int repsFor(int size) const { return size >= LargeSize ? std::max(3, (m_options.reps + 1) / 2) : m_options.reps; }
+    bool measureSize(int size);
+    std::optional<long> childRss(const QString &dir);
+    void add(int size, const QString &op, double ms, double floorMs, double maxRatio = 0);
+    void print();
+
+    Options m_options;
+    std::vector<Row> m_rows;
+    std::map<int, double> m_reportMs;
+    std::map<int, long> m_rssKb;
+    long m_emptyRssKb = -1;
+};
+
+void Bench::add(int size, const QString &op, double ms, double floorMs, double maxRatio)
+{
+    Row row{size, op, ms, floorMs, QString(), std::nullopt, QString()};
+    if (maxRatio > 0) {
+        row.target = QStringLiteral("<= %1x floor").arg(maxRatio);
+        row.pass = ms <= maxRatio * floorMs;
+    }
+    m_rows.push_back(row);
+}
+
+bool Bench::measureSize(int size)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        warn(QStringLiteral("no temporary directory"));
+        return false;
+    }
+    QElapsedTimer gen;
+    gen.start();
+    std::string error;
+    if (!bench::generateCatalogue(dir.path().toStdString(), size, error)) {
+        warn(QStringLiteral("generating %1 books failed: %2").arg(size).arg(QString::fromStdString(error)));
+        return false;
+    }
+    const double genSeconds = static_cast<double>(gen.elapsed()) / 1000.0;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const int matches = bench::countTitlesLike(bench::SearchPhrase);
+    std::fprintf(stdout, "%d books generated in %.2f s (%.1f MB); \"%s\" is in %d titles\n", size, genSeconds,
+                 static_cast<double>(QFileInfo(QString::fromLatin1(CatalogDb::FileName)).size()) / 1e6,
+                 bench::SearchPhrase, matches);
+    std::fflush(stdout);
+
+    const int reps = repsFor(size);
+    auto at100k = [size](double ratio) { return size == LargeSize ? ratio : 0.0; };
+
+    // 1. Start-up: constructing the window until the first book and the list are shown.
+    {
+        bool ok = true;
+        const double ms = medianMs(reps, [&] {
+            auto *w = new Quillstack();
+            w->show();
+            settle();
+            ok = ok && w->ui.tableWidget_BooksList->rowCount() == size && !w->ui.lineEdit_Tytul->text().isEmpty();
+            delete w;
+        });
+        if (!ok)
+            warn(QStringLiteral("start-up did not show the first book and %1 listed books").arg(size));
+        const double floorMs = medianMs(reps, [] { bench::floorStartup(); });
+        add(size, QStringLiteral("start-up"), ms, floorMs, at100k(3));
+    }
+
+    Quillstack window;
+    window.show();
+    settle();
+
+    // 2. A move from a book in the middle to the next one.
+    {
+        const int movesReps = std::max(reps, m_options.reps);
+        const int middle = size / 2;
+        std::vector<int> ids;
+        for (int i = 0; i <= movesReps + 1; ++i)
+            ids.push_back(bench::bookIdAt(middle + i));
+        window.SetRecAkt(QString::number(ids[0]));
+        settle();
+        size_t step = 0;
+        bool ok = true;
+        const double ms = medianMs(movesReps, [&] {
+            window.BTN_NEXT_CLICKED();
+            settle();
+            ++step;
+            ok = ok && step < ids.size() && window.RecAkt == ids[step];
+        });
+        if (!ok)
+            warn(QStringLiteral("a move did not reach the next book"));
+        step = 0;
+        const double floorMs = medianMs(movesReps, [&] { bench::floorMove(ids[++step % ids.size()]); });
+        add(size, QStringLiteral("move (next)"), ms, floorMs, at100k(1.5));
+    }
+
+    // 3. Save of the shown book.
+    {
+        bool ok = true;
+        const double ms = medianMs(reps, [&] {
+            window.BTN_SAVE_CLICKED();
+            settle();
+            ok = ok && window.ui.tableWidget_BooksList->rowCount() == size;
+        });
+        if (!ok)
+            warn(QStringLiteral("Save did not refill the list"));
+        const double floorMs = medianMs(reps, [] { bench::floorSave(); });
+        add(size, QStringLiteral("Save"), ms, floorMs, at100k(3));
+    }
+
+    // 4. A title search that finds about one book in ten.
+    {
+        Wyszukaj search;
+        search.show();
+        search.ui.lineEdit_SzFraza->setText(QString::fromLatin1(bench::SearchPhrase));
+        search.ui.comboBox_SzPole->setCurrentIndex(0);
+        settle();
+        bool ok = true;
+        const double ms = medianMs(m_options.reps, [&] {
+            search.BTN_SEARCH_CLICKED();
+            settle();
+            ok = ok && search.ui.tableWidget_Wyniki->rowCount() == matches && search.wynikiId.size() == matches;
+        });
+        if (!ok)
+            warn(QStringLiteral("the search did not list the %1 matching books").arg(matches));
+        const double floorMs = medianMs(m_options.reps, [] { bench::floorSearch(bench::SearchPhrase); });
+        add(size, QStringLiteral("search \"%1\" (title)").arg(QLatin1String(bench::SearchPhrase)), ms, floorMs,
+            at100k(2));
+    }
+
+    // 5. The all-books report with every list, at the sizes it is judged at.
+    if (size <= ReportSize) {
+        const double floorMs = medianMs(reps, [] { bench::floorReport(); });
+#if QS_BENCH_HAS_REPORT
+        const int first = bench::bookIdAt(0);
+        const double ms = medianMs(reps, [&] { writeAllBooksReport(first); });
+        m_reportMs[size] = ms;
+        add(size, QStringLiteral("all-books report"), ms, floorMs, size == ReportSize ? 4 : 0);
+#else
+        // STUB: the report writer is not in this tree yet; this measures the
+        // floor only. Wired by writeAllBooksReport() once print/reportwriter.h exists.
+        Row row{size, QStringLiteral("all-books report"), -1, floorMs, QString(), std::nullopt,
+                QStringLiteral("no report writer in this build")};
+        if (size == ReportSize)
+            row.target = QStringLiteral("<= 4x floor");
+        m_rows.push_back(row);
+#endif
+    }
+
+    // 6. Memory after start-up, in a fresh process.
+    if (const auto kb = childRss(dir.path()))
+        m_rssKb[size] = *kb;
+
+    QDir::setCurrent(previous);
+    return true;
+}
+
+std::optional<long> Bench::childRss(const QString &dir)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--rss-child"), dir});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        warn(QStringLiteral("memory child failed for %1").arg(dir));
+        return std::nullopt;
+    }
+    bool ok = false;
+    const long kb = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return kb;
+}
+
+int Bench::rssChild(const QString &dir)
+{
+    QDir::setCurrent(dir);
+    Quillstack window;
+    window.show();
+    settle();
+    std::fprintf(stdout, "%ld\n", rssKb("VmRSS"));
+    return 0;
+}
+
+int Bench::run()
+{
+    std::fprintf(stdout, "quillstack_bench: medians of %d runs (%d at %d books), after one uncounted run\n",
+                 m_options.reps, repsFor(LargeSize), LargeSize);
+    std::fflush(stdout);
+    {
+        QTemporaryDir empty;
+        std::string error;
+        if (empty.isValid() && bench::generateCatalogue(empty.path().toStdString(), 0, error))
+            if (const auto kb = childRss(empty.path()))
+                m_emptyRssKb = *kb;
+    }
+    for (int size : m_options.sizes)
+        if (!measureSize(size))
+            return 1;
+    print();
+    return 0;
+}
+
+QString verdict(const std::optional<bool> &pass)
+{
+    return pass ? (*pass ? QStringLiteral("PASS") : QStringLiteral("MISS")) : QString();
+}
+
+void Bench::print()
+{
+    auto line = [](const QString &size, const QString &op, const QString &ms, const QString &floorMs,
+                   const QString &ratio, const QString &target, const QString &result) {
+        std::fprintf(stdout, "%-8s %-24s %12s %12s %8s  %-22s %s\n", qPrintable(size), qPrintable(op),
+                     qPrintable(ms), qPrintable(floorMs), qPrintable(ratio), qPrintable(target), qPrintable(result));
+    };
+    auto num = [](double v) { return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', v < 10 ? 2 : 1); };
+    std::fprintf(stdout, "\n");
+    line(QStringLiteral("books"), QStringLiteral("operation"), QStringLiteral("median ms"), QStringLiteral("floor ms"),
+         QStringLiteral("ratio"), QStringLiteral("target"), QStringLiteral("result"));
+    for (const Row &r : m_rows) {
+        const QString ratio = r.ms < 0 || r.floorMs <= 0 ? QStringLiteral("-") : QString::number(r.ms / r.floorMs, 'f', 2) + QLatin1Char('x');
+        line(QString::number(r.size), r.operation, r.ms < 0 ? QStringLiteral("n/a") : num(r.ms), num(r.floorMs),
+             ratio, r.target, r.pass ? verdict(r.pass) : (r.note.isEmpty() ? QString() : QStringLiteral("n/a: ") + r.note));
+    }
+
+    // The report must grow no faster than the catalogue, give or take.
+    if (m_reportMs.count(1000) && m_reportMs.count(ReportSize)) {
+        const double growth = m_reportMs[ReportSize] / m_reportMs[1000];
+        line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"), QString::number(growth, 'f', 2) + QLatin1Char('x'),
+             QString(), QString(), QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
+    } else if (std::count(m_options.sizes.begin(), m_options.sizes.end(), 1000)
+               && std::count(m_options.sizes.begin(), m_options.sizes.end(), ReportSize)) {
+        line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"), QStringLiteral("n/a"), QString(), QString(),
+             QStringLiteral("<= 12x for 10x books"), QStringLiteral("n/a: no report writer in this build"));
+    }
+
+    std::fprintf(stdout, "\nresident memory after start-up (fresh process), empty catalogue: %s MB\n",
+                 m_emptyRssKb < 0 ? "?" : qPrintable(QString::number(m_emptyRssKb / 1024.0, 'f', 1)));
+    for (const auto &[size, kb] : m_rssKb) {
+        const double above = m_emptyRssKb < 0 ? -1 : (kb - m_emptyRssKb) / 1024.0;
+        std::optional<bool> pass;
+        QString target;
+        if (size == LargeSize && above >= 0) {
+            target = QStringLiteral("<= 100 MB above empty");
+            pass = above <= 100;
+        }
+        line(QString::number(size), QStringLiteral("RSS after start-up"),
+             QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MB"),
+             QString(), above < 0 ? QStringLiteral("-") : QStringLiteral("+%1 MB").arg(above, 0, 'f', 1), target,
+             verdict(pass));
+    }
+    std::fflush(stdout);
+}
+
+std::optional<std::vector<int>> parseSizes(const QString &text)
+{
+    std::vector<int> sizes;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok || n < 1)
+            return std::nullopt;
+        sizes.push_back(n);
+    }
+    if (sizes.empty())
+        return std::nullopt;
+    return sizes;
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N]\n");
+}
+
+// Qt warns on stderr when it has no private runtime directory; give it one.
+void prepareEnvironment(QByteArray &runtimeDir)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir = QByteArray("/tmp/quillstack-bench-runtime-") + QByteArray::number(getuid());
+        mkdir(runtimeDir.constData(), 0700);
+        chmod(runtimeDir.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", runtimeDir);
+    }
+}
+
+// The offscreen platform says this for every window of fixed size; it is
+// noise of the platform plugin, not of the program.
+QtMessageHandler previousHandler = nullptr;
+void quietSizeHints(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()") && previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QByteArray runtimeDir;
+    prepareEnvironment(runtimeDir);
+    previousHandler = qInstallMessageHandler(quietSizeHints);
+    QApplication app(argc, argv);
+
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--rss-child"))
+        return Bench::rssChild(args[1]);
+
+    Options options;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--sizes") && i + 1 < args.size()) {
+            const auto sizes = parseSizes(args[++i]);
+            if (!sizes) {
+                usage();
+                return 2;
+            }
+            options.sizes = *sizes;
+        } else if (a == QLatin1String("--reps") && i + 1 < args.size()) {
+            bool ok = false;
+            options.reps = args[++i].toInt(&ok);
+            if (!ok || options.reps < 1) {
+                usage();
+                return 2;
+            }
+        } else {
+            usage();
+            return 2;
+        }
+    }
+    return Bench(options).run();
+}
