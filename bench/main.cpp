@@ -36,12 +36,7 @@
 #include "mainwindow/quillstack.h"
 #include "search/wyszukaj.h"
 
-#if __has_include("print/reportwriter.h")
-#include "print/reportwriter.h"
-#define QS_BENCH_HAS_REPORT 1
-#else
-#define QS_BENCH_HAS_REPORT 0
-#endif
+#include "print/report.h"
 
 namespace {
 
@@ -100,7 +95,6 @@ void warn(const QString &what)
     std::fprintf(stdout, "  !! %s\n", qPrintable(what));
 }
 
-#if QS_BENCH_HAS_REPORT
 // Writes the all-books report with all three lists ticked into "wydruk.html",
 // as a Print press does before its print step; no print dialog is shown.
 void writeAllBooksReport(int recAkt)
@@ -109,7 +103,7 @@ void writeAllBooksReport(int recAkt)
     if (QFile::exists(name))
         QFile::remove(name);
     QFile file(name);
-    file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     QTextStream out(&file);
     ReportChoices choices;
     choices.scope = ReportChoices::AllBooks;
@@ -118,7 +112,6 @@ void writeAllBooksReport(int recAkt)
     out.flush();
     file.close();
 }
-#endif
 
 struct Row {
     int size;
@@ -268,20 +261,10 @@ bool Bench::measureSize(int size)
     // 5. The all-books report with every list, at the sizes it is judged at.
     if (size <= ReportSize) {
         const double floorMs = medianMs(reps, [] { bench::floorReport(); });
-#if QS_BENCH_HAS_REPORT
         const int first = bench::bookIdAt(0);
         const double ms = medianMs(reps, [&] { writeAllBooksReport(first); });
         m_reportMs[size] = ms;
         add(size, QStringLiteral("all-books report"), ms, floorMs, size == ReportSize ? 4 : 0);
-#else
-        // STUB: the report writer is not in this tree yet; this measures the
-        // floor only. Wired by writeAllBooksReport() once print/reportwriter.h exists.
-        Row row{size, QStringLiteral("all-books report"), -1, floorMs, QString(), std::nullopt,
-                QStringLiteral("no report writer in this build")};
-        if (size == ReportSize)
-            row.target = QStringLiteral("<= 4x floor");
-        m_rows.push_back(row);
-#endif
     }
 
     // 6. Memory after start-up, in a fresh process.

@@ -248,11 +248,10 @@ void Quillstack::ShowRecNo()
     CatalogDb db;
     if (!db.isOpen())
         return;
-    // The record number is the book's 1-based position in id order.
+    // The record number is the book's 1-based position in id order; the
+    // count, the position and whether the book is stored come from one pass.
     QSqlQuery q(db.database());
-    q.prepare(QStringLiteral(
-        "SELECT (SELECT count(*) FROM qskmain), (SELECT count(*) FROM qskmain WHERE id <= ?), "
-        "EXISTS (SELECT 1 FROM qskmain WHERE id = ?)"));
+    q.prepare(QStringLiteral("SELECT count(*), total(id <= ?), max(id = ?) FROM qskmain"));
     q.addBindValue(RecAkt);
     q.addBindValue(RecAkt);
     if (!q.exec() || !q.next()) {
@@ -303,11 +302,16 @@ void Quillstack::ReadFirstRec()
 
 void Quillstack::ReadRecAkt()
 {
+    loadRecord();
+}
+
+bool Quillstack::loadRecord()
+{
     {
         CatalogDb db;
         if (!db.isOpen()) {
             failBox(this, QStringLiteral("FAIL read rec"), QStringLiteral("DB OPEN FAILED"));
-            return;
+            return false;
         }
         QSqlQuery book(db.database());
         book.setForwardOnly(true);
@@ -315,7 +319,7 @@ void Quillstack::ReadRecAkt()
         book.addBindValue(RecAkt);
         if (!book.exec()) {
             failBox(this, QStringLiteral("FAIL read rec qskmain qry "), QStringLiteral("query to qskmain failed"));
-            return;
+            return false;
         }
         // No such book empties every field.
         const bool found = book.next();
@@ -328,6 +332,14 @@ void Quillstack::ReadRecAkt()
             readRows(this, ui, RecAkt, db, kind);
     }
     ShowRecNo();
+    return true;
+}
+
+void Quillstack::loadRecordAndNumber()
+{
+    // A load that got as far as the record number has just shown it.
+    if (!loadRecord())
+        ShowRecNo();
 }
 
 void Quillstack::BTN_FIRST_CLICKED()
@@ -347,8 +359,7 @@ void Quillstack::BTN_PREV_CLICKED()
         return;
     SaveRecAkt();
     RecAkt = PrevId();
-    ReadRecAkt();
-    ShowRecNo();
+    loadRecordAndNumber();
 }
 
 void Quillstack::BTN_NEXT_CLICKED()
@@ -358,8 +369,7 @@ void Quillstack::BTN_NEXT_CLICKED()
         return;
     SaveRecAkt();
     RecAkt = NextId();
-    ReadRecAkt();
-    ShowRecNo();
+    loadRecordAndNumber();
 }
 
 void Quillstack::BTN_LAST_CLICKED()
@@ -370,16 +380,14 @@ void Quillstack::BTN_LAST_CLICKED()
         return;
     SaveRecAkt();
     RecAkt = last;
-    ReadRecAkt();
-    ShowRecNo();
+    loadRecordAndNumber();
 }
 
 void Quillstack::SetRecAkt(QString id)
 {
     StorePendingBook();
     RecAkt = id.toInt(nullptr, 10);
-    ReadRecAkt();
-    ShowRecNo();
+    loadRecordAndNumber();
 }
 
 // ---------------------------------------------------------------- book list
@@ -402,9 +410,14 @@ void Quillstack::FillBooksList()
     list->setUpdatesEnabled(false);
     list->setRowCount(0);
     list->setRowCount(cells.size() / 4);
+    // The view repaints once at the end instead of hearing of every cell.
+    QAbstractItemModel *model = list->model();
+    const bool blocked = model->blockSignals(true);
     for (int i = 0; i < cells.size(); ++i)
         list->setItem(i / 4, i % 4, new QTableWidgetItem(cells[i]));
+    model->blockSignals(blocked);
     list->setUpdatesEnabled(true);
+    list->viewport()->update();
 }
 
 void Quillstack::BooksListClicked(QTableWidgetItem *item)
@@ -478,8 +491,7 @@ void Quillstack::BTN_SAVE_CLICKED()
     } else {
         SaveRecAkt();
     }
-    ReadRecAkt();
-    ShowRecNo();
+    loadRecordAndNumber();
     FillBooksList();
 }
 

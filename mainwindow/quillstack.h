@@ -84,6 +84,10 @@ public slots:
     void BooksListClicked(QTableWidgetItem *item);
 
 private:
+    // ReadRecAkt's work; false when it stopped before showing the record number.
+    bool loadRecord();
+    // ReadRecAkt followed by ShowRecNo, without counting the books twice.
+    void loadRecordAndNumber();
     void rowButton(int newRowKind, int delRowKind);
 };
 

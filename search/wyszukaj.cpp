@@ -91,17 +91,22 @@ void Wyszukaj::BTN_SEARCH_CLICKED()
     table->setRowCount(0);
     wynikiId.clear();
 
-    // One row count and no repaints while filling keeps large result sets quick.
+    // One row count, no repaints and no per-cell notifications while filling
+    // keep large result sets quick; the view repaints once at the end.
     const bool updates = table->updatesEnabled();
     table->setUpdatesEnabled(false);
     table->setRowCount(hits.size());
     wynikiId.reserve(hits.size());
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
     for (int r = 0; r < hits.size(); ++r) {
         for (int c = 0; c < ResultColumnCount; ++c)
             table->setItem(r, c, new QTableWidgetItem(hits.at(r).cells[c]));
         wynikiId.append(hits.at(r).id);
     }
+    model->blockSignals(blocked);
     table->setUpdatesEnabled(updates);
+    table->viewport()->update();
 }
 
 void Wyszukaj::ITEM_CLICKED(int row, int column)
