@@ -26,7 +26,7 @@ namespace {
 
 const QString Head = QStringLiteral(
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">"
-    "<html><head><title>Quillstack Printing from database - https://quillstack.example</title>"
+    "<html><head><title>Quillstack Printing from database - qsk.example</title>"
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=cp-1250\">"
     "<style type=\"text/css\">p {font-family: Verdana, Arial, Helvetica, sans-serif;font-size: 12px;}</style>"
     "</head><body>\n");
