@@ -103,7 +103,7 @@ void appendNumber(std::string &s, long v)
 
 std::string date(Rng &rng)
 {
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%d", 1 + rng.below(28), 1 + rng.below(12), 1950 + rng.below(74));
     return buf;
 }
