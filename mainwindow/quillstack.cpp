@@ -87,8 +87,10 @@ QString fieldText(QWidget *w)
 
 void setFieldText(QWidget *w, const QString &text)
 {
+    // Plain text: a description that merely looks like markup would otherwise
+    // be shown as formatted text and stored back without its tags.
     if (auto *edit = qobject_cast<QTextEdit *>(w))
-        edit->setText(text);
+        edit->setPlainText(text);
     else
         static_cast<QLineEdit *>(w)->setText(text);
 }
