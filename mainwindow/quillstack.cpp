@@ -95,6 +95,15 @@ void setFieldText(QWidget *w, const QString &text)
         static_cast<QLineEdit *>(w)->setText(text);
 }
 
+bool bookFieldsStorable(const Ui_Quillstack &ui)
+{
+    for (QWidget *w : bookWidgets(ui)) {
+        if (!CatalogDb::storable(fieldText(w)))
+            return false;
+    }
+    return true;
+}
+
 void bindBookFields(QSqlQuery &q, const Ui_Quillstack &ui)
 {
     for (QWidget *w : bookWidgets(ui))
@@ -256,6 +265,10 @@ void Quillstack::SaveRecAkt()
     CatalogDb db;
     if (!db.isOpen())
         return;
+    if (!bookFieldsStorable(ui)) {
+        failBox(this, QStringLiteral("Fail REC qskmain SAVE"), QLatin1String(CatalogDb::UnstorableText));
+        return;
+    }
     QStringList sets;
     for (const char *c : BookColumns)
         sets << QLatin1String(c) + QLatin1String(" = ?");
@@ -419,6 +432,10 @@ void Quillstack::AddNewRec()
         failBox(this, QStringLiteral("Fail Add new rec"), QStringLiteral("Cant open db"));
         return;
     }
+    if (!bookFieldsStorable(ui)) {
+        failBox(this, QStringLiteral("Fail Add new rec"), QLatin1String(CatalogDb::UnstorableText));
+        return;
+    }
     QSqlQuery q(db.database());
     q.prepare(QLatin1String("INSERT INTO qskmain (") + bookColumnList()
               + QLatin1String(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -551,6 +568,13 @@ void Quillstack::SaveRows()
                 const QTableWidgetItem *item = table->item(r, c);
                 return item ? item->text() : QString();
             };
+            bool storable = true;
+            for (int c = 2; c < kind.columnCount; ++c)
+                storable = storable && CatalogDb::storable(cell(c));
+            if (!storable) {
+                failBox(this, QLatin1String(kind.updateFailTitle), QLatin1String(CatalogDb::UnstorableText));
+                continue;
+            }
             QSqlQuery q(db.database());
             q.prepare(sql);
             for (int c = 2; c < kind.columnCount; ++c)
