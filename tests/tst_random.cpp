@@ -127,8 +127,6 @@ private:
         bool newRec;
         int maxId;
         QHash<QString, int> rows;
-        int recAkt;
-        bool recAktStored;
     };
 
     // Actions; each returns false when a check already failed.
@@ -203,8 +201,6 @@ Runner::Before Runner::snapshot()
     b.maxId = maxId();
     for (const Kind &k : Kinds)
         b.rows[QLatin1String(k.table)] = m_db->count(QLatin1String(k.table));
-    b.recAkt = m_w->RecAkt;
-    b.recAktStored = stored(m_w->RecAkt);
     return b;
 }
 
