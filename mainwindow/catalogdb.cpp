@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 const char *const CatalogDb::FileName = "qskmain.db";
+const char *const CatalogDb::UnstorableText = "Text holds characters that cannot be stored";
 
 const char *const CatalogSchema[4] = {
     "CREATE TABLE qskmain (id integer primary key autoincrement, tytul varchar (1024), tytul_oryg varchar (1024), "
@@ -36,4 +37,15 @@ CatalogDb::~CatalogDb()
 bool CatalogDb::fileExists()
 {
     return QFileInfo::exists(QString::fromLatin1(FileName));
+}
+
+bool CatalogDb::storable(const QString &text)
+{
+    if (!text.isValidUtf16())
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
+            return false;
+    }
+    return true;
 }

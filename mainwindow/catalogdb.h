@@ -24,6 +24,13 @@ public:
     // True when a file system entry named "qskmain.db" exists in the working directory.
     static bool fileExists();
 
+    // True when the text comes back from the catalogue exactly as it went in.
+    // The file keeps text as UTF-8, and SQLite reads an unpaired surrogate or
+    // U+FFFE/U+FFFF back as U+FFFD, so such text would be changed silently.
+    static bool storable(const QString &text);
+    // The text of the box that refuses such a value.
+    static const char *const UnstorableText;
+
 private:
     QSqlDatabase m_db;
     bool m_open = false;

@@ -1,13 +1,16 @@
 #include "mainwindow/quillstack.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVector>
+
+#include <limits>
 
 #include "about/about.h"
 #include "mainwindow/catalogdb.h"
@@ -95,6 +98,15 @@ void setFieldText(QWidget *w, const QString &text)
         static_cast<QLineEdit *>(w)->setText(text);
 }
 
+bool bookFieldsStorable(const Ui_Quillstack &ui)
+{
+    for (QWidget *w : bookWidgets(ui)) {
+        if (!CatalogDb::storable(fieldText(w)))
+            return false;
+    }
+    return true;
+}
+
 QVariantList bookFieldValues(const Ui_Quillstack &ui)
 {
     QVariantList values;
@@ -160,12 +172,41 @@ void readRows(QWidget *parent, const Ui_Quillstack &ui, int bookId, CatalogDb &d
             table->setItem(r, c, c < 2 ? idItem(rows[r][c]) : new QTableWidgetItem(rows[r][c]));
 }
 
+// Line edits hold at most 32767 characters unless told otherwise; a longer
+// stored value would be cut when shown and saved back shorter.
+void liftLengthLimit(QLineEdit *edit)
+{
+    edit->setMaxLength(std::numeric_limits<int>::max());
+}
+
+// The row tables' cell editor, without the line edit's length limit.
+class LongTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            liftLengthLimit(edit);
+        return editor;
+    }
+};
+
 } // namespace
 
 Quillstack::Quillstack(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     ui.setupUi(this);
+    for (QWidget *w : bookWidgets(ui)) {
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            liftLengthLimit(edit);
+    }
+    for (const RowKindInfo &kind : RowKinds)
+        (ui.*kind.widget)->setItemDelegate(new LongTextDelegate(ui.*kind.widget));
     NewRec = false;
     RecAkt = 0;
     if (!DbFileExists())
@@ -269,6 +310,10 @@ void Quillstack::SaveRecAkt()
     CatalogDb db;
     if (!db.isOpen())
         return;
+    if (!bookFieldsStorable(ui)) {
+        failBox(this, QStringLiteral("Fail REC qskmain SAVE"), QLatin1String(CatalogDb::UnstorableText));
+        return;
+    }
     QStringList sets;
     for (const char *c : BookColumns)
         sets << QLatin1String(c) + QLatin1String(" = ?");
@@ -443,6 +488,10 @@ void Quillstack::AddNewRec()
         failBox(this, QStringLiteral("Fail Add new rec"), QStringLiteral("Cant open db"));
         return;
     }
+    if (!bookFieldsStorable(ui)) {
+        failBox(this, QStringLiteral("Fail Add new rec"), QLatin1String(CatalogDb::UnstorableText));
+        return;
+    }
     QSqlQuery q(db.database());
     if (!run(q,
              QLatin1String("INSERT INTO qskmain (") + bookColumnList()
@@ -575,6 +624,13 @@ void Quillstack::SaveRows()
                 const QTableWidgetItem *item = table->item(r, c);
                 return item ? item->text() : QString();
             };
+            bool storable = true;
+            for (int c = 2; c < kind.columnCount; ++c)
+                storable = storable && CatalogDb::storable(cell(c));
+            if (!storable) {
+                failBox(this, QLatin1String(kind.updateFailTitle), QLatin1String(CatalogDb::UnstorableText));
+                continue;
+            }
             QVariantList values;
             for (int c = 2; c < kind.columnCount; ++c)
                 values << asText(cell(c));

@@ -1,0 +1,473 @@
+// Hostile text: every value a user can put into the form or a row cell either
+// comes back byte for byte (from the database, after a reload, in a search and
+// in the report) or is refused with a visible box. Nothing changes silently.
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "mainwindow/catalogdb.h"
+#include "mainwindow/quillstack.h"
+#include "print/drukuj.h"
+#include "printdriver.h"
+#include "search/wyszukaj.h"
+#include "testsupport.h"
+
+using namespace qstest;
+
+namespace {
+
+const QString Unstorable = QStringLiteral("Text holds characters that cannot be stored");
+
+QString megabyte()
+{
+    QString text;
+    for (int line = 0; text.size() < (1 << 20); ++line)
+        text += QStringLiteral("line %1: 'quoted' \"double\" \\ back ").arg(line, 6, 10, QLatin1Char('0'))
+                + QString::fromUtf8("\u017c\u00f3\u0142\u0107 \u05e9\u05dc\u05d5\u05dd \U0001F600\n");
+    return text;
+}
+
+using Values = QVector<QPair<const char *, QString>>;
+
+// Text the catalogue keeps exactly.
+const Values &storableValues()
+{
+    static const Values values = {
+        {"sql fragment", QStringLiteral("'); DROP TABLE qskmain;--")},
+        {"sql fragment double", QStringLiteral("\" OR 1=1; DELETE FROM qska; --")},
+        {"quotes", QStringLiteral("it's \"quoted\" `ticked` ''")},
+        {"backslashes", QStringLiteral("C:\\dir\\ \\' \\\" \\\\ \\n \\0 \\")},
+        {"like wildcards", QStringLiteral("100% _under_ %_% [a-z]* ?")},
+        {"nul inside", QStringLiteral("before") + QChar(0) + QStringLiteral("after")},
+        {"nul alone", QString(QChar(0))},
+        {"right to left", QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u202eevil\u202c \u0645\u0631\u062d\u0628\u0627 123")},
+        {"emoji", QString::fromUtf8("\U0001F600 \U0001F44D\U0001F3FD \U0001F468\u200d\U0001F469\u200d\U0001F467 "
+                                    "\U0001F1F5\U0001F1F1 \U0010FFFF \U0001FFFE")},
+        {"polish", QString::fromUtf8("Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144 \u0141\u00d3D\u0179")},
+        {"markup", QStringLiteral("<b>bold</b> &amp; <i>x</i> <!-- c --> <br>")},
+        {"whitespace", QStringLiteral("  tab\there\nnext line\n  ")},
+        {"combining and zero width", QString::fromUtf8("e\u0301 a\u200db \ufeff\u200b")},
+        {"1 MB", megabyte()},
+    };
+    return values;
+}
+
+// Text that SQLite cannot give back as it was given.
+const Values &unstorableValues()
+{
+    static const Values values = {
+        {"lone high surrogate", QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")},
+        {"lone low surrogate", QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b")},
+        {"swapped pair", QString(QChar(0xDE00)) + QChar(0xD83D)},
+        {"high surrogate at end", QStringLiteral("abc") + QChar(0xD83D)},
+        {"U+FFFE", QStringLiteral("a") + QChar(0xFFFE)},
+        {"U+FFFF", QString(QChar(0xFFFF)) + QStringLiteral("b")},
+    };
+    return values;
+}
+
+void addValueRows(const Values &values)
+{
+    QTest::addColumn<QString>("value");
+    for (const auto &v : values)
+        QTest::newRow(v.first) << v.second;
+}
+
+// Books 1 and 2, each with two authors, two editions and two borrows.
+void makeFixture()
+{
+    makeCatalogue();
+    CheckDb db;
+    for (int book = 1; book <= 2; ++book) {
+        addBook(db, book);
+        for (int n = 0; n < 2; ++n) {
+            db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (?, 'a', 'b', 'c', 'd')", {book});
+            db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) "
+                    "VALUES (?, 'a', 'b', 'c', 'd', 'e')", {book});
+            db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) "
+                    "VALUES (?, 'a', 'b', 'c', 'd', 'e')", {book});
+        }
+    }
+}
+
+// What the field holds after the user pasted the value into it.
+QString type(QWidget *field, const QString &value)
+{
+    if (auto *edit = qobject_cast<QTextEdit *>(field)) {
+        edit->setPlainText(value);
+        return edit->toPlainText();
+    }
+    auto *edit = qobject_cast<QLineEdit *>(field);
+    edit->setText(value);
+    return edit->text();
+}
+
+QString textOf(QWidget *field)
+{
+    if (auto *edit = qobject_cast<QTextEdit *>(field))
+        return edit->toPlainText();
+    return qobject_cast<QLineEdit *>(field)->text();
+}
+
+// Opens the cell's editor as a double click would, pastes the value and
+// commits it with Return. Returns what the cell holds afterwards.
+QString editCell(QTableWidget *table, int row, int column, const QString &value)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->setCurrentIndex(index);
+    table->edit(index);
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *e : table->viewport()->findChildren<QLineEdit *>()) {
+        editor = e;
+    }
+    if (!editor)
+        return QStringLiteral("<no editor>");
+    editor->setText(value);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits from the event loop.
+    QCoreApplication::processEvents();
+    QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QStringLiteral("<no item>");
+}
+
+struct RowList {
+    const char *table;
+    const char *column;   // the text column shown in `cell`
+    int cell;
+    QTableWidget *Ui_Quillstack::*widget;
+    QPushButton *Ui_Quillstack::*save;
+    int tab;
+    const char *updateFail;
+};
+
+const RowList RowLists[] = {
+    {"qska", "narod", 3, &Ui_Quillstack::tableWidget_Autorzy, &Ui_Quillstack::pushButton, 0, "Fail qska update"},
+    {"qskp", "kraj_wyd", 6, &Ui_Quillstack::tableWidget_Wydania, &Ui_Quillstack::pushButton_PUB_SAVE, 0,
+     "Fail qskp update"},
+    {"qskb", "osoba", 2, &Ui_Quillstack::tableWidget_BIBLIO_WypoIN, &Ui_Quillstack::pushButton_B_SAVE, 2,
+     "Fail qskb update"},
+};
+
+// The report of the current book with all its lists, as the file holds it.
+QString printReport(Quillstack &w)
+{
+    PrintDialogDriver printing;
+    w.ActionPrint();
+    Drukuj *dialog = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<Drukuj *>(top); d && d->isVisible())
+            dialog = d;
+    }
+    if (!dialog)
+        return QString();
+    dialog->ui.radioButton_CUR->click();
+    dialog->ui.checkBox_AUTHORS->click();
+    dialog->ui.checkBox_PUBS->click();
+    dialog->ui.checkBox_BORROWS->click();
+    dialog->ui.pushButton_PRINT->click();
+    dialog->ui.pushButton_CANCEL->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile file(QStringLiteral("wydruk.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    // The sized overload: the QByteArray one stops at the first NUL.
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+
+QString boxList(const BoxRecorder &boxes)
+{
+    QStringList out;
+    for (const Box &b : boxes.boxes())
+        out << b.title + QStringLiteral(": ") + b.text;
+    return out.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class HostileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bookField_data();
+    void bookField();
+    void searchFindsIt_data() { addValueRows(storableValues()); }
+    void searchFindsIt();
+    void rowCell_data();
+    void rowCell();
+    void storableAgreesWithTheEngine_data();
+    void storableAgreesWithTheEngine();
+    void refusedBookSave_data() { addValueRows(unstorableValues()); }
+    void refusedBookSave();
+    void refusedNewBook_data() { addValueRows(unstorableValues()); }
+    void refusedNewBook();
+    void refusedRowSave_data();
+    void refusedRowSave();
+};
+
+void HostileTest::bookField_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("inReport");
+    const struct {
+        const char *widget, *column, *report;
+    } fields[] = {
+        {"lineEdit_Tytul", "tytul", "<h1>%1</h1>"},
+        {"textEdit_Opis", "opis", "Opis</p></td><td>%1</td></tr>"},
+        {"lineEdit_INFO_Cena", "INFO_Ocena", "Ocena ksi\u0105\u017Cki</p></td><td>%1</td></tr>"},
+    };
+    for (const auto &v : storableValues()) {
+        for (const auto &f : fields)
+            QTest::addRow("%s in %s", v.first, f.column) << v.second << f.widget << f.column
+                                                         << QString::fromUtf8(f.report);
+    }
+}
+
+void HostileTest::bookField()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, widget);
+    QFETCH(QString, column);
+    QFETCH(QString, inReport);
+    WorkDir dir;
+    makeFixture();
+    BoxRecorder boxes;
+    Quillstack w;
+    QWidget *field = w.findChild<QWidget *>(widget);
+    QVERIFY(field);
+
+    // Whole values, long ones too: a field that cut them would save them back shorter.
+    const QString held = type(field, value);
+    QCOMPARE(held, value);
+    w.ui.pushButton_SAVE->click();
+    {
+        CheckDb db;
+        QCOMPARE(db.value("SELECT " + column + " FROM qskmain WHERE id = 1").toString(), held);
+        QCOMPARE(db.value("SELECT count(*) FROM qskmain").toInt(), 2);
+    }
+    QCOMPARE(textOf(field), held);
+
+    w.ui.pushButton_NEXT->click();
+    QCOMPARE(w.RecAkt, 2);
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QStringLiteral("tytul-2"));
+    w.ui.pushButton_PREV->click();
+    QCOMPARE(w.RecAkt, 1);
+    QCOMPARE(textOf(field), held);
+    // The move saved the reloaded form over the book again: still unchanged.
+    {
+        CheckDb db;
+        QCOMPARE(db.value("SELECT " + column + " FROM qskmain WHERE id = 1").toString(), held);
+    }
+
+    const QString report = printReport(w);
+    QVERIFY2(report.contains(inReport.arg(held)), qPrintable(report.left(2000)));
+    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxList(boxes)));
+}
+
+void HostileTest::searchFindsIt()
+{
+    QFETCH(QString, value);
+    WorkDir dir;
+    makeFixture();
+    BoxRecorder boxes;
+    Quillstack w;
+    const QString held = type(w.ui.lineEdit_WL_Adres, value);
+    w.ui.pushButton_SAVE->click();
+
+    w.ActionSearch();
+    QPointer<Wyszukaj> dialog;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<Wyszukaj *>(top))
+            dialog = d;
+    }
+    QVERIFY(dialog);
+    dialog->ui.comboBox_SzPole->setCurrentIndex(9);  // "Owner - Adress"
+    const QString phrase = type(dialog->ui.lineEdit_SzFraza, held);
+    QVERIFY(held.startsWith(phrase));
+    dialog->ui.pushButton_Search->click();
+    QVERIFY2(dialog->wynikiId.contains(QStringLiteral("1")), qPrintable(dialog->wynikiId.join(',')));
+    // "%" and "_" match anything, so other books may be found too; so does a
+    // NUL, where SQLite ends the pattern. Other text finds only its book.
+    if (!phrase.contains(QLatin1Char('%')) && !phrase.contains(QLatin1Char('_')) && !phrase.contains(QChar(0)))
+        QCOMPARE(dialog->wynikiId, QStringList{QStringLiteral("1")});
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxList(boxes)));
+}
+
+void HostileTest::rowCell_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("list");
+    for (const auto &v : storableValues()) {
+        for (int list = 0; list < 3; ++list)
+            QTest::addRow("%s in %s", v.first, RowLists[list].table) << v.second << list;
+    }
+}
+
+void HostileTest::rowCell()
+{
+    QFETCH(QString, value);
+    QFETCH(int, list);
+    const RowList &rows = RowLists[list];
+    WorkDir dir;
+    makeFixture();
+    BoxRecorder boxes;
+    Quillstack w;
+    w.ui.tabWidget->setCurrentIndex(rows.tab);
+    QTableWidget *table = w.ui.*rows.widget;
+    QCOMPARE(table->rowCount(), 2);
+    const QString rowId = table->item(1, 0)->text();
+
+    const QString held = editCell(table, 1, rows.cell, value);
+    QCOMPARE(held, value);  // the cell editor has no length limit either
+    (w.ui.*rows.save)->click();
+    const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(rows.column, rows.table);
+    {
+        CheckDb db;
+        QCOMPARE(db.value(select, {rowId}).toString(), held);
+    }
+    QCOMPARE(table->item(1, rows.cell)->text(), held);
+
+    w.ui.pushButton_NEXT->click();
+    w.ui.pushButton_PREV->click();
+    QCOMPARE(table->item(1, 0)->text(), rowId);
+    QCOMPARE(table->item(1, rows.cell)->text(), held);
+
+    const QString report = printReport(w);
+    QVERIFY2(report.contains(QStringLiteral("</p></td><td>") + held + QStringLiteral("</td></tr>")),
+             qPrintable(report.left(2000)));
+    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxList(boxes)));
+}
+
+void HostileTest::storableAgreesWithTheEngine_data()
+{
+    addValueRows(storableValues() + unstorableValues());
+}
+
+// The check is the engine's own behaviour: text passes exactly when SQLite
+// gives it back unchanged.
+void HostileTest::storableAgreesWithTheEngine()
+{
+    QFETCH(QString, value);
+    WorkDir dir;
+    CheckDb db(QStringLiteral("scratch.db"));
+    QVERIFY(db.exec("CREATE TABLE t (v varchar (1024))"));
+    QVERIFY(db.exec("INSERT INTO t (v) VALUES (?)", {value}));
+    const bool roundTrips = db.value("SELECT v FROM t").toString() == value;
+    QCOMPARE(CatalogDb::storable(value), roundTrips);
+}
+
+void HostileTest::refusedBookSave()
+{
+    QFETCH(QString, value);
+    WorkDir dir;
+    makeFixture();
+    BoxRecorder boxes;
+    Quillstack w;
+    type(w.ui.lineEdit_Gatunek, QStringLiteral("typed genre"));
+    type(w.ui.textEdit_Opis, value);
+    w.ui.pushButton_SAVE->click();
+
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Fail REC qskmain SAVE"));
+    QCOMPARE(boxes.boxes().first().text, Unstorable);
+    QCOMPARE(boxes.boxes().first().parentAtShow, &w);
+    {
+        CheckDb db;
+        const QList<QVariantList> stored = db.rows("SELECT gatunek, opis FROM qskmain WHERE id = 1");
+        QCOMPARE(stored, (QList<QVariantList>{{QStringLiteral("gatunek-1"), QStringLiteral("opis-1")}}));
+    }
+    // The reload shows what is stored, so the refusal is seen in the form too.
+    QCOMPARE(w.ui.lineEdit_Gatunek->text(), QStringLiteral("gatunek-1"));
+    QCOMPARE(w.ui.textEdit_Opis->toPlainText(), QStringLiteral("opis-1"));
+
+    // A move saves the same way, and refuses the same way before it moves on.
+    boxes.clear();
+    type(w.ui.lineEdit_Tytul, value);
+    w.ui.pushButton_NEXT->click();
+    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Fail REC qskmain SAVE")});
+    QCOMPARE(w.RecAkt, 2);
+    CheckDb db;
+    QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = 1").toString(), QStringLiteral("tytul-1"));
+}
+
+void HostileTest::refusedNewBook()
+{
+    QFETCH(QString, value);
+    WorkDir dir;
+    makeFixture();
+    BoxRecorder boxes;
+    Quillstack w;
+    w.ui.pushButton_NEW->click();
+    type(w.ui.lineEdit_Tytul, QStringLiteral("new title"));
+    type(w.ui.lineEdit_ISBN, value);
+    w.ui.pushButton_SAVE->click();
+
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Fail Add new rec"));
+    QCOMPARE(boxes.boxes().first().text, Unstorable);
+    QCOMPARE(boxes.boxes().first().parentAtShow, &w);
+    {
+        CheckDb db;
+        QCOMPARE(db.count("qskmain"), 2);
+    }
+    // As after any failed insert: the mode ends and the last stored book is shown.
+    QVERIFY(!w.NewRec);
+    QVERIFY(w.ui.pushButton_NEW->isEnabled());
+    QCOMPARE(w.RecAkt, 2);
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QStringLiteral("tytul-2"));
+    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 2);
+}
+
+void HostileTest::refusedRowSave_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("list");
+    for (const auto &v : unstorableValues()) {
+        for (int list = 0; list < 3; ++list)
+            QTest::addRow("%s in %s", v.first, RowLists[list].table) << v.second << list;
+    }
+}
+
+void HostileTest::refusedRowSave()
+{
+    QFETCH(QString, value);
+    QFETCH(int, list);
+    const RowList &rows = RowLists[list];
+    WorkDir dir;
+    makeFixture();
+    BoxRecorder boxes;
+    Quillstack w;
+    w.ui.tabWidget->setCurrentIndex(rows.tab);
+    QTableWidget *table = w.ui.*rows.widget;
+    const QString refusedId = table->item(0, 0)->text();
+    const QString storedId = table->item(1, 0)->text();
+    QCOMPARE(editCell(table, 0, rows.cell, value), value);
+    QCOMPARE(editCell(table, 1, rows.cell, QStringLiteral("second row")), QStringLiteral("second row"));
+    (w.ui.*rows.save)->click();
+
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().first().title, QString::fromLatin1(rows.updateFail));
+    QCOMPARE(boxes.boxes().first().text, Unstorable);
+    QCOMPARE(boxes.boxes().first().parentAtShow, &w);
+    const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(rows.column, rows.table);
+    CheckDb db;
+    const QString before = db.value(select, {refusedId}).toString();
+    QVERIFY(before != value);
+    QCOMPARE(table->item(0, rows.cell)->text(), before);
+    // The other rows are still written.
+    QCOMPARE(db.value(select, {storedId}).toString(), QStringLiteral("second row"));
+    QCOMPARE(table->item(1, rows.cell)->text(), QStringLiteral("second row"));
+}
+
+QTEST_MAIN(HostileTest)
+#include "tst_hostile.moc"
