@@ -66,22 +66,6 @@ const Kind Kinds[3] = {
      &Ui_Quillstack::pushButton_BIBLIO_USUN, &Ui_Quillstack::pushButton_B_SAVE, 2},
 };
 
-QList<QWidget *> bookWidgets(const Ui_Quillstack &ui)
-{
-    return {ui.lineEdit_Tytul, ui.lineEdit_TytulOryg, ui.lineEdit_Gatunek, ui.lineEdit_Count,
-            ui.lineEdit_DatePub, ui.lineEdit_Publisher, ui.lineEdit_PubLang, ui.textEdit_Opis,
-            ui.lineEdit_WL_Imienazw, ui.lineEdit_WL_Adres, ui.lineEdit_MZ_Nazwa, ui.lineEdit__MZ_Adres,
-            ui.lineEdit_MZ_WWW, ui.lineEdit_INFO_PageCount, ui.lineEdit_INFO_Format,
-            ui.lineEdit_INFO_Oprawa, ui.lineEdit_INFO_Cena, ui.lineEdit_ISBN};
-}
-
-QString fieldText(QWidget *w)
-{
-    if (auto *edit = qobject_cast<QTextEdit *>(w))
-        return edit->toPlainText();
-    return qobject_cast<QLineEdit *>(w)->text();
-}
-
 QString printable(const QString &text)
 {
     QString out;
@@ -222,7 +206,7 @@ bool Runner::fail(const QString &what)
 
 void Runner::typeField()
 {
-    QList<QWidget *> fields = bookWidgets(m_w->ui);
+    const QList<QWidget *> fields = bookFields(*m_w);
     QWidget *field = fields.at(pick(fields.size()));
     const QString text = typedText(m_w->NewRec);
     if (auto *edit = qobject_cast<QTextEdit *>(field)) {
@@ -520,11 +504,12 @@ bool Runner::check(const QString &action, const Before &before)
     if (m_reloads && !w.NewRec && stored(w.RecAkt)) {
         const QList<QVariantList> book =
             m_db->rows(QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(columns.join(QStringLiteral(", "))), {w.RecAkt});
-        const QList<QWidget *> fields = bookWidgets(w.ui);
-        for (int i = 0; i < fields.size(); ++i)
-            CHECK(fieldText(fields.at(i)) == book.first().at(i).toString(),
+        const QStringList names = bookFieldNames();
+        const QStringList shown = formValues(w);
+        for (int i = 0; i < shown.size(); ++i)
+            CHECK(shown.at(i) == book.first().at(i).toString(),
                   QStringLiteral("%1 shows %2, book %3 holds %4")
-                      .arg(fields.at(i)->objectName(), printable(fieldText(fields.at(i))))
+                      .arg(names.at(i), printable(shown.at(i)))
                       .arg(w.RecAkt).arg(printable(book.first().at(i).toString())));
         for (const Kind &k : Kinds) {
             const QList<QVariantList> rows = m_db->rows(

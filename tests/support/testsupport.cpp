@@ -212,14 +212,22 @@ QStringList bookFieldNames()
             "lineEdit_INFO_Format", "lineEdit_INFO_Oprawa", "lineEdit_INFO_Cena", "lineEdit_ISBN"};
 }
 
+QList<QWidget *> bookFields(const QWidget &window)
+{
+    QList<QWidget *> fields;
+    for (const QString &name : bookFieldNames())
+        fields << child<QWidget>(window, name);
+    return fields;
+}
+
 QStringList formValues(const QWidget &window)
 {
     QStringList values;
-    for (const QString &name : bookFieldNames()) {
-        if (auto *edit = window.findChild<QTextEdit *>(name))
+    for (QWidget *field : bookFields(window)) {
+        if (auto *edit = qobject_cast<QTextEdit *>(field))
             values << edit->toPlainText();
         else
-            values << child<QLineEdit>(window, name)->text();
+            values << qobject_cast<QLineEdit *>(field)->text();
     }
     return values;
 }

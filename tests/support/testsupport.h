@@ -106,6 +106,8 @@ QStringList storedBook(CheckDb &db, int id);
 // Object names of the main window's eighteen book fields, in form order.
 QStringList bookFieldNames();
 // The texts of the eighteen book fields of a main window, in form order.
+// The eighteen book fields of a main window, in form order.
+QList<QWidget *> bookFields(const QWidget &window);
 QStringList formValues(const QWidget &window);
 // Puts one text into each book field, as if typed.
 void fillForm(QWidget &window, const QStringList &values);
