@@ -258,11 +258,13 @@ void Quillstack::SaveRecAkt()
     for (const char *c : BookColumns)
         sets << QLatin1String(c) + QLatin1String(" = ?");
     QSqlQuery q(db.database());
-    q.prepare(QLatin1String("UPDATE qskmain SET ") + sets.join(QStringLiteral(", "))
-              + QLatin1String(" WHERE id = ?"));
+    // A statement that cannot be prepared (a locked or damaged file) is reported
+    // with its own error; running it anyway would report only a parameter count mismatch.
+    const bool prepared = q.prepare(QLatin1String("UPDATE qskmain SET ") + sets.join(QStringLiteral(", "))
+                                    + QLatin1String(" WHERE id = ?"));
     bindBookFields(q, ui);
     q.addBindValue(RecAkt);
-    if (!q.exec())
+    if (!prepared || !q.exec())
         failBox(this, QStringLiteral("Fail REC qskmain SAVE"), q.lastError().text());
 }
 
@@ -418,10 +420,10 @@ void Quillstack::AddNewRec()
         return;
     }
     QSqlQuery q(db.database());
-    q.prepare(QLatin1String("INSERT INTO qskmain (") + bookColumnList()
-              + QLatin1String(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const bool prepared = q.prepare(QLatin1String("INSERT INTO qskmain (") + bookColumnList()
+                                    + QLatin1String(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     bindBookFields(q, ui);
-    if (!q.exec())
+    if (!prepared || !q.exec())
         failBox(this, QStringLiteral("Fail Add new rec"), q.lastError().text());
 }
 
@@ -429,14 +431,22 @@ void Quillstack::DelRecAkt()
 {
     {
         CatalogDb db;
-        if (db.isOpen()) {
+        // The book and its rows go together or not at all: a failure or a crash
+        // part-way must never leave rows whose book is gone.
+        if (db.isOpen() && db.database().transaction()) {
+            bool ok = true;
             for (const char *statement : {"DELETE FROM qskmain WHERE id = ?", "DELETE FROM qska WHERE id_m = ?",
                                           "DELETE FROM qskp WHERE id_m = ?", "DELETE FROM qskb WHERE id_m = ?"}) {
                 QSqlQuery q(db.database());
                 q.prepare(QLatin1String(statement));
                 q.addBindValue(RecAkt);
-                q.exec();
+                if (!q.exec()) {
+                    ok = false;
+                    break;
+                }
             }
+            if (!ok || !db.database().commit())
+                db.database().rollback();
         }
     }
     ReadFirstRec();
@@ -498,20 +508,25 @@ void Quillstack::NewRow(int bookId, int rowKind)
     // A row always belongs to a stored book; one for no book could never be reached again.
     {
         QSqlQuery owner(db.database());
-        owner.prepare(QStringLiteral("SELECT 1 FROM qskmain WHERE id = ?"));
+        const bool prepared = owner.prepare(QStringLiteral("SELECT 1 FROM qskmain WHERE id = ?"));
         owner.addBindValue(bookId);
-        if (!owner.exec() || !owner.next())
+        if (!prepared || !owner.exec()) {
+            failBox(this, QLatin1String(kind.newFailTitle), owner.lastError().text());
+            return;
+        }
+        if (!owner.next())
             return;
     }
     const QStringList cols = textColumnsOf(kind);
     QSqlQuery q(db.database());
-    q.prepare(QLatin1String("INSERT INTO ") + QLatin1String(kind.table) + QLatin1String(" (id_m, ")
-              + cols.join(QStringLiteral(", ")) + QLatin1String(") VALUES (?")
-              + QStringLiteral(", ?").repeated(cols.size()) + QLatin1String(")"));
+    const bool prepared = q.prepare(QLatin1String("INSERT INTO ") + QLatin1String(kind.table)
+                                    + QLatin1String(" (id_m, ") + cols.join(QStringLiteral(", "))
+                                    + QLatin1String(") VALUES (?") + QStringLiteral(", ?").repeated(cols.size())
+                                    + QLatin1String(")"));
     q.addBindValue(bookId);
     for (int i = 0; i < cols.size(); ++i)
         q.addBindValue(QStringLiteral(" "));
-    if (!q.exec())
+    if (!prepared || !q.exec())
         failBox(this, QLatin1String(kind.newFailTitle), q.lastError().text());
 }
 
@@ -550,11 +565,11 @@ void Quillstack::SaveRows()
                 return item ? item->text() : QString();
             };
             QSqlQuery q(db.database());
-            q.prepare(sql);
+            const bool prepared = q.prepare(sql);
             for (int c = 2; c < kind.columnCount; ++c)
                 q.addBindValue(asText(cell(c)));
             q.addBindValue(asText(cell(0)));
-            if (!q.exec())
+            if (!prepared || !q.exec())
                 failBox(this, QLatin1String(kind.updateFailTitle), q.lastError().text());
         }
     }
