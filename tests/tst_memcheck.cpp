@@ -46,12 +46,12 @@ class Driver
 public:
     explicit Driver(Display *dpy) : m_dpy(dpy) {}
 
-    Window waitFor(const char *title)
+    Window waitFor(const char *title, int timeout = Patience)
     {
         Window w = 0;
         QElapsedTimer t;
         t.start();
-        while (!(w = findWindow(m_dpy, DefaultRootWindow(m_dpy), title)) && t.elapsed() < Patience)
+        while (!(w = findWindow(m_dpy, DefaultRootWindow(m_dpy), title)) && t.elapsed() < timeout)
             QTest::qWait(100);
         return w;
     }
@@ -95,6 +95,20 @@ public:
         }
         key(XK_Return);
         XFlush(m_dpy);
+    }
+    // Opens a dialog from the menu. A busy machine can drop the menu's first
+    // key presses, so the menu is tried again, closed first, a few times.
+    Window open(Window main, int menuX, int entry, const char *title)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            menu(main, menuX, entry);
+            if (const Window w = waitFor(title, Patience / 4))
+                return w;
+            key(XK_Escape);
+            key(XK_Escape);
+            QTest::qWait(m_menuDelay);
+        }
+        return 0;
     }
     void setSlow(bool slow)
     {
@@ -186,21 +200,18 @@ void MemcheckTest::dialogsOpenedAndClosedManyTimes()
     QTest::qWait(direct ? 300 : 3000);
 
     for (int round = 0; round < Rounds; ++round) {
-        drive.menu(main, 15, 0);
-        Window w = drive.waitFor("QSK - Search");
+        Window w = drive.open(main, 15, 0, "QSK - Search");
         QVERIFY2(w, qPrintable(QStringLiteral("round %1: no search dialog").arg(round)));
         XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
         drive.key(XK_Escape);
         QVERIFY(drive.waitGone("QSK - Search"));
 
-        drive.menu(main, 15, 2);
-        w = drive.waitFor("QSK - Drukuj");
+        w = drive.open(main, 15, 2, "QSK - Drukuj");
         QVERIFY2(w, qPrintable(QStringLiteral("round %1: no print dialog").arg(round)));
         drive.click(w, 324 + 37, 220 + 11);
         QVERIFY(drive.waitGone("QSK - Drukuj"));
 
-        drive.menu(main, 50, 0);
-        w = drive.waitFor("QSK - About");
+        w = drive.open(main, 50, 0, "QSK - About");
         QVERIFY2(w, qPrintable(QStringLiteral("round %1: no About dialog").arg(round)));
         drive.click(w, 236 + 37, 224 + 11);
         QVERIFY(drive.waitGone("QSK - About"));
