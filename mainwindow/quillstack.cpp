@@ -504,14 +504,22 @@ void Quillstack::DelRecAkt()
 {
     {
         CatalogDb db;
-        if (db.isOpen()) {
+        // The book and its rows go together or not at all: a failure or a crash
+        // part-way must never leave rows whose book is gone.
+        if (db.isOpen() && db.database().transaction()) {
+            bool ok = true;
             for (const char *statement : {"DELETE FROM qskmain WHERE id = ?", "DELETE FROM qska WHERE id_m = ?",
                                           "DELETE FROM qskp WHERE id_m = ?", "DELETE FROM qskb WHERE id_m = ?"}) {
                 QSqlQuery q(db.database());
                 q.prepare(QLatin1String(statement));
                 q.addBindValue(RecAkt);
-                q.exec();
+                if (!q.exec()) {
+                    ok = false;
+                    break;
+                }
             }
+            if (!ok || !db.database().commit())
+                db.database().rollback();
         }
     }
     ReadFirstRec();
@@ -572,9 +580,11 @@ void Quillstack::NewRow(int bookId, int rowKind)
     // A row always belongs to a stored book; one for no book could never be reached again.
     {
         QSqlQuery owner(db.database());
-        owner.prepare(QStringLiteral("SELECT 1 FROM qskmain WHERE id = ?"));
-        owner.addBindValue(bookId);
-        if (!owner.exec() || !owner.next())
+        if (!run(owner, QStringLiteral("SELECT 1 FROM qskmain WHERE id = ?"), {bookId})) {
+            failBox(this, QLatin1String(kind.newFailTitle), owner.lastError().text());
+            return;
+        }
+        if (!owner.next())
             return;
     }
     const QStringList cols = textColumnsOf(kind);

@@ -1,0 +1,384 @@
+// A catalogue file that is damaged, missing, locked or cannot be created: every
+// operation reports the box it owes, nothing crashes, and nothing stored before
+// is lost.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QTableWidget>
+#include <QTest>
+
+#include "mainwindow/quillstack.h"
+#include "print/drukuj.h"
+#include "printdriver.h"
+#include "search/wyszukaj.h"
+#include "testsupport.h"
+
+using namespace qstest;
+
+namespace {
+
+const char *const Tables[] = {"qskmain", "qska", "qskp", "qskb"};
+
+// Every Qt warning the program emits while it lives; stderr must stay silent.
+class WarningTrap
+{
+public:
+    WarningTrap() { s_warnings.clear(); s_previous = qInstallMessageHandler(handler); }
+    ~WarningTrap() { qInstallMessageHandler(s_previous); }
+    static QStringList warnings() { return s_warnings; }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+    {
+        // The offscreen platform of the tests says this of every dialog; a real one does not.
+        if (type != QtDebugMsg && type != QtInfoMsg && !msg.contains(QLatin1String("propagateSizeHints")))
+            s_warnings << msg;
+    }
+    static QStringList s_warnings;
+    static QtMessageHandler s_previous;
+};
+QStringList WarningTrap::s_warnings;
+QtMessageHandler WarningTrap::s_previous = nullptr;
+
+// Two books, each with one author, edition and borrow row.
+void fillFixture()
+{
+    CheckDb db;
+    for (int id : {1, 2}) {
+        addBook(db, id);
+        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (?, 'A', 'B', 'C', 'D')", {id});
+        db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (?, 'E', 'F', 'G', 'H', 'I')", {id});
+        db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (?, 'J', 'K', 'L', 'M', 'N')", {id});
+    }
+}
+
+// Every row of every catalogue table that exists, as text, one entry a row.
+QSet<QString> dump()
+{
+    QSet<QString> rows;
+    if (!QFile::exists("qskmain.db"))
+        return rows;
+    CheckDb db;
+    const QStringList present = [&db] {
+        QStringList t;
+        for (const QVariantList &r : db.rows("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            t << r.first().toString();
+        return t;
+    }();
+    for (const char *table : Tables) {
+        if (!present.contains(QLatin1String(table)))
+            continue;
+        for (const QVariantList &r : db.rows(QStringLiteral("SELECT * FROM ") + table)) {
+            QStringList cells{QLatin1String(table)};
+            for (const QVariant &v : r)
+                cells << v.toString();
+            rows << cells.join(QStringLiteral(" | "));
+        }
+    }
+    return rows;
+}
+
+// The boxes shown since the last call, as "title{text}", with the driver's error
+// text written "*" when it names the expected fault.
+QString shown(BoxRecorder &boxes, const QWidget *parent, const QString &errorFragment)
+{
+    QStringList out;
+    for (const Box &b : boxes.boxes()) {
+        if (b.parentAtShow != parent)
+            QTest::qFail(qPrintable("box without its window as parent: " + b.title), __FILE__, __LINE__);
+        if (b.buttons != QMessageBox::Ok)
+            QTest::qFail(qPrintable("box with buttons other than Ok: " + b.title), __FILE__, __LINE__);
+        const bool isError = !errorFragment.isEmpty() && b.text.contains(errorFragment);
+        out << b.title + '{' + (isError ? QStringLiteral("*") : b.text) + '}';
+    }
+    boxes.clear();
+    return out.join(QStringLiteral(" | "));
+}
+
+QTableWidget *authors(Quillstack &w) { return w.ui.tableWidget_Autorzy; }
+
+// Short waits on a locked file: the program's connection is the default one,
+// which CatalogDb reuses once it is registered, so the option set here applies
+// to every operation of the window.
+void useShortBusyTimeout()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=150"));
+}
+
+} // namespace
+
+class FaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void brokenCatalogue_data();
+    void brokenCatalogue();
+    void lockedCatalogue_data();
+    void lockedCatalogue();
+};
+
+void FaultsTest::cleanup()
+{
+    if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+void FaultsTest::brokenCatalogue_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("error");      // what the driver's error text says
+    QTest::addColumn<QStringList>("expected"); // operation: its boxes
+
+    const QString qskmainRead = "FAIL read rec qskmain qry {query to qskmain failed}";
+    const QStringList noBook{
+        "start: FAIL read start rec{*}",
+        "next: ",
+        "save: Fail REC qskmain SAVE{*} | " + qskmainRead,
+        "new+save: Fail Add new rec{*} | " + qskmainRead,
+        "author new: Fail new rec qska{*} | " + qskmainRead,
+        "edition new: Fail new rec qskp{*} | " + qskmainRead,
+        "borrow new: Fail new rec qskb{*} | " + qskmainRead,
+        "delete: ",
+        "search: Fail Search index 0{*}",
+        "print: ",
+    };
+    QTest::newRow("garbage bytes") << "garbage" << "file is not a database" << noBook;
+    QTest::newRow("zero bytes") << "empty" << "no such table: qskmain" << noBook;
+    QTest::newRow("no qskmain") << "qskmain" << "no such table: qskmain" << noBook;
+    // The rows loaded at start-up stay on screen, so every row button tries to store them.
+    const QString rowsSaved = "Fail qska update{*} | Fail qskp update{*} | Fail qskb update{*} | " + qskmainRead;
+    QTest::newRow("deleted while running") << "deleted" << "no such table: " << QStringList{
+        "start: ",
+        "next: ",
+        "save: Fail REC qskmain SAVE{*} | " + qskmainRead,
+        "new+save: Fail Add new rec{*} | " + qskmainRead,
+        "author new: Fail new rec qska{*} | " + rowsSaved,
+        "edition new: Fail new rec qskp{*} | " + rowsSaved,
+        "borrow new: Fail new rec qskb{*} | " + rowsSaved,
+        "delete: ",
+        "search: Fail Search index 0{*}",
+        "print: ",
+    };
+
+    for (const QString table : {"qska", "qskp", "qskb"}) {
+        const QString rowsRead = "FAIL read rec " + table + " qry {query to " + table + " failed}";
+        QStringList expected{
+            "start: " + rowsRead,
+            "next: " + rowsRead,
+            "save: " + rowsRead,
+            "new+save: " + rowsRead,
+        };
+        for (const QString kind : {"qska", "qskp", "qskb"}) {
+            const QString name = kind == "qska" ? "author" : kind == "qskp" ? "edition" : "borrow";
+            expected << name + " new: " + (kind == table ? "Fail new rec " + table + "{*} | " : QString()) + rowsRead;
+        }
+        // The delete cannot reach every table, so it takes nothing away.
+        expected << "delete: " + rowsRead << "search: " + rowsRead << "print: ";
+        QTest::newRow(qPrintable("no " + table)) << table << "no such table: " + table << expected;
+    }
+
+    QTest::newRow("directory removed") << "nodir" << QString() << QStringList{
+        "start: FAIL{Fail conn not established} | FAIL read start rec{Fail cant open db}",
+        "next: ",
+        "save: FAIL read rec{DB OPEN FAILED}",
+        "new+save: Fail Add new rec{Cant open db} | FAIL read rec{DB OPEN FAILED}",
+        "author new: FAIL read rec{DB OPEN FAILED}",
+        "edition new: FAIL read rec{DB OPEN FAILED}",
+        "borrow new: FAIL read rec{DB OPEN FAILED}",
+        "delete: ",
+        "search: ",
+        "print: ",
+    };
+}
+
+void FaultsTest::brokenCatalogue()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, error);
+    QFETCH(QStringList, expected);
+
+    WorkDir dir;
+    QByteArray garbage;
+    if (fault == "garbage") {
+        for (int i = 0; i < 8192; ++i)
+            garbage += char((i * 7919 + 13) % 251);
+        QFile f("qskmain.db");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    } else if (fault == "empty") {
+        QFile f("qskmain.db");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (fault == "nodir") {
+        QVERIFY(QDir().mkdir("gone"));
+        QVERIFY(QDir::setCurrent(dir.file("gone")));
+        QVERIFY(QDir(dir.path()).rmdir("gone"));
+    } else {
+        makeCatalogue();
+        fillFixture();
+        if (fault != "deleted") {
+            CheckDb db;
+            db.exec("DROP TABLE " + fault);
+        }
+    }
+    const QSet<QString> before = fault == "garbage" ? QSet<QString>() : dump();
+
+    QStringList got;
+    {
+        WarningTrap warnings;
+        BoxRecorder boxes;
+        PrintDialogDriver printDialogs;
+        Quillstack w;
+        got << "start: " + shown(boxes, &w, error);
+        if (fault == "deleted")
+            QVERIFY(QFile::remove("qskmain.db"));
+
+        w.BTN_NEXT_CLICKED();
+        got << "next: " + shown(boxes, &w, error);
+        w.BTN_SAVE_CLICKED();
+        got << "save: " + shown(boxes, &w, error);
+        w.SetRecAkt("1");
+        boxes.clear();
+        w.BTN_NEW_CLICKED();
+        w.ui.lineEdit_Tytul->setText("fresh");
+        w.BTN_SAVE_CLICKED();
+        got << "new+save: " + shown(boxes, &w, error);
+        w.SetRecAkt("1");
+        boxes.clear();
+        w.BTN_A_NEW_CLICKED();
+        got << "author new: " + shown(boxes, &w, error);
+        w.BTN_W_NEW_CLICKED();
+        got << "edition new: " + shown(boxes, &w, error);
+        w.BTN_B_NEW_CLICKED();
+        got << "borrow new: " + shown(boxes, &w, error);
+        w.BTN_DEL_CLICKED();
+        got << "delete: " + shown(boxes, &w, error);
+
+        {
+            Wyszukaj search;
+            search.ui.lineEdit_SzFraza->setText("-");
+            search.ui.comboBox_SzPole->setCurrentIndex(0);
+            search.BTN_SEARCH_CLICKED();
+            QString searchBoxes = shown(boxes, &search, error);
+            if (!search.wynikiId.isEmpty()) {
+                QObject::connect(&search, &Wyszukaj::ustaw_rec, &w, &Quillstack::SetRecAkt);
+                search.ITEM_CLICKED(0, 2);
+                searchBoxes += shown(boxes, &w, error);
+            }
+            got << "search: " + searchBoxes;
+        }
+        {
+            Drukuj print(nullptr, Qt::WindowFlags(), w.RecAkt);
+            for (QCheckBox *box : {print.ui.checkBox_AUTHORS, print.ui.checkBox_PUBS, print.ui.checkBox_BORROWS})
+                box->setChecked(true);
+            print.ui.radioButton_CUR->setChecked(true);
+            print.BTN_PRINT_CLICKED();
+            print.ui.radioButton_ALL->setChecked(true);
+            print.BTN_PRINT_CLICKED();
+            got << "print: " + shown(boxes, &print, error);
+        }
+        QCOMPARE(got, expected);
+        QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
+    }
+
+    if (fault == "garbage") {
+        QFile f("qskmain.db");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), garbage);
+    } else if (fault == "nodir") {
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    } else if (fault != "deleted") {
+        const QSet<QString> after = dump();
+        for (const QString &row : before)
+            QVERIFY2(after.contains(row), qPrintable("lost: " + row));
+    }
+}
+
+void FaultsTest::lockedCatalogue_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("expected");
+
+    const QString read = " | FAIL read rec qskmain qry {query to qskmain failed}";
+    QTest::newRow("save") << "save" << "Fail REC qskmain SAVE{*}" + read;
+    QTest::newRow("new+save") << "new+save" << "Fail Add new rec{*}" + read;
+    QTest::newRow("delete") << "delete" << "";
+    QTest::newRow("next") << "next" << "";
+    QTest::newRow("author new") << "author new" << "Fail new rec qska{*} | Fail qska update{*}" + read;
+    QTest::newRow("author delete") << "author delete" << "Fail qska update{*}" + read;
+    QTest::newRow("author save") << "author save" << "Fail qska update{*}" + read;
+    QTest::newRow("borrow new") << "borrow new" << "Fail new rec qskb{*} | Fail qska update{*}" + read;
+}
+
+void FaultsTest::lockedCatalogue()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, expected);
+
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        addBook(db, 1);
+        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (1, 'A', 'B', 'C', 'D')");
+    }
+    const QSet<QString> before = dump();
+
+    useShortBusyTimeout();
+    WarningTrap warnings;
+    BoxRecorder boxes;
+    Quillstack w;
+    QVERIFY(boxes.boxes().isEmpty());
+    QCOMPARE(authors(w)->rowCount(), 1);
+    w.ui.lineEdit_Tytul->setText("typed while locked");
+    authors(w)->item(0, 2)->setText("typed while locked");
+
+    {
+        CheckDb lock;
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        if (operation == "save") {
+            w.BTN_SAVE_CLICKED();
+        } else if (operation == "new+save") {
+            w.BTN_NEW_CLICKED();
+            w.ui.lineEdit_Tytul->setText("typed while locked");
+            w.BTN_SAVE_CLICKED();
+        } else if (operation == "delete") {
+            w.BTN_DEL_CLICKED();
+        } else if (operation == "next") {
+            w.BTN_NEXT_CLICKED();
+        } else if (operation == "author new") {
+            w.BTN_A_NEW_CLICKED();
+        } else if (operation == "author delete") {
+            authors(w)->selectRow(0);
+            w.BTN_A_DEL_CLICKED();
+        } else if (operation == "author save") {
+            w.BTN_A_SAVE_CLICKED();
+        } else if (operation == "borrow new") {
+            w.BTN_B_NEW_CLICKED();
+        }
+        QCOMPARE(shown(boxes, &w, "database is locked"), expected);
+        QVERIFY(lock.exec("ROLLBACK"));
+    }
+    QCOMPARE(dump(), before);
+
+    // Once the lock is gone the window works on the same catalogue again.
+    w.SetRecAkt("1");
+    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-1"));
+    QCOMPARE(authors(w)->item(0, 2)->text(), QString("A"));
+    w.BTN_SAVE_CLICKED();
+    w.BTN_A_SAVE_CLICKED();
+    QCOMPARE(shown(boxes, &w, QString()), QString());
+    QCOMPARE(dump(), before);
+    QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
+}
+
+QTEST_MAIN(FaultsTest)
+#include "tst_faults.moc"

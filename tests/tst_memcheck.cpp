@@ -1,0 +1,236 @@
+// The real executable under valgrind's memcheck on a real X server, driven by
+// synthetic input: the Search, Print and About dialogs are opened from the menu
+// and closed again many times. No invalid access and no definite leak.
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "testsupport.h"
+
+namespace {
+
+const int Rounds = 6;
+// Under memcheck the program runs some thirty times slower than usual.
+const int Patience = 120000;
+
+Window findWindow(Display *dpy, Window parent, const char *title)
+{
+    Window root, up, *children = nullptr;
+    unsigned int n = 0;
+    Window found = 0;
+    if (!XQueryTree(dpy, parent, &root, &up, &children, &n))
+        return 0;
+    for (unsigned int i = 0; i < n && !found; ++i) {
+        char *name = nullptr;
+        if (XFetchName(dpy, children[i], &name) && name) {
+            XWindowAttributes a;
+            if (qstrcmp(name, title) == 0 && XGetWindowAttributes(dpy, children[i], &a) && a.map_state == IsViewable)
+                found = children[i];
+            XFree(name);
+        }
+        if (!found)
+            found = findWindow(dpy, children[i], title);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+class Driver
+{
+public:
+    explicit Driver(Display *dpy) : m_dpy(dpy) {}
+
+    Window waitFor(const char *title, int timeout = Patience)
+    {
+        Window w = 0;
+        QElapsedTimer t;
+        t.start();
+        while (!(w = findWindow(m_dpy, DefaultRootWindow(m_dpy), title)) && t.elapsed() < timeout)
+            QTest::qWait(100);
+        return w;
+    }
+    bool waitGone(const char *title)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (findWindow(m_dpy, DefaultRootWindow(m_dpy), title)) {
+            if (t.elapsed() > Patience)
+                return false;
+            QTest::qWait(100);
+        }
+        return true;
+    }
+    // Clicks at a point given relative to a window.
+    void click(Window w, int x, int y)
+    {
+        int rx = 0, ry = 0;
+        Window child;
+        XTranslateCoordinates(m_dpy, w, DefaultRootWindow(m_dpy), x, y, &rx, &ry, &child);
+        XTestFakeMotionEvent(m_dpy, -1, rx, ry, CurrentTime);
+        XTestFakeButtonEvent(m_dpy, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_dpy, 1, False, CurrentTime);
+        XFlush(m_dpy);
+    }
+    void key(KeySym sym)
+    {
+        const KeyCode code = XKeysymToKeycode(m_dpy, sym);
+        XTestFakeKeyEvent(m_dpy, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_dpy, code, False, CurrentTime);
+        XFlush(m_dpy);
+    }
+    // Opens a menu of the main window's menu bar and chooses its entry by keyboard.
+    void menu(Window main, int menuX, int entry)
+    {
+        click(main, menuX, 10);
+        QTest::qWait(m_menuDelay);
+        for (int i = 0; i <= entry; ++i) {
+            key(XK_Down);
+            QTest::qWait(m_keyDelay);
+        }
+        key(XK_Return);
+        XFlush(m_dpy);
+    }
+    // Opens a dialog from the menu. A busy machine can drop the menu's first
+    // key presses, so the menu is tried again, closed first, a few times.
+    Window open(Window main, int menuX, int entry, const char *title)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            menu(main, menuX, entry);
+            if (const Window w = waitFor(title, Patience / 4))
+                return w;
+            key(XK_Escape);
+            key(XK_Escape);
+            QTest::qWait(m_menuDelay);
+        }
+        return 0;
+    }
+    void setSlow(bool slow)
+    {
+        m_menuDelay = slow ? 3000 : 300;
+        m_keyDelay = slow ? 700 : 50;
+    }
+
+private:
+    Display *m_dpy;
+    int m_menuDelay = 300;
+    int m_keyDelay = 50;
+};
+
+// Windows come and go while the tree is walked; a vanished one is simply skipped.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// What a window manager sends when the user clicks the close button.
+void requestClose(Display *dpy, Window w)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, w, False, NoEventMask, &ev);
+    XFlush(dpy);
+}
+
+} // namespace
+
+class MemcheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogsOpenedAndClosedManyTimes();
+};
+
+void MemcheckTest::dialogsOpenedAndClosedManyTimes()
+{
+    const QString exe = qEnvironmentVariable("QUILLSTACK_EXE");
+    const QString supp = qEnvironmentVariable("QS_VALGRIND_SUPP");
+    QVERIFY2(QFile::exists(exe), "QUILLSTACK_EXE must name the built program");
+    QVERIFY2(QFile::exists(supp), "QS_VALGRIND_SUPP must name the suppressions file");
+    // Set to drive the program without valgrind, when changing this test.
+    const bool direct = qEnvironmentVariableIsSet("QS_MEMCHECK_DIRECT");
+    qstest::WorkDir dir;
+    qstest::makeCatalogue();
+    {
+        qstest::CheckDb db;
+        qstest::addBook(db, 1);
+    }
+
+    QProcess xvfb;
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    QVERIFY2(xvfb.waitForStarted(), "Xvfb is needed for this test");
+    QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 10000);
+    const QByteArray display = ":" + xvfb.readLine().trimmed();
+
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromLatin1(display));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    app.setProcessEnvironment(env);
+    app.setWorkingDirectory(dir.path());
+    const QString log = dir.file("valgrind.log");
+    if (direct)
+        app.start(exe, QStringList());
+    else
+        app.start("valgrind", {"--error-exitcode=1", "--errors-for-leak-kinds=definite", "--leak-check=full",
+                               "--show-leak-kinds=definite", "--num-callers=40",
+                               // A forked helper that runs another program is not this program.
+                               "--child-silent-after-fork=yes", "--suppressions=" + supp,
+                               "--log-file=" + log, exe});
+    QVERIFY(app.waitForStarted());
+
+    Display *dpy = XOpenDisplay(display.constData());
+    QVERIFY(dpy);
+    XSetErrorHandler(ignoreXError);
+    Driver drive(dpy);
+    drive.setSlow(!direct);
+    const Window main = drive.waitFor("Quillstack");
+    QVERIFY2(main, "the main window did not appear");
+    QTest::qWait(direct ? 300 : 3000);
+
+    for (int round = 0; round < Rounds; ++round) {
+        Window w = drive.open(main, 15, 0, "QSK - Search");
+        QVERIFY2(w, qPrintable(QStringLiteral("round %1: no search dialog").arg(round)));
+        XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+        drive.key(XK_Escape);
+        QVERIFY(drive.waitGone("QSK - Search"));
+
+        w = drive.open(main, 15, 2, "QSK - Drukuj");
+        QVERIFY2(w, qPrintable(QStringLiteral("round %1: no print dialog").arg(round)));
+        drive.click(w, 324 + 37, 220 + 11);
+        QVERIFY(drive.waitGone("QSK - Drukuj"));
+
+        w = drive.open(main, 50, 0, "QSK - About");
+        QVERIFY2(w, qPrintable(QStringLiteral("round %1: no About dialog").arg(round)));
+        drive.click(w, 236 + 37, 224 + 11);
+        QVERIFY(drive.waitGone("QSK - About"));
+    }
+
+    requestClose(dpy, main);
+    XCloseDisplay(dpy);
+    QVERIFY2(app.waitForFinished(Patience * 2), "the program did not end");
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
+
+    QFile report(log);
+    const QString text = report.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(report.readAll()) : QString();
+    if (app.exitCode() != 0 || !(direct || text.contains("ERROR SUMMARY: 0 errors")))
+        qInfo().noquote() << text;
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    QVERIFY(direct || text.contains("ERROR SUMMARY: 0 errors"));
+}
+
+QTEST_GUILESS_MAIN(MemcheckTest)
+#include "tst_memcheck.moc"
