@@ -355,7 +355,12 @@ void TestSearch::largeCatalogue()
     QCOMPARE(table->item(99999, 3)->text(), QStringLiteral("Year 100000"));
     QVERIFY(table->updatesEnabled());
     // Generous even for a debug build under load; the point is seconds, not minutes.
-    QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("search took %1 ms").arg(elapsed)));
+#ifdef __SANITIZE_ADDRESS__
+    const qint64 limit = 60000;  // every allocation and access is checked
+#else
+    const qint64 limit = 15000;
+#endif
+    QVERIFY2(elapsed < limit, qPrintable(QStringLiteral("search took %1 ms").arg(elapsed)));
 }
 
 void TestSearch::clickChoosesTheRowsBook()
