@@ -453,13 +453,24 @@ void Quillstack::FillBooksList()
 
     QTableWidget *list = ui.tableWidget_BooksList;
     list->setUpdatesEnabled(false);
-    list->setRowCount(0);
+    // As after emptying the list: nothing selected, back at the top.
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    list->scrollToTop();
     list->setRowCount(cells.size() / 4);
-    // The view repaints once at the end instead of hearing of every cell.
+    // Rows that stay keep their items, brought up to date: a save changes one
+    // book, and recreating every item costs more than reading the list. The
+    // view repaints once at the end instead of hearing of every cell.
     QAbstractItemModel *model = list->model();
     const bool blocked = model->blockSignals(true);
-    for (int i = 0; i < cells.size(); ++i)
-        list->setItem(i / 4, i % 4, new QTableWidgetItem(cells[i]));
+    for (int i = 0; i < cells.size(); ++i) {
+        if (QTableWidgetItem *item = list->item(i / 4, i % 4)) {
+            if (item->text() != cells[i])
+                item->setText(cells[i]);
+        } else {
+            list->setItem(i / 4, i % 4, new QTableWidgetItem(cells[i]));
+        }
+    }
     model->blockSignals(blocked);
     list->setUpdatesEnabled(true);
     list->viewport()->update();

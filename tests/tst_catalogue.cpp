@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -109,6 +110,7 @@ private slots:
     void bookListClick_data();
     void bookListClick();
     void bookListRefresh();
+    void bookListRefillStartsAfresh();
 };
 
 void CatalogueTest::navigation_data()
@@ -655,6 +657,46 @@ void CatalogueTest::bookListRefresh()
     click(w, "pushButton_DEL");
     QCOMPARE(listColumn(w, 0), QStringList{"3"});
     QVERIFY(boxes.boxes().isEmpty());
+}
+
+// A refill shows the catalogue as it is, and like a fresh list nothing is
+// selected and it starts at the top, however far the user had scrolled.
+void CatalogueTest::bookListRefillStartsAfresh()
+{
+    WorkDir dir;
+    QList<int> ids;
+    for (int id = 1; id <= 80; ++id)
+        ids << id;
+    makeBooks(ids);
+    Quillstack w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTableWidget *list = w.ui.tableWidget_BooksList;
+    list->scrollToBottom();
+    clickListCell(w, 79, 2);
+    QCOMPARE(w.RecAkt, 80);
+    QVERIFY(list->verticalScrollBar()->value() > 0);
+    QVERIFY(!list->selectedItems().isEmpty());
+
+    w.ui.lineEdit_Tytul->setText("renamed");
+    click(w, "pushButton_SAVE");
+    QCOMPARE(list->rowCount(), 80);
+    QCOMPARE(rowTexts(list, 79), (QStringList{"80", "renamed", "gatunek-80", "rok_wyd-80"}));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->currentItem(), nullptr);
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+
+    click(w, "pushButton_NEW");
+    w.ui.lineEdit_Tytul->setText("new one");
+    click(w, "pushButton_SAVE");
+    QCOMPARE(list->rowCount(), 81);
+    QCOMPARE(rowTexts(list, 80), (QStringList{"81", "new one", "", ""}));
+
+    clickListCell(w, 0, 0);
+    click(w, "pushButton_DEL");
+    QCOMPARE(list->rowCount(), 80);
+    QCOMPARE(list->item(0, 0)->text(), QString("2"));
+    QCOMPARE(list->item(79, 0)->text(), QString("81"));
 }
 
 QTEST_MAIN(CatalogueTest)
