@@ -5,41 +5,20 @@
 #include <QProcess>
 #include <QTest>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include "testsupport.h"
+#include "xsession.h"
+
+using qstest::findWindow;
+using qstest::requestClose;
 
 namespace {
 
 const int Rounds = 6;
 // Under memcheck the program runs some thirty times slower than usual.
 const int Patience = 120000;
-
-Window findWindow(Display *dpy, Window parent, const char *title)
-{
-    Window root, up, *children = nullptr;
-    unsigned int n = 0;
-    Window found = 0;
-    if (!XQueryTree(dpy, parent, &root, &up, &children, &n))
-        return 0;
-    for (unsigned int i = 0; i < n && !found; ++i) {
-        char *name = nullptr;
-        if (XFetchName(dpy, children[i], &name) && name) {
-            XWindowAttributes a;
-            if (qstrcmp(name, title) == 0 && XGetWindowAttributes(dpy, children[i], &a) && a.map_state == IsViewable)
-                found = children[i];
-            XFree(name);
-        }
-        if (!found)
-            found = findWindow(dpy, children[i], title);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
 
 class Driver
 {
@@ -128,20 +107,6 @@ int ignoreXError(Display *, XErrorEvent *)
     return 0;
 }
 
-// What a window manager sends when the user clicks the close button.
-void requestClose(Display *dpy, Window w)
-{
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w;
-    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, w, False, NoEventMask, &ev);
-    XFlush(dpy);
-}
-
 } // namespace
 
 class MemcheckTest : public QObject
@@ -167,11 +132,9 @@ void MemcheckTest::dialogsOpenedAndClosedManyTimes()
         qstest::addBook(db, 1);
     }
 
-    QProcess xvfb;
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-    QVERIFY2(xvfb.waitForStarted(), "Xvfb is needed for this test");
-    QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 10000);
-    const QByteArray display = ":" + xvfb.readLine().trimmed();
+    qstest::XServer xserver;
+    QVERIFY2(xserver.isRunning(), "Xvfb is needed for this test");
+    const QByteArray display = xserver.display();
 
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -220,8 +183,6 @@ void MemcheckTest::dialogsOpenedAndClosedManyTimes()
     requestClose(dpy, main);
     XCloseDisplay(dpy);
     QVERIFY2(app.waitForFinished(Patience * 2), "the program did not end");
-    xvfb.terminate();
-    xvfb.waitForFinished(5000);
 
     QFile report(log);
     const QString text = report.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(report.readAll()) : QString();

@@ -1,0 +1,34 @@
+#ifndef QUILLSTACK_XSESSION_H
+#define QUILLSTACK_XSESSION_H
+
+#include <QByteArray>
+#include <QProcess>
+
+#include <X11/Xlib.h>
+
+namespace qstest {
+
+// A private X server (Xvfb) for running the real program as a user would.
+class XServer
+{
+public:
+    XServer();
+    ~XServer();
+    bool isRunning() const { return !m_display.isEmpty(); }
+    // The display name, such as ":5", for DISPLAY.
+    QByteArray display() const { return m_display; }
+
+private:
+    QProcess m_xvfb;
+    QByteArray m_display;
+};
+
+// The visible top-level window with the given title, 0 when there is none.
+Window findWindow(Display *dpy, Window parent, const char *title);
+
+// What a window manager sends when the user clicks a window's close button.
+void requestClose(Display *dpy, Window w);
+
+} // namespace qstest
+
+#endif
