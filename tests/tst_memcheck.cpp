@@ -137,10 +137,7 @@ void MemcheckTest::dialogsOpenedAndClosedManyTimes()
     const QByteArray display = xserver.display();
 
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromLatin1(display));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    app.setProcessEnvironment(env);
+    app.setProcessEnvironment(xserver.environment());
     app.setWorkingDirectory(dir.path());
     const QString log = dir.file("valgrind.log");
     if (direct)

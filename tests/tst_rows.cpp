@@ -77,6 +77,18 @@ QList<QList<QVariantList>> snapshot(CheckDb &db)
     return out;
 }
 
+// Book 1 with two rows in each of its three lists.
+void makeBookWithTwoRowsEach()
+{
+    makeCatalogue();
+    CheckDb db;
+    addBook(db, 1);
+    for (const Kind &k : Kinds) {
+        addRow(db, k.table, 1);
+        addRow(db, k.table, 1);
+    }
+}
+
 } // namespace
 
 class RowsTest : public QObject
@@ -355,15 +367,7 @@ void RowsTest::missingTable()
     QFETCH(QString, button);
     const QString table = Kinds[missing].table;
     WorkDir dir;
-    makeCatalogue();
-    {
-        CheckDb db;
-        addBook(db, 1);
-        for (const Kind &k : Kinds) {
-            addRow(db, k.table, 1);
-            addRow(db, k.table, 1);
-        }
-    }
+    makeBookWithTwoRowsEach();
     BoxRecorder boxes;
     Quillstack w;
     {
@@ -403,15 +407,7 @@ void RowsTest::missingTable()
 void RowsTest::rowsWithoutItems()
 {
     WorkDir dir;
-    makeCatalogue();
-    {
-        CheckDb db;
-        addBook(db, 1);
-        for (const Kind &k : Kinds) {
-            addRow(db, k.table, 1);
-            addRow(db, k.table, 1);
-        }
-    }
+    makeBookWithTwoRowsEach();
     BoxRecorder boxes;
     Quillstack w;
     w.ui.pushButton_NEW->click();

@@ -31,10 +31,7 @@ void SmokeTest::startsCreatesCatalogueAndQuitsCleanly()
     const QByteArray display = xserver.display();
 
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromLatin1(display));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    app.setProcessEnvironment(env);
+    app.setProcessEnvironment(xserver.environment());
     app.setWorkingDirectory(dir.path());
     app.start(exe, QStringList());
     QVERIFY(app.waitForStarted());

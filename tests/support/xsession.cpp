@@ -24,6 +24,14 @@ XServer::~XServer()
     m_xvfb.waitForFinished(5000);
 }
 
+QProcessEnvironment XServer::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
 Window findWindow(Display *dpy, Window parent, const char *title)
 {
     Window root, up, *children = nullptr;

@@ -17,6 +17,8 @@ public:
     bool isRunning() const { return !m_display.isEmpty(); }
     // The display name, such as ":5", for DISPLAY.
     QByteArray display() const { return m_display; }
+    // This process's environment, set to show windows on this server.
+    QProcessEnvironment environment() const;
 
 private:
     QProcess m_xvfb;
