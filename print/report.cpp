@@ -88,13 +88,14 @@ const SectionKind SectionKinds[] = {
      int(std::size(BorrowFields))},
 };
 
+const QLatin1String SectionRowEnd("</table>");
+
 void writeSectionEnd(QTextStream &out, bool hadRows)
 {
     // Row groups close the heading; left open, it would make everything
     // printed after it a heading too.
     if (!hadRows)
         out << QLatin1String("</h1>");
-    out << QLatin1String("</table>");
 }
 
 const char BookSelect[] =
@@ -127,7 +128,9 @@ public:
             m_index[i] = record.indexOf(QLatin1String(m_fields[i].column));
     }
 
-    void write(QTextStream &out, const QSqlQuery &q) const
+    // Every group closes its own table: a table left open nests all that
+    // follows inside it, and the layout's cost grows with that depth.
+    void write(QTextStream &out, const QSqlQuery &q, QLatin1String tableEnd) const
     {
         out << QLatin1String("</h1><table ><tr><td><p>");
         for (int i = 0; i < m_labels.size(); ++i) {
@@ -135,7 +138,7 @@ public:
                 out << QLatin1String("</td></tr><tr><td><p>");
             out << m_labels[i] << QLatin1String("</p></td><td>") << textAt(q, m_index[i]);
         }
-        out << QLatin1String("</td></tr>");
+        out << QLatin1String("</td></tr>") << tableEnd;
     }
 
 private:
@@ -185,7 +188,7 @@ public:
                 continue;  // a book that does not exist
             if (ownerId > bookId)
                 break;
-            m_group.write(out, m_query);
+            m_group.write(out, m_query, SectionRowEnd);
             rows = true;
         }
         writeSectionEnd(out, rows);
@@ -264,8 +267,7 @@ private:
     void writeBook(const QSqlQuery &q)
     {
         m_out << QLatin1String("<h1>") << textAt(q, m_titleIndex);
-        m_book.write(m_out, q);
-        m_out << QLatin1String("</table >");
+        m_book.write(m_out, q, QLatin1String("</table >"));
     }
 
     // The current book's ticked lists, one statement each.
@@ -286,7 +288,7 @@ private:
             m_out << QLatin1String(kind.opening);
             bool rows = false;
             for (; q.next(); rows = true)
-                group.write(m_out, q);
+                group.write(m_out, q, SectionRowEnd);
             writeSectionEnd(m_out, rows);
         }
     }

@@ -6,8 +6,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextCodec>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextStream>
 
 #include <dlfcn.h>
@@ -80,9 +83,10 @@ QString book(int id)
     return QStringLiteral("<h1>tytul-%1").arg(id) + group(Book, valuesOf(Book, id)) + "</table >";
 }
 
+// One row of a section: its own table, closed.
 QString row(const Kind &kind, int id)
 {
-    return group(kind, valuesOf(kind, id));
+    return group(kind, valuesOf(kind, id)) + "</table>";
 }
 
 // Stores the child row `id` of book `bookId` with values "<column>-<id>".
@@ -96,6 +100,51 @@ QString insert(const Kind &kind, int id, int bookId)
         .arg(id)
         .arg(bookId)
         .arg(values.join(", "));
+}
+
+// The statements storing `count` rows of each kind for book `bookId`, with ids
+// from `firstId` on.
+QStringList rowsOf(const QList<const Kind *> &kinds, int bookId, int count, int firstId)
+{
+    QStringList lines;
+    for (const Kind *kind : kinds)
+        for (int i = 0; i < count; ++i)
+            lines << insert(*kind, firstId + i, bookId);
+    return lines;
+}
+
+QString rowsText(const Kind &kind, int count, int firstId)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += row(kind, firstId + i);
+    return text;
+}
+
+// How deep tables nest in the document Qt builds, 1 for tables that lie in no other.
+int tableDepth(const QTextFrame *frame, int depth = 0)
+{
+    int deepest = depth;
+    for (const QTextFrame *child : frame->childFrames())
+        deepest = qMax(deepest, tableDepth(child, depth + (qobject_cast<const QTextTable *>(child) ? 1 : 0)));
+    return deepest;
+}
+
+// Every table the report opens it closes again before the next opens, and no
+// table of the laid-out document lies inside another: nested tables cost the
+// layout time that doubles with each level.
+void verifyFlatTables(const QString &html)
+{
+    const QRegularExpression tag(QStringLiteral("<(/?)table[ >]"));
+    int open = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        open += it.next().captured(1).isEmpty() ? 1 : -1;
+        QVERIFY2(open == 0 || open == 1, "a table opened inside another or closed twice");
+    }
+    QCOMPARE(open, 0);
+    QTextDocument document;
+    document.setHtml(html);
+    QVERIFY(tableDepth(document.rootFrame()) <= 1);
 }
 
 QByteArray readBytes(const QString &name)
@@ -230,26 +279,44 @@ void ReportTest::templateText_data()
         << QList<int>{1, 2} << QStringList{} << 1 << "current" << "" << Head + book(1) + Tail << 1;
     QTest::newRow("book without authors, Authors ticked")
         << QList<int>{1, 2} << QStringList{insert(Author, 1, 2)} << 1 << "current" << "A"
-        << Head + book(1) + "<h1>Autorzy</h1></table>" + Tail << 1;
+        << Head + book(1) + "<h1>Autorzy</h1>" + Tail << 1;
     QTest::newRow("two borrows")
         << QList<int>{1, 2} << QStringList{insert(Borrow, 1, 1), insert(Borrow, 2, 2), insert(Borrow, 3, 1)} << 1
-        << "current" << "B" << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + row(Borrow, 3) + "</table>" + Tail
+        << "current" << "B" << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + row(Borrow, 3) + Tail
         << 1;
     QTest::newRow("every section, in order")
         << QList<int>{1} << QStringList{insert(Borrow, 5, 1), insert(Edition, 6, 1), insert(Author, 7, 1)} << 1
         << "current" << "BEA"
-        << Head + book(1) + "<h1>Autorzy" + row(Author, 7) + "</table><h1>Wydawcy" + row(Edition, 6) +
-               "</table><h1>Bibliotekarz" + row(Borrow, 5) + "</table>" + Tail
+        << Head + book(1) + "<h1>Autorzy" + row(Author, 7) + "<h1>Wydawcy" + row(Edition, 6) + "<h1>Bibliotekarz" +
+               row(Borrow, 5) + Tail
         << 1;
     QTest::newRow("all of three books, Authors ticked")
         << QList<int>{1, 2, 3} << QStringList{insert(Author, 1, 2), insert(Author, 2, 1), insert(Author, 3, 2)} << 2
         << "all" << "A"
-        << Head + book(1) + "<h1>Autorzy" + row(Author, 2) + "</table>" + book(2) + "<h1>Autorzy" + row(Author, 1) +
-               row(Author, 3) + "</table>" + book(3) + "<h1>Autorzy</h1></table>" + Tail
+        << Head + book(1) + "<h1>Autorzy" + row(Author, 2) + book(2) + "<h1>Autorzy" + row(Author, 1) +
+               row(Author, 3) + book(3) + "<h1>Autorzy</h1>" + Tail
+        << 1;
+    QTest::newRow("a book with many rows in every list")
+        << QList<int>{1, 2} << rowsOf({&Author, &Edition, &Borrow}, 1, 16, 1) + rowsOf({&Borrow}, 2, 2, 100) << 1
+        << "current" << "AEB"
+        << Head + book(1) + "<h1>Autorzy" + rowsText(Author, 16, 1) + "<h1>Wydawcy" + rowsText(Edition, 16, 1) +
+               "<h1>Bibliotekarz" + rowsText(Borrow, 16, 1) + Tail
+        << 1;
+    QTest::newRow("all of four books with three rows in every list")
+        << QList<int>{1, 2, 3, 4}
+        << rowsOf({&Author, &Edition, &Borrow}, 1, 3, 10) + rowsOf({&Author, &Edition, &Borrow}, 2, 3, 20) +
+               rowsOf({&Author, &Edition, &Borrow}, 3, 3, 30) + rowsOf({&Author, &Edition, &Borrow}, 4, 3, 40)
+        << 3 << "all" << "AEB"
+        << Head + book(1) + "<h1>Autorzy" + rowsText(Author, 3, 10) + "<h1>Wydawcy" + rowsText(Edition, 3, 10) +
+               "<h1>Bibliotekarz" + rowsText(Borrow, 3, 10) + book(2) + "<h1>Autorzy" + rowsText(Author, 3, 20) +
+               "<h1>Wydawcy" + rowsText(Edition, 3, 20) + "<h1>Bibliotekarz" + rowsText(Borrow, 3, 20) + book(3) +
+               "<h1>Autorzy" + rowsText(Author, 3, 30) + "<h1>Wydawcy" + rowsText(Edition, 3, 30) + "<h1>Bibliotekarz" +
+               rowsText(Borrow, 3, 30) + book(4) + "<h1>Autorzy" + rowsText(Author, 3, 40) + "<h1>Wydawcy" +
+               rowsText(Edition, 3, 40) + "<h1>Bibliotekarz" + rowsText(Borrow, 3, 40) + Tail
         << 1;
     QTest::newRow("no book with the id")
         << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 7 << "current" << "AE"
-        << Head + "<h1>" + group(Book, {}) + "</table ><h1>Autorzy</h1></table><h1>Wydawcy</h1></table>" + Tail << 1;
+        << Head + "<h1>" + group(Book, {}) + "</table ><h1>Autorzy</h1><h1>Wydawcy</h1>" + Tail << 1;
     QTest::newRow("book stored with NULL columns")
         << QList<int>{} << QStringList{"INSERT INTO qskmain (id) VALUES (4)"} << 4 << "current" << ""
         << Head + "<h1>" + group(Book, {}) + "</table >" + Tail << 1;
@@ -260,10 +327,10 @@ void ReportTest::templateText_data()
     QTest::newRow("neither radio button") << QList<int>{1} << QStringList{} << 1 << "" << "A" << QString() << 0;
     QTest::newRow("authors table missing")
         << QList<int>{1} << QStringList{insert(Borrow, 1, 1), "DROP TABLE qska"} << 1 << "current" << "AB"
-        << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + "</table>" + Tail << 1;
+        << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + Tail << 1;
     QTest::newRow("authors table missing, all books")
         << QList<int>{1, 2} << QStringList{"DROP TABLE qska"} << 1 << "all" << "AE"
-        << Head + book(1) + "<h1>Wydawcy</h1></table>" + book(2) + "<h1>Wydawcy</h1></table>" + Tail << 1;
+        << Head + book(1) + "<h1>Wydawcy</h1>" + book(2) + "<h1>Wydawcy</h1>" + Tail << 1;
     QTest::newRow("books table missing, all books")
         << QList<int>{1} << QStringList{"DROP TABLE qskmain"} << 1 << "all" << "A" << Head + Tail << 1;
 }
@@ -291,10 +358,13 @@ void ReportTest::templateText()
     choose(d, scope, sections);
     d.ui.pushButton_PRINT->click();
 
-    if (expected.isNull())
+    if (expected.isNull()) {
         QVERIFY(!QFile::exists(dir.file("wydruk.html")));
-    else
-        QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);
+    } else {
+        const QString report = QString::fromUtf8(readBytes(dir.file("wydruk.html")));
+        QCOMPARE(report, expected);
+        verifyFlatTables(report);
+    }
     QCOMPARE(printing.shown(), printDialogs);
     for (const QObject *parent : printing.parents())
         QCOMPARE(parent, &d);
@@ -493,8 +563,8 @@ void ReportTest::allBooksAtScale()
 
     QString expected = Head;
     for (int id = 1; id <= books; ++id) {
-        expected += book(id) + "<h1>Autorzy" + (id % 10 == 0 ? row(Author, id) : "</h1>") + "</table><h1>Bibliotekarz" +
-                    (id == 3 ? row(Borrow, 1) : "</h1>") + "</table>";
+        expected += book(id) + "<h1>Autorzy" + (id % 10 == 0 ? row(Author, id) : "</h1>") + "<h1>Bibliotekarz" +
+                    (id == 3 ? row(Borrow, 1) : "</h1>");
     }
     expected += Tail;
     QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);
