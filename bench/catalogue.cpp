@@ -177,7 +177,7 @@ bool insert(sqlite3 *db, sqlite3_stmt *stmt, std::initializer_list<const std::st
 
 } // namespace
 
-bool generateCatalogue(const std::string &dir, int books, std::string &error)
+bool generateCatalogue(const std::string &dir, int books, std::string &error, int longListEvery, int longListBorrows)
 {
     const std::string path = dir + "/" + CatalogDb::FileName;
     sqlite3 *db = nullptr;
@@ -279,10 +279,13 @@ bool generateCatalogue(const std::string &dir, int books, std::string &error)
         appendNumber(e[3], 1 + rng.below(12));
         if (!insert(db, edition.stmt, {&e[0], &e[1], &e[2], &e[3], &e[4]}, id, error))
             return false;
-        std::string b[5] = {person(rng), date(rng), rng.below(5) ? date(rng) : std::string(),
-                            rng.pick(Conditions), rng.pick(Conditions)};
-        if (!insert(db, borrow.stmt, {&b[0], &b[1], &b[2], &b[3], &b[4]}, id, error))
-            return false;
+        const bool longList = longListEvery > 0 && id % longListEvery == 0;
+        for (int n = longList ? longListBorrows : 1; n > 0; --n) {
+            std::string b[5] = {person(rng), date(rng), rng.below(5) ? date(rng) : std::string(),
+                                rng.pick(Conditions), rng.pick(Conditions)};
+            if (!insert(db, borrow.stmt, {&b[0], &b[1], &b[2], &b[3], &b[4]}, id, error))
+                return false;
+        }
     }
     return exec(db, "COMMIT", error);
 }

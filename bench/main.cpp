@@ -7,6 +7,7 @@
 // each operation's ratio to its floor and whether the targets hold.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,7 +37,9 @@
 #include "mainwindow/quillstack.h"
 #include "search/wyszukaj.h"
 
+#include "print/drukuj.h"
 #include "print/report.h"
+#include "printdriver.h"
 
 namespace {
 
@@ -113,6 +116,33 @@ void writeAllBooksReport(int recAkt)
     file.close();
 }
 
+// One Print press in the print dialog, with every list ticked, answered in the
+// platform print dialog with a PDF file: from the press until the PDF is
+// written. False unless the PDF was written.
+bool pressPrint(int recAkt, bool allBooks)
+{
+    const QString pdf = QDir::current().filePath(QStringLiteral("report.pdf"));
+    QFile::remove(pdf);
+    qstest::PrintDialogDriver printing;
+    printing.printTo(pdf);
+    Drukuj dialog(nullptr, Qt::WindowFlags(), recAkt);
+    dialog.show();
+    settle();
+    (allBooks ? dialog.ui.radioButton_ALL : dialog.ui.radioButton_CUR)->setChecked(true);
+    for (QCheckBox *list : {dialog.ui.checkBox_AUTHORS, dialog.ui.checkBox_PUBS, dialog.ui.checkBox_BORROWS})
+        list->setChecked(true);
+    dialog.ui.pushButton_PRINT->click();
+    return printing.shown() == 1 && QFileInfo(pdf).size() > 0;
+}
+
+// Lets the kernel start counting the peak resident memory afresh.
+void resetPeakRss()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 struct Row {
     int size;
     QString operation;
@@ -133,6 +163,9 @@ public:
 private:
     int repsFor(int size) const { return size >= LargeSize ? std::max(3, (m_options.reps + 1) / 2) : m_options.reps; }
     bool measureSize(int size);
+    bool measurePrinting();
+    std::optional<double> timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
+                                    bool allBooks, int reps, long *peakKb = nullptr);
     std::optional<long> childRss(const QString &dir);
     void add(int size, const QString &op, double ms, double floorMs, double maxRatio = 0);
     void print();
@@ -140,6 +173,8 @@ private:
     Options m_options;
     std::vector<Row> m_rows;
     std::map<int, double> m_reportMs;
+    std::map<int, double> m_printMs;
+    long m_printPeakKb = -1;
     std::map<int, long> m_rssKb;
     long m_emptyRssKb = -1;
 };
@@ -275,6 +310,69 @@ bool Bench::measureSize(int size)
     return true;
 }
 
+// Median of `reps` Print presses on a catalogue of that shape, after one
+// uncounted press when there are several.
+std::optional<double> Bench::timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
+                                       bool allBooks, int reps, long *peakKb)
+{
+    QTemporaryDir dir;
+    std::string error;
+    if (!dir.isValid() || !bench::generateCatalogue(dir.path().toStdString(), books, error, longListEvery,
+                                                     longListBorrows)) {
+        warn(QStringLiteral("generating %1 failed: %2").arg(what, QString::fromStdString(error)));
+        return std::nullopt;
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const int first = bench::bookIdAt(0);
+    bool ok = true;
+    std::vector<double> times;
+    for (int i = reps > 1 ? -1 : 0; i < reps; ++i) {
+        resetPeakRss();
+        const long before = rssKb("VmRSS");
+        QElapsedTimer timer;
+        timer.start();
+        ok = pressPrint(first, allBooks) && ok;
+        if (i >= 0)
+            times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        if (peakKb)
+            *peakKb = std::max(*peakKb, rssKb("VmHWM") - before);
+    }
+    QDir::setCurrent(previous);
+    if (!ok) {
+        warn(QStringLiteral("printing %1 wrote no PDF").arg(what));
+        return std::nullopt;
+    }
+    return medianOf(times);
+}
+
+// The whole Print press, the report written, read back, laid out and printed
+// into a PDF: one book with 200 borrows, and every book of catalogues whose
+// every 20th book has 30 borrows.
+bool Bench::measurePrinting()
+{
+    const auto one = timePrint(QStringLiteral("one book with 200 borrows"), 1, 1, 200, false, m_options.reps);
+    if (!one)
+        return false;
+    Row row{1, QStringLiteral("print book, 200 borrows"), *one, -1, QStringLiteral("<= 1000 ms"), *one <= 1000,
+            QString()};
+    m_rows.push_back(row);
+    for (int size : {1000, ReportSize}) {
+        if (!std::count(m_options.sizes.begin(), m_options.sizes.end(), size))
+            continue;
+        const bool large = size == ReportSize;
+        const auto ms = timePrint(QStringLiteral("%1 books").arg(size), size, 20, 30, true,
+                                  large ? 1 : std::min(3, m_options.reps), large ? &m_printPeakKb : nullptr);
+        if (!ms)
+            return false;
+        m_printMs[size] = *ms;
+        Row r{size, QStringLiteral("print all books"), *ms, -1, large ? QStringLiteral("<= 60000 ms") : QString(),
+              large ? std::optional<bool>(*ms <= 60000) : std::nullopt, QString()};
+        m_rows.push_back(r);
+    }
+    return true;
+}
+
 std::optional<long> Bench::childRss(const QString &dir)
 {
     QProcess child;
@@ -316,6 +414,8 @@ int Bench::run()
     for (int size : m_options.sizes)
         if (!measureSize(size))
             return 1;
+    if (!measurePrinting())
+        return 1;
     print();
     return 0;
 }
@@ -351,6 +451,18 @@ void Bench::print()
                && std::count(m_options.sizes.begin(), m_options.sizes.end(), ReportSize)) {
         line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"), QStringLiteral("n/a"), QString(), QString(),
              QStringLiteral("<= 12x for 10x books"), QStringLiteral("n/a: no report writer in this build"));
+    }
+
+    if (m_printMs.count(1000) && m_printMs.count(ReportSize)) {
+        const double growth = m_printMs[ReportSize] / m_printMs[1000];
+        line(QStringLiteral("1k->10k"), QStringLiteral("print time growth"), QString::number(growth, 'f', 2) + QLatin1Char('x'),
+             QString(), QString(), QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
+    }
+    if (m_printPeakKb >= 0) {
+        const double mb = m_printPeakKb / 1024.0;
+        line(QString::number(ReportSize), QStringLiteral("peak RSS while printing"),
+             QStringLiteral("+%1 MB").arg(mb, 0, 'f', 1), QString(), QString(), QStringLiteral("<= 200 MB above before"),
+             verdict(mb <= 200));
     }
 
     std::fprintf(stdout, "\nresident memory after start-up (fresh process), empty catalogue: %s MB\n",

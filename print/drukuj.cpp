@@ -4,10 +4,11 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QTextStream>
 
+#include "print/printprogress.h"
 #include "print/report.h"
+#include "print/reportprinter.h"
 
 namespace {
 const char ReportFileName[] = "wydruk.html";
@@ -64,11 +65,6 @@ void Drukuj::PrintFile()
     QFile file(QString::fromLatin1(ReportFileName));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    QTextDocument document;
-    {
-        QTextStream in(&file);
-        document.setHtml(in.readAll());
-    }
     QPrinter printer(QPrinter::ScreenResolution);
     // Held by a guard: were this dialog deleted while the print dialog runs,
     // its child would go with it.
@@ -77,6 +73,19 @@ void Drukuj::PrintFile()
     if (!dialog)
         return;
     delete dialog;
-    if (result == QDialog::Accepted)
-        document.print(&printer);
+    if (result != QDialog::Accepted)
+        return;
+
+    // The report is read twice, never held whole: once to count its books for
+    // the progress shown, once to print it.
+    int books;
+    {
+        QTextStream in(&file);
+        books = ReportSlices::countBooks(in);
+    }
+    if (!file.seek(0))
+        return;
+    QTextStream in(&file);
+    PrintProgress progress(this);
+    ReportPrinter(printer).print(in, books, [&progress](int done, int total) { return progress.update(done, total); });
 }

@@ -1,15 +1,23 @@
 // The print dialog: its form, its life, and what reaches the printer.
 #include <QApplication>
 #include <QCheckBox>
+#include <QProgressDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextStream>
 
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"
+#include "print/printprogress.h"
+#include "print/report.h"
+#include "print/reportprinter.h"
 #include "printdriver.h"
 #include "testsupport.h"
 
@@ -25,6 +33,73 @@ QString pdfText(const QString &pdf)
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// Each page of a PDF as the words on it, each with where it starts.
+QList<QStringList> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<QStringList> pages;
+    for (const QString &page : html.split(QStringLiteral("<page")).mid(1)) {
+        QStringList words;
+        for (auto it = word.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            words << QStringLiteral("%1@%2,%3").arg(m.captured(3)).arg(m.captured(1).toDouble(), 0, 'f', 1).arg(
+                         m.captured(2).toDouble(), 0, 'f', 1);
+        }
+        pages << words;
+    }
+    return pages;
+}
+
+QPrinter *pdfPrinter(QPrinter &printer, const QString &file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return &printer;
+}
+
+// Books 1 to `books`, book n with n % 4 authors, n % 3 editions and n % 5
+// borrows, and a description that grows with n.
+void storeVariedBooks(int books)
+{
+    makeCatalogue();
+    CheckDb db;
+    db.exec("BEGIN");
+    for (int n = 1; n <= books; ++n) {
+        addBook(db, n, {{"opis", QStringLiteral("Opis %1 ").arg(n).repeated(n % 9 * 12 + 1)}});
+        for (int i = 0; i < n % 4; ++i)
+            addRow(db, "qska", n);
+        for (int i = 0; i < n % 3; ++i)
+            addRow(db, "qskp", n);
+        for (int i = 0; i < n % 5; ++i)
+            addRow(db, "qskb", n);
+    }
+    db.exec("COMMIT");
+}
+
+void writeReport(const QString &file, ReportChoices::Scope scope, int recAkt)
+{
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream stream(&out);
+    ReportChoices choices;
+    choices.scope = scope;
+    choices.authors = choices.editions = choices.borrows = true;
+    QVERIFY(ReportWriter(stream, choices).write(recAkt));
+}
+
+// Chooses all books or the current one, with every list.
+void chooseEveryList(Drukuj &d, bool allBooks)
+{
+    (allBooks ? d.ui.radioButton_ALL : d.ui.radioButton_CUR)->setChecked(true);
+    for (QCheckBox *list : {d.ui.checkBox_AUTHORS, d.ui.checkBox_PUBS, d.ui.checkBox_BORROWS})
+        list->setChecked(true);
 }
 
 QList<Drukuj *> openPrintDialogs()
@@ -51,6 +126,12 @@ private slots:
     void printsToPdf();
     void cancelledPrintKeepsReport();
     void dialogsKeepTheirBooks();
+    void printsLongReports_data();
+    void printsLongReports();
+    void slicesPrintLikeOneDocument();
+    void cancelPartWay();
+    void slicing_data();
+    void slicing();
 };
 
 void PrintTest::form_data()
@@ -153,6 +234,8 @@ void PrintTest::printsToPdf()
 
     QCOMPARE(printing.shown(), 1);
     QVERIFY(boxes.boxes().isEmpty());
+    // A short print shows no progress.
+    QCOMPARE(printing.progressShown(), 0);
     const QString text = pdfText(dir.file("report.pdf"));
     for (const char *expected : {"Lalka i inne", "Oryginalny tytuł tytul_oryg-1", "Ilość ilosc-1",
                                  "Ocena książki 35 zł", "ISBN ISBN-1", "Autorzy", "Imie i Nazwisko Bolesław Prus",
@@ -225,6 +308,187 @@ void PrintTest::dialogsKeepTheirBooks()
     QVERIFY2(two.contains("tytul-2") && !two.contains("tytul-1"), qPrintable(two));
     first->close();
     second->close();
+}
+
+void PrintTest::printsLongReports_data()
+{
+    QTest::addColumn<int>("books");
+    QTest::addColumn<int>("rowsPerList");
+    QTest::addColumn<QString>("scope");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("a book with 40 borrows")
+        << 1 << 40 << "current" << QStringList{"tytul-1", "ISBN ISBN-1", "Osoba wypożyczająca borrower 1 of 1",
+                                                "Osoba wypożyczająca borrower 40 of 1", "Stan po oddaniu stan_odd of 1"};
+    QTest::newRow("all of 30 books, 3 rows per list")
+        << 30 << 3 << "all"
+        << QStringList{"tytul-1", "Gatunek gatunek-1", "Imie i Nazwisko imie_nazw of 1", "Kraj Wydania kraj_wyd of 1",
+                       "tytul-30", "ISBN ISBN-30", "Osoba wypożyczająca borrower 3 of 30",
+                       "Stan po oddaniu stan_odd of 30"};
+}
+
+void PrintTest::printsLongReports()
+{
+    QFETCH(int, books);
+    QFETCH(int, rowsPerList);
+    QFETCH(QString, scope);
+    QFETCH(QStringList, expected);
+    WorkDir dir;
+    makeCatalogue();
+    {
+        CheckDb db;
+        db.exec("BEGIN");
+        for (int n = 1; n <= books; ++n) {
+            addBook(db, n);
+            for (int i = 1; i <= rowsPerList; ++i) {
+                addRow(db, "qska", n);
+                addRow(db, "qskp", n);
+                addRow(db, "qskb", n, {QStringLiteral("borrower %1 of %2").arg(i).arg(n)});
+            }
+        }
+        db.exec("COMMIT");
+    }
+    BoxRecorder boxes;
+    PrintDialogDriver printing;
+    printing.printTo(dir.file("report.pdf"));
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    d.show();
+    chooseEveryList(d, scope == "all");
+    d.ui.pushButton_PRINT->click();
+
+    QCOMPARE(printing.shown(), 1);
+    QVERIFY(boxes.boxes().isEmpty());
+    const QString text = pdfText(dir.file("report.pdf"));
+    for (const QString &value : expected)
+        QVERIFY2(text.contains(value), qPrintable(value));
+    QVERIFY(d.isVisible());
+}
+
+// Printed a slice at a time, the report lands on the pages, word for word and
+// place for place, where Qt puts it when it prints the report as one document.
+void PrintTest::slicesPrintLikeOneDocument()
+{
+    WorkDir dir;
+    storeVariedBooks(24);
+    writeReport(dir.file("wydruk.html"), ReportChoices::AllBooks, 1);
+    QFile file(dir.file("wydruk.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    const QString html = in.readAll();
+
+    QTextDocument whole;
+    whole.setHtml(html);
+    QPrinter wholePrinter(QPrinter::ScreenResolution);
+    whole.print(pdfPrinter(wholePrinter, dir.file("whole.pdf")));
+
+    const int savedSliceChars = ReportPrinter::sliceChars;
+    ReportPrinter::sliceChars = 1500;
+    QTextStream again(&file);
+    QVERIFY(file.seek(0));
+    int calls = 0;
+    QPrinter slicedPrinter(QPrinter::ScreenResolution);
+    const auto outcome = ReportPrinter(*pdfPrinter(slicedPrinter, dir.file("sliced.pdf"))).print(again, 24, [&](int, int) {
+        ++calls;
+        return true;
+    });
+    ReportPrinter::sliceChars = savedSliceChars;
+    QCOMPARE(outcome, ReportPrinter::Printed);
+    QVERIFY2(calls > 24, "the report was not cut into slices");
+
+    const QList<QStringList> expected = pdfWords(dir.file("whole.pdf"));
+    const QList<QStringList> printed = pdfWords(dir.file("sliced.pdf"));
+    QVERIFY(expected.size() > 20);
+    // Qt may end with a page that holds nothing but its number.
+    QVERIFY(printed.size() == expected.size() || (printed.size() == expected.size() - 1 && expected.last().size() == 1));
+    for (int page = 0; page < printed.size(); ++page)
+        QCOMPARE(printed[page], expected[page]);
+}
+
+void PrintTest::cancelPartWay()
+{
+    WorkDir dir;
+    storeVariedBooks(120);
+    const int savedDelay = PrintProgress::delayMs;
+    const int savedSliceChars = ReportPrinter::sliceChars;
+    PrintProgress::delayMs = 0;
+    ReportPrinter::sliceChars = 2000;
+    BoxRecorder boxes;
+    PrintDialogDriver printing;
+    printing.printTo(dir.file("report.pdf"));
+    printing.cancelProgress();
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    d.show();
+    chooseEveryList(d, true);
+    d.ui.pushButton_PRINT->click();
+    PrintProgress::delayMs = savedDelay;
+    ReportPrinter::sliceChars = savedSliceChars;
+
+    QCOMPARE(printing.shown(), 1);
+    QCOMPARE(printing.progressShown(), 1);
+    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(!QFile::exists(dir.file("report.pdf")));
+    QVERIFY(d.isVisible());
+    QVERIFY(!d.findChild<QProgressDialog *>());
+    // The report file is whole: it matches one written afresh.
+    writeReport(dir.file("again.html"), ReportChoices::AllBooks, 1);
+    QFile report(dir.file("wydruk.html")), again(dir.file("again.html"));
+    QVERIFY(report.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), again.readAll());
+}
+
+void PrintTest::slicing_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("sliceChars");
+    QTest::addColumn<QStringList>("slices");
+    QTest::addColumn<int>("books");
+    const QString head = "<html><head><style>p {}</style></head><body>";
+    const QString book1 = "<h1>One</h1><table ><tr><td>a</td></tr></table >";
+    const QString book2 = "<h1>Two</h1><table ><tr><td>b</td></tr></table >";
+    const QString authors = "<h1>Autorzy</h1><table ><tr><td>c</td></tr></table>";
+    QTest::newRow("one slice when long enough") << head + book1 + book2 << 1000 << QStringList{head + book1 + book2} << 2;
+    QTest::newRow("a slice per heading, the head repeated")
+        << head + "\n" + book1 + authors + book2 + "</body></html>" << 1
+        << QStringList{head + "\n" + book1, head + authors, head + book2 + "</body></html>"} << 2;
+    QTest::newRow("not before a heading in a table")
+        << head + "<h1>One</h1><table ><tr><td><h1>x</h1></td></tr></TABLE >" + book2 << 1
+        << QStringList{head + "<h1>One</h1><table ><tr><td><h1>x</h1></td></tr></TABLE >", head + book2} << 2;
+    QTest::newRow("not before a heading in a comment")
+        << head + book1 + "<!-- <h1>x</h1> -->" + book2 << 1 << QStringList{head + book1 + "<!-- <h1>x</h1> -->", head + book2}
+        << 2;
+    QTest::newRow("a stray closing tag opens nothing")
+        << head + "<h1>One</table></table>" + book2 << 1 << QStringList{head + "<h1>One</table></table>", head + book2} << 2;
+    QTest::newRow("tables that look alike are not tables")
+        << head + "<h1>One <tablet> <table2>" + book2 << 1 << QStringList{head + "<h1>One <tablet> <table2>", head + book2} << 2;
+    QTest::newRow("no body, no head") << book1 + book2 << 1 << QStringList{book1, book2} << 2;
+    QTest::newRow("nothing after the head") << head + "</body></html>" << 1 << QStringList{head + "</body></html>"} << 0;
+    QTest::newRow("empty") << QString() << 1 << QStringList{} << 0;
+    // Far longer than what is read at a time, with cuts falling anywhere in it.
+    QString longReport = head;
+    QStringList longSlices;
+    for (int n = 0; n < 300; ++n) {
+        const QString book = QStringLiteral("<h1>Book %1</h1><table ><tr><td>").arg(n) + QString(n * 7 % 1000, 'x') +
+                             "</td></tr></table >";
+        longReport += book;
+        longSlices << head + book;
+    }
+    QTest::newRow("a long report") << longReport << 1 << longSlices << 300;
+}
+
+void PrintTest::slicing()
+{
+    QFETCH(QString, html);
+    QFETCH(int, sliceChars);
+    QFETCH(QStringList, slices);
+    QFETCH(int, books);
+    QTextStream in(&html, QIODevice::ReadOnly);
+    ReportSlices cutter(in, sliceChars);
+    QStringList got;
+    for (QString slice; cutter.next(slice);)
+        got << slice;
+    QCOMPARE(got, slices);
+    QCOMPARE(cutter.books(), books);
+    QTextStream again(&html, QIODevice::ReadOnly);
+    QCOMPARE(ReportSlices::countBooks(again), books);
 }
 
 QTEST_MAIN(PrintTest)

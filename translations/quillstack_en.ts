@@ -194,6 +194,10 @@
         <source>Quillstack Printing from database - </source>
         <translation>Quillstack Printing from database - </translation>
     </message>
+    <message>
+        <source>Printing book %1 of %2</source>
+        <translation>Printing book %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>Quillstack</name>

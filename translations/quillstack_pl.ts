@@ -194,6 +194,10 @@
         <source>Quillstack Printing from database - </source>
         <translation>Quillstack - wydruk z bazy danych - </translation>
     </message>
+    <message>
+        <source>Printing book %1 of %2</source>
+        <translation>Drukowanie książki %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>Quillstack</name>

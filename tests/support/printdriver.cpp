@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QTimer>
 
 namespace qstest {
@@ -23,6 +24,12 @@ bool PrintDialogDriver::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Show)
         return false;
+    if (auto *progress = qobject_cast<QProgressDialog *>(watched)) {
+        ++m_progressShown;
+        if (m_cancelProgress)
+            QTimer::singleShot(0, progress, &QProgressDialog::cancel);
+        return false;
+    }
     auto *dialog = qobject_cast<QPrintDialog *>(watched);
     if (!dialog)
         return false;

@@ -17,6 +17,8 @@ namespace qstest {
 // entry first (choosing it resets the file name), then sets the name, then
 // accepts. The file must not exist yet: otherwise the dialog asks whether to
 // overwrite it.
+//
+// It also notes each progress dialog a long print shows, and can cancel it.
 class PrintDialogDriver : public QObject
 {
 public:
@@ -29,7 +31,12 @@ public:
     // The next print dialogs are cancelled.
     void reject() { m_pdfPath.clear(); }
 
+    // The progress of the next prints is cancelled as soon as it shows.
+    void cancelProgress() { m_cancelProgress = true; }
+
     int shown() const { return m_parents.size(); }
+    // How often a print showed its progress.
+    int progressShown() const { return m_progressShown; }
     // The parent each print dialog had when it was shown.
     const QList<const QObject *> &parents() const { return m_parents; }
     void clear() { m_parents.clear(); }
@@ -40,6 +47,8 @@ protected:
 private:
     QString m_pdfPath;
     QList<const QObject *> m_parents;
+    int m_progressShown = 0;
+    bool m_cancelProgress = false;
 };
 
 } // namespace qstest
