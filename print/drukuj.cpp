@@ -9,6 +9,7 @@
 #include "print/printprogress.h"
 #include "print/report.h"
 #include "print/reportprinter.h"
+#include "print/reportslices.h"
 
 namespace {
 const char ReportFileName[] = "wydruk.html";

@@ -18,6 +18,7 @@
 #include "print/printprogress.h"
 #include "print/report.h"
 #include "print/reportprinter.h"
+#include "print/reportslices.h"
 #include "printdriver.h"
 #include "testsupport.h"
 
