@@ -129,6 +129,7 @@ private slots:
     void dialogsKeepTheirBooks();
     void printsLongReports_data();
     void printsLongReports();
+    void slicesPrintLikeOneDocument_data();
     void slicesPrintLikeOneDocument();
     void cancelPartWay();
     void slicing_data();
@@ -366,8 +367,19 @@ void PrintTest::printsLongReports()
 
 // Printed a slice at a time, the report lands on the pages, word for word and
 // place for place, where Qt puts it when it prints the report as one document.
+void PrintTest::slicesPrintLikeOneDocument_data()
+{
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("toPage");
+    QTest::newRow("every page") << 0 << 0;
+    QTest::newRow("pages 4 to 7") << 4 << 7;
+    QTest::newRow("from page 9 on") << 9 << 9999;
+}
+
 void PrintTest::slicesPrintLikeOneDocument()
 {
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
     WorkDir dir;
     storeVariedBooks(24);
     writeReport(dir.file("wydruk.html"), ReportChoices::AllBooks, 1);
@@ -379,6 +391,7 @@ void PrintTest::slicesPrintLikeOneDocument()
     QTextDocument whole;
     whole.setHtml(html);
     QPrinter wholePrinter(QPrinter::ScreenResolution);
+    wholePrinter.setFromTo(fromPage, toPage);
     whole.print(pdfPrinter(wholePrinter, dir.file("whole.pdf")));
 
     const int savedSliceChars = ReportPrinter::sliceChars;
@@ -387,17 +400,18 @@ void PrintTest::slicesPrintLikeOneDocument()
     QVERIFY(file.seek(0));
     int calls = 0;
     QPrinter slicedPrinter(QPrinter::ScreenResolution);
+    slicedPrinter.setFromTo(fromPage, toPage);
     const auto outcome = ReportPrinter(*pdfPrinter(slicedPrinter, dir.file("sliced.pdf"))).print(again, 24, [&](int, int) {
         ++calls;
         return true;
     });
     ReportPrinter::sliceChars = savedSliceChars;
     QCOMPARE(outcome, ReportPrinter::Printed);
-    QVERIFY2(calls > 24, "the report was not cut into slices");
+    QVERIFY2(calls > 4, "the report was not cut into slices");
 
     const QList<QStringList> expected = pdfWords(dir.file("whole.pdf"));
     const QList<QStringList> printed = pdfWords(dir.file("sliced.pdf"));
-    QVERIFY(expected.size() > 20);
+    QVERIFY(expected.size() > 3);
     // Qt may end with a page that holds nothing but its number.
     QVERIFY(printed.size() == expected.size() || (printed.size() == expected.size() - 1 && expected.last().size() == 1));
     for (int page = 0; page < printed.size(); ++page)
