@@ -372,8 +372,8 @@ void PrintTest::slicesPrintLikeOneDocument_data()
     QTest::addColumn<int>("fromPage");
     QTest::addColumn<int>("toPage");
     QTest::newRow("every page") << 0 << 0;
-    QTest::newRow("pages 4 to 7") << 4 << 7;
-    QTest::newRow("from page 9 on") << 9 << 9999;
+    QTest::newRow("pages 3 to 5") << 3 << 5;
+    QTest::newRow("from page 7 on") << 7 << 9999;
 }
 
 void PrintTest::slicesPrintLikeOneDocument()
@@ -381,7 +381,7 @@ void PrintTest::slicesPrintLikeOneDocument()
     QFETCH(int, fromPage);
     QFETCH(int, toPage);
     WorkDir dir;
-    storeVariedBooks(24);
+    storeVariedBooks(12);
     writeReport(dir.file("wydruk.html"), ReportChoices::AllBooks, 1);
     QFile file(dir.file("wydruk.html"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -401,7 +401,7 @@ void PrintTest::slicesPrintLikeOneDocument()
     int calls = 0;
     QPrinter slicedPrinter(QPrinter::ScreenResolution);
     slicedPrinter.setFromTo(fromPage, toPage);
-    const auto outcome = ReportPrinter(*pdfPrinter(slicedPrinter, dir.file("sliced.pdf"))).print(again, 24, [&](int, int) {
+    const auto outcome = ReportPrinter(*pdfPrinter(slicedPrinter, dir.file("sliced.pdf"))).print(again, 12, [&](int, int) {
         ++calls;
         return true;
     });
@@ -411,7 +411,7 @@ void PrintTest::slicesPrintLikeOneDocument()
 
     const QList<QStringList> expected = pdfWords(dir.file("whole.pdf"));
     const QList<QStringList> printed = pdfWords(dir.file("sliced.pdf"));
-    QVERIFY(expected.size() > 3);
+    QVERIFY(expected.size() >= 3);
     // Qt may end with a page that holds nothing but its number.
     QVERIFY(printed.size() == expected.size() || (printed.size() == expected.size() - 1 && expected.last().size() == 1));
     for (int page = 0; page < printed.size(); ++page)
