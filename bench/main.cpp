@@ -159,6 +159,7 @@ public:
     explicit Bench(const Options &options) : m_options(options) {}
     int run();
     static int rssChild(const QString &dir);
+    static int printChild(const QString &dir);
 
 private:
     int repsFor(int size) const { return size >= LargeSize ? std::max(3, (m_options.reps + 1) / 2) : m_options.reps; }
@@ -167,6 +168,7 @@ private:
     std::optional<double> timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
                                     bool allBooks, int reps, long *peakKb = nullptr);
     std::optional<long> childRss(const QString &dir);
+    std::optional<double> childPrint(const QString &dir, long *peakKb);
     void add(int size, const QString &op, double ms, double floorMs, double maxRatio = 0);
     void print();
 
@@ -311,7 +313,9 @@ bool Bench::measureSize(int size)
 }
 
 // Median of `reps` Print presses on a catalogue of that shape, after one
-// uncounted press when there are several.
+// uncounted press when there are several. With `peakKb`, the one press runs
+// in a fresh process, so that the memory it takes is not hidden by what
+// earlier measurements left in the heap.
 std::optional<double> Bench::timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
                                        bool allBooks, int reps, long *peakKb)
 {
@@ -322,21 +326,19 @@ std::optional<double> Bench::timePrint(const QString &what, int books, int longL
         warn(QStringLiteral("generating %1 failed: %2").arg(what, QString::fromStdString(error)));
         return std::nullopt;
     }
+    if (peakKb)
+        return childPrint(dir.path(), peakKb);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const int first = bench::bookIdAt(0);
     bool ok = true;
     std::vector<double> times;
     for (int i = reps > 1 ? -1 : 0; i < reps; ++i) {
-        resetPeakRss();
-        const long before = rssKb("VmRSS");
         QElapsedTimer timer;
         timer.start();
         ok = pressPrint(first, allBooks) && ok;
         if (i >= 0)
             times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        if (peakKb)
-            *peakKb = std::max(*peakKb, rssKb("VmHWM") - before);
     }
     QDir::setCurrent(previous);
     if (!ok) {
@@ -344,6 +346,37 @@ std::optional<double> Bench::timePrint(const QString &what, int books, int longL
         return std::nullopt;
     }
     return medianOf(times);
+}
+
+std::optional<double> Bench::childPrint(const QString &dir, long *peakKb)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-child"), dir});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        warn(QStringLiteral("print child failed for %1").arg(dir));
+        return std::nullopt;
+    }
+    const QStringList out = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
+    *peakKb = out.value(1).trimmed().toLong();
+    return out.value(0).toDouble();
+}
+
+// In a fresh process: one press printing every book in `dir`; writes its time
+// in ms and the peak resident memory above that before the press, in kB.
+int Bench::printChild(const QString &dir)
+{
+    QDir::setCurrent(dir);
+    const int first = bench::bookIdAt(0);
+    settle();
+    resetPeakRss();
+    const long before = rssKb("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = pressPrint(first, true);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    std::fprintf(stdout, "%.1f %ld\n", ms, rssKb("VmHWM") - before);
+    return ok ? 0 : 1;
 }
 
 // The whole Print press, the report written, read back, laid out and printed
@@ -537,6 +570,8 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("--rss-child"))
         return Bench::rssChild(args[1]);
+    if (args.size() == 2 && args[0] == QLatin1String("--print-child"))
+        return Bench::printChild(args[1]);
 
     Options options;
     for (int i = 0; i < args.size(); ++i) {
