@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 
 namespace bench {
 

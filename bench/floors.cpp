@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 
 namespace bench {
 

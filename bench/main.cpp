@@ -33,7 +33,7 @@
 
 #include "bench/catalogue.h"
 #include "bench/floors.h"
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 #include "mainwindow/quillstack.h"
 #include "search/wyszukaj.h"
 

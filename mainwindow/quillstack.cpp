@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "about/about.h"
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 #include "print/drukuj.h"
 #include "search/wyszukaj.h"
 

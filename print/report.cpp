@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/maker.h"
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTableWidgetItem>
 #include <QVector>
 
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 
 namespace {
 

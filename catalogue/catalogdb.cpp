@@ -1,4 +1,4 @@
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 
 #include <QFileInfo>
 
