@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/catalogdb.h"
+#include "catalogue/schema.h"
 
 namespace bench {
 

@@ -8,6 +8,7 @@
 
 class QTableWidget;
 class QTableWidgetItem;
+enum class RowKind;
 
 // The catalogue editor: one book at a time in a form, with its authors,
 // editions and borrows, and the list of all books beside it.
@@ -88,7 +89,9 @@ private:
     bool loadRecord();
     // ReadRecAkt followed by ShowRecNo, without counting the books twice.
     void loadRecordAndNumber();
-    void rowButton(int newRowKind, int delRowKind);
+    // What a row button does before it saves every row and reloads the book.
+    enum class RowStep { Save, New, Delete };
+    void rowButton(RowStep step, RowKind kind);
 };
 
 #endif

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "catalogue/catalogdb.h"
+#include "catalogue/schema.h"
 
 namespace qstest {
 
