@@ -1,7 +1,6 @@
 #include "mainwindow/quillstack.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -15,13 +14,9 @@
 #include "catalogue/catalogue.h"
 #include "print/drukuj.h"
 #include "search/wyszukaj.h"
+#include "widgets/failurebox.h"
 
 namespace {
-
-void failBox(QWidget *parent, const QString &title, const QString &text)
-{
-    QMessageBox::information(parent, title, text);
-}
 
 // How the window shows each list of rows, in the order of RowKind.
 struct RowKindView {
@@ -161,13 +156,13 @@ void Quillstack::CreateTables()
 {
     Catalogue catalogue;
     if (!catalogue.isOpen()) {
-        failBox(this, QStringLiteral("FAIL"), QStringLiteral("Fail conn not established"));
+        failureBox(this, QStringLiteral("FAIL"), QStringLiteral("Fail conn not established"));
         return;
     }
     for (int i = 0; i < int(std::size(CatalogSchema)); ++i) {
         const Status created = catalogue.createTable(i);
         if (created.failed())
-            failBox(this, QStringLiteral("Fail"), created.error);
+            failureBox(this, QStringLiteral("Fail"), created.error);
     }
 }
 
@@ -211,7 +206,7 @@ void Quillstack::SaveRecAkt()
         return;
     const Status saved = catalogue.updateBook(RecAkt, bookFieldTexts(ui));
     if (saved.failed())
-        failBox(this, QStringLiteral("Fail REC qskmain SAVE"), saved.error);
+        failureBox(this, QStringLiteral("Fail REC qskmain SAVE"), saved.error);
 }
 
 void Quillstack::ReadFirstRec()
@@ -220,12 +215,12 @@ void Quillstack::ReadFirstRec()
     {
         Catalogue catalogue;
         if (!catalogue.isOpen()) {
-            failBox(this, QStringLiteral("FAIL read start rec"), QStringLiteral("Fail cant open db"));
+            failureBox(this, QStringLiteral("FAIL read start rec"), QStringLiteral("Fail cant open db"));
             return;
         }
         const Result<std::optional<int>> first = catalogue.firstId();
         if (first.failed()) {
-            failBox(this, QStringLiteral("FAIL read start rec"), first.error);
+            failureBox(this, QStringLiteral("FAIL read start rec"), first.error);
             return;
         }
         if (!first.value)
@@ -246,12 +241,12 @@ bool Quillstack::loadRecord()
     {
         Catalogue catalogue;
         if (!catalogue.isOpen()) {
-            failBox(this, QStringLiteral("FAIL read rec"), QStringLiteral("DB OPEN FAILED"));
+            failureBox(this, QStringLiteral("FAIL read rec"), QStringLiteral("DB OPEN FAILED"));
             return false;
         }
         const Result<QStringList> book = catalogue.book(RecAkt);
         if (!book.ok()) {
-            failBox(this, QStringLiteral("FAIL read rec qskmain qry "), QStringLiteral("query to qskmain failed"));
+            failureBox(this, QStringLiteral("FAIL read rec qskmain qry "), QStringLiteral("query to qskmain failed"));
             return false;
         }
         // No such book empties every field.
@@ -264,7 +259,7 @@ bool Quillstack::loadRecord()
             if (rows.ok())
                 showRows(tableOf(ui, kind), rows.value);
             else
-                failBox(this, QLatin1String(viewOf(kind).readFailTitle), QLatin1String(viewOf(kind).readFailText));
+                failureBox(this, QLatin1String(viewOf(kind).readFailTitle), QLatin1String(viewOf(kind).readFailText));
         }
     }
     ShowRecNo();
@@ -386,12 +381,12 @@ void Quillstack::AddNewRec()
 {
     Catalogue catalogue;
     if (!catalogue.isOpen()) {
-        failBox(this, QStringLiteral("Fail Add new rec"), QStringLiteral("Cant open db"));
+        failureBox(this, QStringLiteral("Fail Add new rec"), QStringLiteral("Cant open db"));
         return;
     }
     const Status added = catalogue.addBook(bookFieldTexts(ui));
     if (added.failed())
-        failBox(this, QStringLiteral("Fail Add new rec"), added.error);
+        failureBox(this, QStringLiteral("Fail Add new rec"), added.error);
 }
 
 void Quillstack::DelRecAkt()
@@ -456,7 +451,7 @@ void Quillstack::NewRow(int bookId, int rowKind)
         return;
     const Status added = catalogue.addRow(*kind, bookId);
     if (added.failed())
-        failBox(this, QLatin1String(viewOf(*kind).newFailTitle), added.error);
+        failureBox(this, QLatin1String(viewOf(*kind).newFailTitle), added.error);
 }
 
 void Quillstack::DelRow(int rowKind)
@@ -491,7 +486,7 @@ void Quillstack::SaveRows()
                 texts << cell(c);
             const Status saved = catalogue.updateRow(kind, cell(0), texts);
             if (saved.failed())
-                failBox(this, QLatin1String(viewOf(kind).updateFailTitle), saved.error);
+                failureBox(this, QLatin1String(viewOf(kind).updateFailTitle), saved.error);
         }
     }
 }
