@@ -15,6 +15,7 @@
 #include "print/drukuj.h"
 #include "search/wyszukaj.h"
 #include "widgets/failurebox.h"
+#include "widgets/tablefill.h"
 
 namespace {
 
@@ -81,23 +82,14 @@ QStringList bookFieldTexts(const Ui_Quillstack &ui)
     return texts;
 }
 
-// A cell whose item holds a database id: shown, never edited, because an id
-// typed over the loaded one would address another book's row.
-QTableWidgetItem *idItem(const QString &text)
+// Cells 0 and 1 of a row hold its id and its book's id: shown, never edited,
+// because an id typed over the loaded one would address another book's row.
+QTableWidgetItem *rowCell(int column, const QString &text)
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    QTableWidgetItem *item = plainCell(column, text);
+    if (column < 2)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
-}
-
-// Shows the rows of one list of the book in its table widget.
-void showRows(QTableWidget *table, const TextRows &rows)
-{
-    table->setRowCount(0);
-    table->setRowCount(rows.rowCount());
-    for (int r = 0; r < rows.rowCount(); ++r)
-        for (int c = 0; c < rows.columns; ++c)
-            table->setItem(r, c, c < 2 ? idItem(rows.at(r, c)) : new QTableWidgetItem(rows.at(r, c)));
 }
 
 // Line edits hold at most 32767 characters unless told otherwise; a longer
@@ -257,7 +249,7 @@ bool Quillstack::loadRecord()
         for (RowKind kind : RowKinds) {
             const Result<TextRows> rows = catalogue.rows(kind, RecAkt);
             if (rows.ok())
-                showRows(tableOf(ui, kind), rows.value);
+                fillTable(tableOf(ui, kind), rows.value, TableItems::New, rowCell);
             else
                 failureBox(this, QLatin1String(viewOf(kind).readFailTitle), QLatin1String(viewOf(kind).readFailText));
         }
@@ -333,32 +325,9 @@ void Quillstack::FillBooksList()
         books = catalogue.bookList();
     }
 
-    QTableWidget *list = ui.tableWidget_BooksList;
-    list->setUpdatesEnabled(false);
-    // As after emptying the list: nothing selected, back at the top.
-    list->clearSelection();
-    list->setCurrentItem(nullptr);
-    list->scrollToTop();
-    list->setRowCount(books.rowCount());
-    // Rows that stay keep their items, brought up to date: a save changes one
-    // book, and recreating every item costs more than reading the list. The
-    // view repaints once at the end instead of hearing of every cell.
-    QAbstractItemModel *model = list->model();
-    const bool blocked = model->blockSignals(true);
-    for (int r = 0; r < books.rowCount(); ++r) {
-        for (int c = 0; c < books.columns; ++c) {
-            const QString &text = books.at(r, c);
-            if (QTableWidgetItem *item = list->item(r, c)) {
-                if (item->text() != text)
-                    item->setText(text);
-            } else {
-                list->setItem(r, c, new QTableWidgetItem(text));
-            }
-        }
-    }
-    model->blockSignals(blocked);
-    list->setUpdatesEnabled(true);
-    list->viewport()->update();
+    // A save changes one book, and recreating every item of a long list costs
+    // more than reading it.
+    fillTable(ui.tableWidget_BooksList, books, TableItems::Kept);
 }
 
 void Quillstack::BooksListClicked(QTableWidgetItem *item)

@@ -1,9 +1,8 @@
 #include "search/wyszukaj.h"
 
-#include <QTableWidgetItem>
-
 #include "catalogue/catalogue.h"
 #include "widgets/failurebox.h"
+#include "widgets/tablefill.h"
 
 Wyszukaj::Wyszukaj(QWidget *parent, Qt::WindowFlags f)
     : QDialog(parent, f)
@@ -29,25 +28,8 @@ void Wyszukaj::BTN_SEARCH_CLICKED()
         hits = std::move(found.value);
     }
 
-    QTableWidget *table = ui.tableWidget_Wyniki;
-    table->setRowCount(0);
-    wynikiId.clear();
-
-    // One row count, no repaints and no per-cell notifications while filling
-    // keep large result sets quick; the view repaints once at the end.
-    const bool updates = table->updatesEnabled();
-    table->setUpdatesEnabled(false);
-    table->setRowCount(hits.rows.rowCount());
-    QAbstractItemModel *model = table->model();
-    const bool blocked = model->blockSignals(true);
-    for (int r = 0; r < hits.rows.rowCount(); ++r) {
-        for (int c = 0; c < hits.rows.columns; ++c)
-            table->setItem(r, c, new QTableWidgetItem(hits.rows.at(r, c)));
-    }
+    fillTable(ui.tableWidget_Wyniki, hits.rows, TableItems::New);
     wynikiId = hits.ids;
-    model->blockSignals(blocked);
-    table->setUpdatesEnabled(updates);
-    table->viewport()->update();
 }
 
 void Wyszukaj::ITEM_CLICKED(int row, int column)
