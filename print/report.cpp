@@ -1,6 +1,7 @@
 #include "print/report.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
@@ -272,4 +273,23 @@ bool ReportWriter::write(int recAkt)
     }
     m_out << QLatin1String("</body></html>");
     return true;
+}
+
+bool writeReportFile(const QString &fileName, const ReportChoices &choices, int recAkt)
+{
+    QFile::remove(fileName);
+    // Truncating, and printing only a report that was written in full, keeps
+    // a previous report that could not be removed from ever being printed.
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    bool written;
+    {
+        QTextStream out(&file);
+        written = ReportWriter(out, choices).write(recAkt);
+        out.flush();
+        written = written && out.status() == QTextStream::Ok;
+    }
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
