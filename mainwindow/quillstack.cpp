@@ -265,45 +265,46 @@ void Quillstack::loadRecordAndNumber()
         ShowRecNo();
 }
 
-void Quillstack::BTN_FIRST_CLICKED()
-{
-    StorePendingBook();
-    if (LastId() == 0)
-        return;
-    SaveRecAkt();
-    ReadFirstRec();
-    ShowRecNo();
-}
-
-void Quillstack::BTN_PREV_CLICKED()
-{
-    StorePendingBook();
-    if (LastId() == 0)
-        return;
-    SaveRecAkt();
-    RecAkt = PrevId();
-    loadRecordAndNumber();
-}
-
-void Quillstack::BTN_NEXT_CLICKED()
-{
-    StorePendingBook();
-    if (LastId() == 0)
-        return;
-    SaveRecAkt();
-    RecAkt = NextId();
-    loadRecordAndNumber();
-}
-
-void Quillstack::BTN_LAST_CLICKED()
+void Quillstack::navigate(const std::function<void(int lastId)> &move)
 {
     StorePendingBook();
     const int last = LastId();
     if (last == 0)
         return;
     SaveRecAkt();
-    RecAkt = last;
-    loadRecordAndNumber();
+    move(last);
+}
+
+void Quillstack::BTN_FIRST_CLICKED()
+{
+    navigate([this](int) {
+        ReadFirstRec();
+        ShowRecNo();
+    });
+}
+
+void Quillstack::BTN_PREV_CLICKED()
+{
+    navigate([this](int) {
+        RecAkt = PrevId();
+        loadRecordAndNumber();
+    });
+}
+
+void Quillstack::BTN_NEXT_CLICKED()
+{
+    navigate([this](int) {
+        RecAkt = NextId();
+        loadRecordAndNumber();
+    });
+}
+
+void Quillstack::BTN_LAST_CLICKED()
+{
+    navigate([this](int last) {
+        RecAkt = last;
+        loadRecordAndNumber();
+    });
 }
 
 void Quillstack::SetRecAkt(QString id)
