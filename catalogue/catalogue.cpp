@@ -34,17 +34,17 @@ bool allStorable(const QStringList &texts)
     return true;
 }
 
-Status ok()
+Outcome ok()
 {
-    return {Status::Ok, QString()};
+    return {Outcome::Ok, QString()};
 }
 
-Status failure(const QString &error)
+Outcome failure(const QString &error)
 {
-    return {Status::Failed, error};
+    return {Outcome::Failed, error};
 }
 
-Status failure(const QSqlQuery &q)
+Outcome failure(const QSqlQuery &q)
 {
     return failure(q.lastError().text());
 }
@@ -53,7 +53,7 @@ template <typename T>
 Result<T> done(T value)
 {
     Result<T> r;
-    r.code = Status::Ok;
+    r.code = Outcome::Ok;
     r.value = std::move(value);
     return r;
 }
@@ -62,7 +62,7 @@ template <typename T>
 Result<T> failed(const QSqlQuery &q)
 {
     Result<T> r;
-    static_cast<Status &>(r) = failure(q);
+    static_cast<Outcome &>(r) = failure(q);
     return r;
 }
 
@@ -101,7 +101,7 @@ QStringList columnNames(CatalogColumns columns)
 
 } // namespace
 
-Status Catalogue::createTable(int index)
+Outcome Catalogue::createTable(int index)
 {
     if (!isOpen())
         return {};
@@ -180,7 +180,7 @@ Result<QStringList> Catalogue::book(int id)
     return done(texts);
 }
 
-Status Catalogue::addBook(const QStringList &texts)
+Outcome Catalogue::addBook(const QStringList &texts)
 {
     if (!isOpen())
         return {};
@@ -190,7 +190,7 @@ Status Catalogue::addBook(const QStringList &texts)
     return runStatement(q, CatalogSql::insertBook(), asTexts(texts)) ? ok() : failure(q);
 }
 
-Status Catalogue::updateBook(int id, const QStringList &texts)
+Outcome Catalogue::updateBook(int id, const QStringList &texts)
 {
     if (!isOpen())
         return {};
@@ -236,7 +236,7 @@ Result<TextRows> Catalogue::rows(RowKind kind, int bookId)
                                 + columnNames(rowKindInfo(kind).textColumns)));
 }
 
-Status Catalogue::addRow(RowKind kind, int bookId)
+Outcome Catalogue::addRow(RowKind kind, int bookId)
 {
     if (!isOpen())
         return {};
@@ -254,7 +254,7 @@ Status Catalogue::addRow(RowKind kind, int bookId)
     return runStatement(q, CatalogSql::insertRow(kind), values) ? ok() : failure(q);
 }
 
-Status Catalogue::updateRow(RowKind kind, const QString &id, const QStringList &texts)
+Outcome Catalogue::updateRow(RowKind kind, const QString &id, const QStringList &texts)
 {
     if (!isOpen())
         return {};

@@ -13,7 +13,7 @@
 // How a call went: it ran (Ok); a statement failed or a value was refused
 // (Failed, with the driver's error text or CatalogDb::UnstorableText); or the
 // catalogue was not open and nothing ran (NotOpen).
-struct Status {
+struct Outcome {
     enum Code { NotOpen, Failed, Ok };
     Code code = NotOpen;
     QString error;
@@ -24,7 +24,7 @@ struct Status {
 
 // A call's value and how it went; the value is empty unless the call ran.
 template <typename T>
-struct Result : Status {
+struct Result : Outcome {
     T value{};
 };
 
@@ -60,7 +60,7 @@ public:
     bool isOpen() const { return m_db.isOpen(); }
 
     // Runs statement `index` of CatalogSchema.
-    Status createTable(int index);
+    Outcome createTable(int index);
 
     // Book ids in id order. These three give 0 for none and on any failure.
     int lastId();
@@ -76,8 +76,8 @@ public:
     Result<QStringList> book(int id);
     // Stores the eighteen texts, in form order, as a new book or over book `id`.
     // Texts that would not come back as they are refuse the whole book.
-    Status addBook(const QStringList &texts);
-    Status updateBook(int id, const QStringList &texts);
+    Outcome addBook(const QStringList &texts);
+    Outcome updateBook(int id, const QStringList &texts);
     // Deletes the book with all its rows, as one transaction: all or nothing.
     bool deleteBook(int id);
 
@@ -85,9 +85,9 @@ public:
     Result<TextRows> rows(RowKind kind, int bookId);
     // Adds a row of blanks to the book; nothing when the book is not stored,
     // since a row of no book could never be reached again.
-    Status addRow(RowKind kind, int bookId);
+    Outcome addRow(RowKind kind, int bookId);
     // Writes the texts over the row whose id is the text `id`, as a form holds it.
-    Status updateRow(RowKind kind, const QString &id, const QStringList &texts);
+    Outcome updateRow(RowKind kind, const QString &id, const QStringList &texts);
     void deleteRow(RowKind kind, const QString &id);
 
     // id, title, genre and publication date of every book in id order; no

@@ -152,7 +152,7 @@ void Quillstack::CreateTables()
         return;
     }
     for (int i = 0; i < int(std::size(CatalogSchema)); ++i) {
-        const Status created = catalogue.createTable(i);
+        const Outcome created = catalogue.createTable(i);
         if (created.failed())
             failureBox(this, QStringLiteral("Fail"), created.error);
     }
@@ -196,7 +196,7 @@ void Quillstack::SaveRecAkt()
     Catalogue catalogue;
     if (!catalogue.isOpen())
         return;
-    const Status saved = catalogue.updateBook(RecAkt, bookFieldTexts(ui));
+    const Outcome saved = catalogue.updateBook(RecAkt, bookFieldTexts(ui));
     if (saved.failed())
         failureBox(this, QStringLiteral("Fail REC qskmain SAVE"), saved.error);
 }
@@ -354,7 +354,7 @@ void Quillstack::AddNewRec()
         failureBox(this, QStringLiteral("Fail Add new rec"), QStringLiteral("Cant open db"));
         return;
     }
-    const Status added = catalogue.addBook(bookFieldTexts(ui));
+    const Outcome added = catalogue.addBook(bookFieldTexts(ui));
     if (added.failed())
         failureBox(this, QStringLiteral("Fail Add new rec"), added.error);
 }
@@ -419,7 +419,7 @@ void Quillstack::NewRow(int bookId, int rowKind)
     Catalogue catalogue;
     if (!catalogue.isOpen())
         return;
-    const Status added = catalogue.addRow(*kind, bookId);
+    const Outcome added = catalogue.addRow(*kind, bookId);
     if (added.failed())
         failureBox(this, QLatin1String(viewOf(*kind).newFailTitle), added.error);
 }
@@ -454,7 +454,7 @@ void Quillstack::SaveRows()
             QStringList texts;
             for (int c = 2; c < columns; ++c)
                 texts << cell(c);
-            const Status saved = catalogue.updateRow(kind, cell(0), texts);
+            const Outcome saved = catalogue.updateRow(kind, cell(0), texts);
             if (saved.failed())
                 failureBox(this, QLatin1String(viewOf(kind).updateFailTitle), saved.error);
         }
