@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
+#include "catalogue/schema.h"
+#include "catalogue/statements.h"
 
 namespace bench {
 
@@ -200,19 +202,13 @@ bool generateCatalogue(const std::string &dir, int books, std::string &error, in
     if (!exec(db, "BEGIN", error))
         return false;
 
+    // The program's own inserts.
     Statement book, author, edition, borrow;
-    const char *bookSql =
-        "INSERT INTO qskmain (tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, "
-        "WL_ImieNazw, WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format, INFO_Oprawa, INFO_Ocena, ISBN) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    const char *authorSql = "INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (?, ?, ?, ?, ?)";
-    const char *editionSql =
-        "INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (?, ?, ?, ?, ?, ?)";
-    const char *borrowSql =
-        "INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (?, ?, ?, ?, ?, ?)";
-    for (auto [stmt, sql] : {std::pair{&book, bookSql}, std::pair{&author, authorSql},
-                             std::pair{&edition, editionSql}, std::pair{&borrow, borrowSql}}) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt->stmt, nullptr) != SQLITE_OK) {
+    for (auto [stmt, sql] : {std::pair{&book, CatalogSql::insertBook()},
+                             std::pair{&author, CatalogSql::insertRow(RowKind::Authors)},
+                             std::pair{&edition, CatalogSql::insertRow(RowKind::Editions)},
+                             std::pair{&borrow, CatalogSql::insertRow(RowKind::Borrows)}}) {
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt->stmt, nullptr) != SQLITE_OK) {
             error = sqlite3_errmsg(db);
             return false;
         }

@@ -6,21 +6,29 @@
 #include <unordered_map>
 #include <vector>
 
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
+#include "catalogue/statements.h"
 
 namespace bench {
 
 namespace {
 
-const char *const BookSql =
-    "SELECT id, tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, WL_ImieNazw, "
-    "WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format, INFO_Oprawa, INFO_Ocena, ISBN FROM qskmain";
-const char *const RowSql[3] = {
-    "SELECT id, id_m, imie_nazw, narod, spec, rozdz FROM qska",
-    "SELECT id, id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd FROM qskp",
-    "SELECT id, id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd FROM qskb",
-};
-const char *const ListSql = "SELECT id, tytul, gatunek, rok_wyd FROM qskmain ORDER BY id";
+// The program's own statements, read straight through SQLite.
+std::string sql(const QString &statement)
+{
+    return statement.toStdString();
+}
+
+// Every row of a kind in id order: the rows the report reads, without the
+// sort by book that its merge needs, since the floor groups them in a map.
+std::string allRowsOf(RowKind kind)
+{
+    const RowKindInfo &k = rowKindInfo(kind);
+    std::string columns = "id, id_m";
+    for (const CatalogColumn &c : k.textColumns)
+        columns += std::string(", ") + c.name;
+    return "SELECT " + columns + " FROM " + k.table + " ORDER BY id";
+}
 
 // One open of the catalogue, closed on scope exit.
 class Db
@@ -87,11 +95,11 @@ private:
 size_t readBookWithRows(const Db &db, int id)
 {
     size_t sum = 0;
-    Query book(db, std::string(BookSql) + " WHERE id = ?");
+    Query book(db, sql(CatalogSql::bookById()));
     sqlite3_bind_int(book.get(), 1, id);
     sum += book.readAll();
-    for (const char *rowSql : RowSql) {
-        Query rows(db, std::string(rowSql) + " WHERE id_m = ? ORDER BY id");
+    for (RowKind kind : RowKinds) {
+        Query rows(db, sql(CatalogSql::rowsOfBook(kind)));
         sqlite3_bind_int(rows.get(), 1, id);
         sum += rows.readAll();
     }
@@ -122,7 +130,7 @@ size_t floorStartup()
         sum += readBookWithRows(db, sqlite3_column_int(first.get(), 0));
     }
     Db db;
-    Query list(db, ListSql);
+    Query list(db, sql(CatalogSql::bookList()));
     return sum + list.readAll();
 }
 
@@ -139,14 +147,14 @@ size_t floorMove(int id)
 size_t floorSave()
 {
     Db db;
-    Query list(db, ListSql);
+    Query list(db, sql(CatalogSql::bookList()));
     return list ? list.readAll() : 0;
 }
 
 size_t floorSearch(const char *phrase)
 {
     Db db;
-    Query q(db, "SELECT id, tytul, tytul_oryg, gatunek, rok_wyd FROM qskmain WHERE tytul LIKE ?");
+    Query q(db, sql(CatalogSql::search(0))); // field 0: the title
     if (!q)
         return 0;
     const std::string pattern = std::string("%") + phrase + "%";
@@ -163,13 +171,13 @@ size_t floorReport()
     if (!db)
         return 0;
     std::unordered_map<int, size_t> rowsOf[3];
-    for (int k = 0; k < 3; ++k) {
-        Query rows(db, std::string(RowSql[k]) + " ORDER BY id");
+    for (RowKind kind : RowKinds) {
+        Query rows(db, allRowsOf(kind));
         while (rows.step())
-            rowsOf[k][sqlite3_column_int(rows.get(), 1)] += rows.readRow();
+            rowsOf[static_cast<int>(kind)][sqlite3_column_int(rows.get(), 1)] += rows.readRow();
     }
     size_t sum = 0;
-    Query books(db, BookSql);
+    Query books(db, sql(CatalogSql::allBooks()));
     while (books.step()) {
         sum += books.readRow();
         const int id = sqlite3_column_int(books.get(), 0);

@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +32,7 @@
 
 #include "bench/catalogue.h"
 #include "bench/floors.h"
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 #include "mainwindow/quillstack.h"
 #include "search/wyszukaj.h"
 
@@ -102,18 +101,10 @@ void warn(const QString &what)
 // as a Print press does before its print step; no print dialog is shown.
 void writeAllBooksReport(int recAkt)
 {
-    const QString name = QStringLiteral("wydruk.html");
-    if (QFile::exists(name))
-        QFile::remove(name);
-    QFile file(name);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
-    QTextStream out(&file);
     ReportChoices choices;
     choices.scope = ReportChoices::AllBooks;
     choices.authors = choices.editions = choices.borrows = true;
-    ReportWriter(out, choices).write(recAkt);
-    out.flush();
-    file.close();
+    writeReportFile(QString::fromLatin1(ReportFileName), choices, recAkt);
 }
 
 // One Print press in the print dialog, with every list ticked, answered in the

@@ -4,10 +4,13 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 #include "ui_quillstack.h"
 
 class QTableWidget;
 class QTableWidgetItem;
+enum class RowKind;
 
 // The catalogue editor: one book at a time in a form, with its authors,
 // editions and borrows, and the list of all books beside it.
@@ -88,7 +91,13 @@ private:
     bool loadRecord();
     // ReadRecAkt followed by ShowRecNo, without counting the books twice.
     void loadRecordAndNumber();
-    void rowButton(int newRowKind, int delRowKind);
+    // The navigation buttons: a book being entered is stored first; on an
+    // empty catalogue nothing more happens; otherwise the shown book is saved
+    // and `move` runs, given the last book's id.
+    void navigate(const std::function<void(int lastId)> &move);
+    // What a row button does before it saves every row and reloads the book.
+    enum class RowStep { Save, New, Delete };
+    void rowButton(RowStep step, RowKind kind);
 };
 
 #endif

@@ -11,10 +11,6 @@
 #include "print/reportprinter.h"
 #include "print/reportslices.h"
 
-namespace {
-const char ReportFileName[] = "wydruk.html";
-}
-
 Drukuj::Drukuj(QWidget *parent, Qt::WindowFlags f, int recAkt)
     : QDialog(parent, f)
 {
@@ -25,34 +21,20 @@ Drukuj::Drukuj(QWidget *parent, Qt::WindowFlags f, int recAkt)
 void Drukuj::BTN_PRINT_CLICKED()
 {
     const QString fileName = QString::fromLatin1(ReportFileName);
-    if (QFile::exists(fileName))
-        QFile::remove(fileName);
-
     ReportChoices choices;
-    if (ui.radioButton_CUR->isChecked())
+    if (ui.radioButton_CUR->isChecked()) {
         choices.scope = ReportChoices::CurrentBook;
-    else if (ui.radioButton_ALL->isChecked())
+    } else if (ui.radioButton_ALL->isChecked()) {
         choices.scope = ReportChoices::AllBooks;
-    else
+    } else {
+        // With no scope chosen a press only takes the last report away.
+        QFile::remove(fileName);
         return;
+    }
     choices.authors = ui.checkBox_AUTHORS->isChecked();
     choices.editions = ui.checkBox_PUBS->isChecked();
     choices.borrows = ui.checkBox_BORROWS->isChecked();
-
-    // Truncating, and printing only a report that was written in full, keeps
-    // a previous report that could not be removed from ever being printed.
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    bool print;
-    {
-        QTextStream out(&file);
-        print = ReportWriter(out, choices).write(RecAkt);
-        out.flush();
-        print = print && out.status() == QTextStream::Ok;
-    }
-    file.close();
-    if (print && file.error() == QFileDevice::NoError)
+    if (writeReportFile(fileName, choices, RecAkt))
         PrintFile();
 }
 

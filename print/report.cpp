@@ -1,92 +1,39 @@
 #include "print/report.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
 #include <QVector>
 
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "app/maker.h"
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
+#include "catalogue/statements.h"
 
 namespace {
 
-struct Field {
-    const char *label;  // source text in the context "Drukuj", UTF-8
-    const char *column;
-};
+bool ticked(const ReportChoices &choices, RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Authors:
+        return choices.authors;
+    case RowKind::Editions:
+        return choices.editions;
+    case RowKind::Borrows:
+        return choices.borrows;
+    }
+    return false;
+}
 
-const Field BookFields[] = {
-    {QT_TRANSLATE_NOOP("Drukuj", "Oryginalny tytuł"), "tytul_oryg"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Gatunek"), "gatunek"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Ilość"), "ilosc"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Rok wydania"), "rok_wyd"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Wydawnictwo"), "wydawnictwo"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Język wydania"), "jezyk_wydania"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Opis"), "opis"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Właściciel - Imię i nazwisko"), "WL_ImieNazw"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Właściciel - Adres"), "WL_Adres"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - Nazwa"), "MZ_Nazwa"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - Adres"), "MZ_Adres"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - WWW"), "MZ_WWW"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Ilość stron"), "INFO_IloscStr"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Format"), "INFO_Format"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Oprawa"), "INFO_Oprawa"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Ocena książki"), "INFO_Ocena"},
-    {QT_TRANSLATE_NOOP("Drukuj", "ISBN"), "ISBN"},
-};
-
-const Field AuthorFields[] = {
-    {QT_TRANSLATE_NOOP("Drukuj", "Imie i Nazwisko"), "imie_nazw"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Narodowość"), "narod"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Specjalność"), "spec"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Napisane rozdziały"), "rozdz"},
-};
-
-const Field EditionFields[] = {
-    {QT_TRANSLATE_NOOP("Drukuj", "Data Wydania"), "data_wyd"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Wydawca"), "wyd"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Język wydania"), "jezyk"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Numer Wydania"), "numer_wyd"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Kraj Wydania"), "kraj_wyd"},
-};
-
-const Field BorrowFields[] = {
-    {QT_TRANSLATE_NOOP("Drukuj", "Osoba wypożyczająca"), "osoba"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Data wypożyczenia"), "data_wyp"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Data oddania"), "data_odd"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Stan przed wypożyczeniem"), "stan_wyp"},
-    {QT_TRANSLATE_NOOP("Drukuj", "Stan po oddaniu"), "stan_odd"},
-};
-
-struct SectionKind {
-    bool ReportChoices::*ticked;
-    const char *opening;
-    const char *select;     // one book's rows
-    const char *selectAll;  // every book's rows, grouped by book in id order
-    const Field *fields;
-    int fieldCount;
-};
-
-// In the order the sections follow their book.
-const SectionKind SectionKinds[] = {
-    {&ReportChoices::authors, "<h1>Autorzy", "SELECT id, id_m, imie_nazw, narod, spec, rozdz FROM qska WHERE id_m = ?",
-     "SELECT id, id_m, imie_nazw, narod, spec, rozdz FROM qska ORDER BY id_m, id", AuthorFields,
-     int(std::size(AuthorFields))},
-    {&ReportChoices::editions, "<h1>Wydawcy",
-     "SELECT id, id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd FROM qskp WHERE id_m = ?",
-     "SELECT id, id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd FROM qskp ORDER BY id_m, id", EditionFields,
-     int(std::size(EditionFields))},
-    {&ReportChoices::borrows, "<h1>Bibliotekarz",
-     "SELECT id, id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd FROM qskb WHERE id_m = ?",
-     "SELECT id, id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd FROM qskb ORDER BY id_m, id", BorrowFields,
-     int(std::size(BorrowFields))},
-};
+void writeSectionStart(QTextStream &out, RowKind kind)
+{
+    out << QLatin1String("<h1>") << QLatin1String(rowKindInfo(kind).reportHeading);
+}
 
 const QLatin1String SectionRowEnd("</table>");
 
@@ -97,10 +44,6 @@ void writeSectionEnd(QTextStream &out, bool hadRows)
     if (!hadRows)
         out << QLatin1String("</h1>");
 }
-
-const char BookSelect[] =
-    "SELECT id, tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, WL_ImieNazw, "
-    "WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format,  INFO_Oprawa, INFO_Ocena, ISBN FROM qskmain";
 
 QString textAt(const QSqlQuery &q, int index)
 {
@@ -113,19 +56,19 @@ QString textAt(const QSqlQuery &q, int index)
 class RowGroup
 {
 public:
-    RowGroup(const Field *fields, int count)
-        : m_fields(fields), m_index(count, -1)
+    explicit RowGroup(CatalogColumns columns)
+        : m_columns(columns), m_index(columns.count, -1)
     {
-        m_labels.reserve(count);
-        for (int i = 0; i < count; ++i)
-            m_labels << QCoreApplication::translate("Drukuj", fields[i].label);
+        m_labels.reserve(columns.count);
+        for (const CatalogColumn &c : columns)
+            m_labels << QCoreApplication::translate("Drukuj", c.reportLabel);
     }
 
     void locate(const QSqlQuery &q)
     {
         const QSqlRecord record = q.record();
         for (int i = 0; i < m_index.size(); ++i)
-            m_index[i] = record.indexOf(QLatin1String(m_fields[i].column));
+            m_index[i] = record.indexOf(QLatin1String(m_columns[i].name));
     }
 
     // Every group closes its own table: a table left open nests all that
@@ -142,7 +85,7 @@ public:
     }
 
 private:
-    const Field *m_fields;
+    CatalogColumns m_columns;
     QVector<int> m_index;
     QStringList m_labels;
 };
@@ -155,8 +98,8 @@ private:
 class SectionCursor
 {
 public:
-    SectionCursor(const SectionKind &k, QSqlDatabase &db)
-        : m_kind(&k), m_query(db), m_group(k.fields, k.fieldCount)
+    SectionCursor(RowKind kind, QSqlDatabase &db)
+        : m_kind(kind), m_query(db), m_group(rowKindInfo(kind).textColumns)
     {
         m_query.setForwardOnly(true);
         restart();
@@ -175,7 +118,7 @@ public:
         if (bookId < m_lastBook)
             restart();
         m_lastBook = bookId;
-        out << QLatin1String(m_kind->opening);
+        writeSectionStart(out, m_kind);
         bool rows = false;
         for (; m_onRow; m_onRow = m_query.next()) {
             const QVariant owner = m_query.value(m_bookIndex);
@@ -197,12 +140,12 @@ public:
 private:
     void restart()
     {
-        m_ok = m_query.exec(QLatin1String(m_kind->selectAll));
+        m_ok = runStatement(m_query, CatalogSql::rowsOfAllBooks(m_kind));
         m_onRow = m_ok && m_query.next();
         m_lastBook = std::numeric_limits<int>::min();
     }
 
-    const SectionKind *m_kind;
+    RowKind m_kind;
     QSqlQuery m_query;
     RowGroup m_group;
     int m_bookIndex = -1;
@@ -216,7 +159,7 @@ class Body
 {
 public:
     Body(QTextStream &out, QSqlDatabase &db, const ReportChoices &choices)
-        : m_out(out), m_db(db), m_choices(choices), m_book(BookFields, int(std::size(BookFields)))
+        : m_out(out), m_db(db), m_choices(choices), m_book(reportBookColumns())
     {
     }
 
@@ -224,9 +167,7 @@ public:
     {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        q.prepare(QLatin1String(BookSelect) + QLatin1String(" WHERE id = ?"));
-        q.addBindValue(id);
-        if (!q.exec())
+        if (!runStatement(q, CatalogSql::bookById(), {id}))
             return;
         locateBook(q);
         // No such book still gets its block, with an empty heading and values.
@@ -240,12 +181,12 @@ public:
     {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        if (!q.exec(QLatin1String(BookSelect)))
+        if (!runStatement(q, CatalogSql::allBooks()))
             return;
         locateBook(q);
         std::vector<std::unique_ptr<SectionCursor>> sections;
-        for (const SectionKind &kind : SectionKinds) {
-            if (m_choices.*kind.ticked)
+        for (RowKind kind : RowKinds) {
+            if (ticked(m_choices, kind))
                 sections.push_back(std::make_unique<SectionCursor>(kind, m_db));
         }
         const int idIndex = q.record().indexOf(QStringLiteral("id"));
@@ -273,19 +214,17 @@ private:
     // The current book's ticked lists, one statement each.
     void writeSections(int bookId)
     {
-        for (const SectionKind &kind : SectionKinds) {
-            if (!(m_choices.*kind.ticked))
+        for (RowKind kind : RowKinds) {
+            if (!ticked(m_choices, kind))
                 continue;
             QSqlQuery q(m_db);
             q.setForwardOnly(true);
-            q.prepare(QLatin1String(kind.select));
-            q.addBindValue(bookId);
             // A statement that cannot run leaves its section out.
-            if (!q.exec())
+            if (!runStatement(q, CatalogSql::rowsOfBook(kind), {bookId}))
                 continue;
-            RowGroup group(kind.fields, kind.fieldCount);
+            RowGroup group(rowKindInfo(kind).textColumns);
             group.locate(q);
-            m_out << QLatin1String(kind.opening);
+            writeSectionStart(m_out, kind);
             bool rows = false;
             for (; q.next(); rows = true)
                 group.write(m_out, q, SectionRowEnd);
@@ -334,4 +273,23 @@ bool ReportWriter::write(int recAkt)
     }
     m_out << QLatin1String("</body></html>");
     return true;
+}
+
+bool writeReportFile(const QString &fileName, const ReportChoices &choices, int recAkt)
+{
+    QFile::remove(fileName);
+    // Truncating, and printing only a report that was written in full, keeps
+    // a previous report that could not be removed from ever being printed.
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    bool written;
+    {
+        QTextStream out(&file);
+        written = ReportWriter(out, choices).write(recAkt);
+        out.flush();
+        written = written && out.status() == QTextStream::Ok;
+    }
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }

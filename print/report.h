@@ -1,7 +1,11 @@
 #ifndef QUILLSTACK_REPORT_H
 #define QUILLSTACK_REPORT_H
 
+class QString;
 class QTextStream;
+
+// The report file, in the working directory.
+inline constexpr char ReportFileName[] = "wydruk.html";
 
 // What the print dialog asks for.
 struct ReportChoices {
@@ -27,5 +31,10 @@ private:
     QTextStream &m_out;
     ReportChoices m_choices;
 };
+
+// Writes the report into the file `fileName` in place of any earlier one: the
+// old file is removed, and the new one written afresh in text mode. True when
+// the report was written in full and may be printed.
+bool writeReportFile(const QString &fileName, const ReportChoices &choices, int recAkt);
 
 #endif // QUILLSTACK_REPORT_H

@@ -6,11 +6,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"
@@ -111,6 +115,37 @@ void useShortBusyTimeout()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=150"));
 }
 
+// Notes at each message box, while it is up, whether another connection can
+// take the catalogue's write lock at once and whether the box is application
+// modal: the two things that make a box with the catalogue open harmless.
+class BoxMoments : public QObject
+{
+public:
+    BoxMoments() { qApp->installEventFilter(this); }
+    ~BoxMoments() override { qApp->removeEventFilter(this); }
+    QStringList seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box || event->type() != QEvent::Show)
+            return false;
+        bool free;
+        {
+            CheckDb other;
+            QSqlQuery q(other.database());
+            free = q.exec("PRAGMA busy_timeout = 0") && q.exec("BEGIN EXCLUSIVE") && q.exec("ROLLBACK");
+        }
+        const bool modal = box->windowModality() == Qt::ApplicationModal;
+        m_seen << box->windowTitle() + (free ? ": file free" : ": file held") + (modal ? ", modal" : ", not modal");
+        return false;
+    }
+
+private:
+    QStringList m_seen;
+};
+
 } // namespace
 
 class FaultsTest : public QObject
@@ -123,6 +158,8 @@ private slots:
     void brokenCatalogue();
     void lockedCatalogue_data();
     void lockedCatalogue();
+    void boxesLeaveTheFileFree_data();
+    void boxesLeaveTheFileFree();
 };
 
 void FaultsTest::cleanup()
@@ -377,6 +414,67 @@ void FaultsTest::lockedCatalogue()
     w.BTN_A_SAVE_CLICKED();
     QCOMPARE(shown(boxes, &w, QString()), QString());
     QCOMPARE(dump(), before);
+    QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
+}
+
+void FaultsTest::boxesLeaveTheFileFree_data()
+{
+    QTest::addColumn<QString>("fault");     // run on the catalogue after the window opened
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("titles"); // of the boxes the operation shows
+
+    QTest::newRow("tables created again") << "" << "create tables" << QStringList{"Fail", "Fail", "Fail", "Fail"};
+    QTest::newRow("first book") << "DROP TABLE qskmain" << "first" << QStringList{"FAIL read start rec"};
+    QTest::newRow("book read") << "DROP TABLE qskmain" << "read" << QStringList{"FAIL read rec qskmain qry "};
+    QTest::newRow("author read") << "DROP TABLE qska" << "read" << QStringList{"FAIL read rec qska qry "};
+    QTest::newRow("book save") << "DROP TABLE qskmain" << "save" << QStringList{"Fail REC qskmain SAVE"};
+    QTest::newRow("book insert") << "DROP TABLE qskmain" << "insert" << QStringList{"Fail Add new rec"};
+    QTest::newRow("edition insert") << "DROP TABLE qskp" << "new row" << QStringList{"Fail new rec qskp"};
+    QTest::newRow("row save") << "DROP TABLE qskb" << "save rows" << QStringList{"Fail qskb update"};
+    QTest::newRow("search") << "DROP TABLE qskmain" << "search" << QStringList{"Fail Search index 0"};
+}
+
+// A failure box waits for the user in the middle of its operation, with the
+// catalogue open. It must hold no lock there, so other programs can still use
+// the file, and it must be application modal, so no other operation can start
+// under it on the same connection.
+void FaultsTest::boxesLeaveTheFileFree()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, operation);
+    QFETCH(QStringList, titles);
+
+    WorkDir dir;
+    makeCatalogue();
+    fillFixture();
+    WarningTrap warnings;
+    BoxRecorder boxes;
+    Quillstack w;
+    Wyszukaj search;
+    if (!fault.isEmpty()) {
+        CheckDb db;
+        QVERIFY(db.exec(fault));
+    }
+    const QHash<QString, std::function<void()>> operations{
+        {"create tables", [&w] { w.CreateTables(); }},
+        {"first", [&w] { w.ReadFirstRec(); }},
+        {"read", [&w] { w.ReadRecAkt(); }},
+        {"save", [&w] { w.SaveRecAkt(); }},
+        {"insert", [&w] { w.AddNewRec(); }},
+        {"new row", [&w] { w.NewRow(1, 1); }},
+        {"save rows", [&w] { w.SaveRows(); }},
+        {"search", [&search] {
+             search.ui.lineEdit_SzFraza->setText("-");
+             search.BTN_SEARCH_CLICKED();
+         }},
+    };
+    QVERIFY(operations.contains(operation));
+    BoxMoments moments;
+    operations[operation]();
+    QStringList expected;
+    for (const QString &title : titles)
+        expected << title + ": file free, modal";
+    QCOMPARE(moments.seen(), expected);
     QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
 }
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "mainwindow/catalogdb.h"
+#include "catalogue/catalogdb.h"
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"
 #include "printdriver.h"

@@ -86,13 +86,10 @@ void storeVariedBooks(int books)
 
 void writeReport(const QString &file, ReportChoices::Scope scope, int recAkt)
 {
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text));
-    QTextStream stream(&out);
     ReportChoices choices;
     choices.scope = scope;
     choices.authors = choices.editions = choices.borrows = true;
-    QVERIFY(ReportWriter(stream, choices).write(recAkt));
+    QVERIFY(writeReportFile(file, choices, recAkt));
 }
 
 // Chooses all books or the current one, with every list.

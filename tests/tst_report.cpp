@@ -549,17 +549,11 @@ void ReportTest::allBooksAtScale()
         db.exec(insert(Borrow, 1, 3));
     }
     StatementTrace trace;
-    QFile file(dir.file("wydruk.html"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    {
-        QTextStream out(&file);
-        ReportChoices choices;
-        choices.scope = ReportChoices::AllBooks;
-        choices.authors = true;
-        choices.borrows = true;
-        QVERIFY(ReportWriter(out, choices).write(1));
-    }
-    file.close();
+    ReportChoices choices;
+    choices.scope = ReportChoices::AllBooks;
+    choices.authors = true;
+    choices.borrows = true;
+    QVERIFY(writeReportFile(dir.file("wydruk.html"), choices, 1));
 
     QString expected = Head;
     for (int id = 1; id <= books; ++id) {

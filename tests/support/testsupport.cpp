@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "mainwindow/catalogdb.h"
+#include "catalogue/schema.h"
 
 namespace qstest {
 

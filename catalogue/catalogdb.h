@@ -2,13 +2,17 @@
 #define QUILLSTACK_CATALOGDB_H
 
 #include <QSqlDatabase>
+#include <QVariantList>
+
+class QSqlQuery;
 
 // The catalogue file, opened for the span of one operation.
 //
-// Every database operation of the program declares one CatalogDb first and its
-// queries after it, so the queries end before the destructor closes the file:
-// "close on every path" holds by construction. The default connection is
-// registered once and reused, so no operation ever re-adds it.
+// Every database operation of the program declares one CatalogDb first (most
+// through a Catalogue) and its queries after it, so the queries end before the
+// destructor closes the file: "close on every path" holds by construction.
+// The default connection is registered once and reused, so no operation ever
+// re-adds it.
 class CatalogDb
 {
 public:
@@ -36,7 +40,10 @@ private:
     bool m_open = false;
 };
 
-// The statements that create the catalogue's four tables, in the order they run.
-extern const char *const CatalogSchema[4];
+// Prepares a statement, binds its values in order and runs it; false when
+// either step fails, with the error in the query. A statement that cannot be
+// prepared (a missing table, say) keeps that error instead of the "Parameter
+// count mismatch" that binding and running it anyway would report.
+bool runStatement(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
 
 #endif

@@ -1,0 +1,47 @@
+#include "catalogue/catalogdb.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+const char *const CatalogDb::FileName = "qskmain.db";
+const char *const CatalogDb::UnstorableText = "Text holds characters that cannot be stored";
+
+CatalogDb::CatalogDb()
+{
+    const QString name = QLatin1String(QSqlDatabase::defaultConnection);
+    m_db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    m_db.setDatabaseName(QString::fromLatin1(FileName));
+    m_open = m_db.open();
+}
+
+CatalogDb::~CatalogDb()
+{
+    if (m_open)
+        m_db.close();
+}
+
+bool CatalogDb::fileExists()
+{
+    return QFileInfo::exists(QString::fromLatin1(FileName));
+}
+
+bool CatalogDb::storable(const QString &text)
+{
+    if (!text.isValidUtf16())
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+bool runStatement(QSqlQuery &q, const QString &sql, const QVariantList &values)
+{
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return q.exec();
+}

@@ -1,0 +1,104 @@
+#ifndef QUILLSTACK_CATALOGUE_CATALOGUE_H
+#define QUILLSTACK_CATALOGUE_CATALOGUE_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+#include "catalogue/catalogdb.h"
+#include "catalogue/schema.h"
+
+// How a call went: it ran (Ok); a statement failed or a value was refused
+// (Failed, with the driver's error text or CatalogDb::UnstorableText); or the
+// catalogue was not open and nothing ran (NotOpen).
+struct Outcome {
+    enum Code { NotOpen, Failed, Ok };
+    Code code = NotOpen;
+    QString error;
+
+    bool ok() const { return code == Ok; }
+    bool failed() const { return code == Failed; }
+};
+
+// A call's value and how it went; the value is empty unless the call ran.
+template <typename T>
+struct Result : Outcome {
+    T value{};
+};
+
+// Texts in rows of equal length, kept row after row in one vector, so that a
+// list of many books costs one allocation rather than one a row.
+struct TextRows {
+    int columns = 0;
+    QVector<QString> cells;
+
+    int rowCount() const { return columns > 0 ? cells.size() / columns : 0; }
+    const QString &at(int row, int column) const { return cells[row * columns + column]; }
+};
+
+struct RecordNumber {
+    int count = 0;        // books in the catalogue
+    bool stored = false;  // whether the book asked about is one of them
+    int position = 0;     // its 1-based place in id order, when it is
+};
+
+struct SearchHits {
+    QStringList ids;  // the book id of each hit, as decimal text
+    TextRows rows;    // title, original title, genre and publication date of each hit
+};
+
+// One operation's span on the catalogue: the file is opened when a Catalogue
+// is made and closed when it goes (CatalogDb). Every call runs its statements
+// to the end before it returns, so between two calls the session holds no
+// statement, no transaction and no lock, and a window may stop between them to
+// show a failure. Every call on a session that did not open runs nothing.
+class Catalogue
+{
+public:
+    bool isOpen() const { return m_db.isOpen(); }
+
+    // Runs statement `index` of CatalogSchema.
+    Outcome createTable(int index);
+
+    // Book ids in id order. These three give 0 for none and on any failure.
+    int lastId();
+    // The id after `id`, wrapping to the first; 0 when `id` is not stored.
+    int nextId(int id);
+    // The id before `id`, staying on the first; 0 when `id` is not stored.
+    int prevId(int id);
+    // The first book's id; none when there is no book.
+    Result<std::optional<int>> firstId();
+    Result<RecordNumber> recordNumber(int id);
+
+    // The eighteen texts of a book in form order; empty texts when no book has the id.
+    Result<QStringList> book(int id);
+    // Stores the eighteen texts, in form order, as a new book or over book `id`.
+    // Texts that would not come back as they are refuse the whole book.
+    Outcome addBook(const QStringList &texts);
+    Outcome updateBook(int id, const QStringList &texts);
+    // Deletes the book with all its rows, as one transaction: all or nothing.
+    bool deleteBook(int id);
+
+    // id, id_m and the text columns of the book's rows of a kind, in id order.
+    Result<TextRows> rows(RowKind kind, int bookId);
+    // Adds a row of blanks to the book; nothing when the book is not stored,
+    // since a row of no book could never be reached again.
+    Outcome addRow(RowKind kind, int bookId);
+    // Writes the texts over the row whose id is the text `id`, as a form holds it.
+    Outcome updateRow(RowKind kind, const QString &id, const QStringList &texts);
+    void deleteRow(RowKind kind, const QString &id);
+
+    // id, title, genre and publication date of every book in id order; no
+    // rows when the read fails.
+    TextRows bookList();
+    // The books whose search column `field` (see searchColumns()) holds the
+    // phrase anywhere; none, and no statement, for a field the search lacks.
+    Result<SearchHits> search(int field, const QString &phrase);
+
+private:
+    CatalogDb m_db;
+};
+
+#endif // QUILLSTACK_CATALOGUE_CATALOGUE_H

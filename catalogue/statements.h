@@ -1,0 +1,40 @@
+#ifndef QUILLSTACK_CATALOGUE_STATEMENTS_H
+#define QUILLSTACK_CATALOGUE_STATEMENTS_H
+
+#include <QString>
+
+#include "catalogue/schema.h"
+
+// The catalogue's statements, built from its columns. No value is ever part of
+// a statement: each ? is bound, in order.
+namespace CatalogSql {
+
+// id and the eighteen columns of every book, in the database's order.
+const QString &allBooks();
+// The same for one book: its id.
+const QString &bookById();
+// id, id_m and the text columns of one book's rows of a kind, in id order: the book's id.
+const QString &rowsOfBook(RowKind kind);
+// The same for every book's rows of a kind, grouped by book in id order.
+const QString &rowsOfAllBooks(RowKind kind);
+// id, title, genre and publication date of every book, in id order.
+const QString &bookList();
+// id, title, original title, genre and publication date of the books whose
+// search column `field` (an index into searchColumns()) is like the pattern.
+QString search(int field);
+// A book: its eighteen texts.
+const QString &insertBook();
+// The eighteen texts of a book, then its id.
+const QString &updateBook();
+// A row of a kind: its book's id, then its texts.
+const QString &insertRow(RowKind kind);
+// The texts of a row of a kind, then its id.
+const QString &updateRow(RowKind kind);
+// A row of a kind: its id.
+const QString &deleteRow(RowKind kind);
+// Every row of a kind of one book: the book's id.
+const QString &deleteRowsOfBook(RowKind kind);
+
+} // namespace CatalogSql
+
+#endif // QUILLSTACK_CATALOGUE_STATEMENTS_H
