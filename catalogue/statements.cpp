@@ -62,6 +62,25 @@ const QString &rowsOfAllBooks(RowKind kind)
     return perKind(kind, [](const RowKindInfo &k) { return rowsOf(k) + QLatin1String(" ORDER BY id_m, id"); });
 }
 
+const QString &reportBooks()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT id, tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, WL_ImieNazw, "
+        "WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format,  INFO_Oprawa, INFO_Ocena, ISBN FROM qskmain");
+    return sql;
+}
+
+const QString &reportBookById()
+{
+    static const QString sql = reportBooks() + QLatin1String(" WHERE id = ?");
+    return sql;
+}
+
+const QString &reportRowsOfBook(RowKind kind)
+{
+    return perKind(kind, [](const RowKindInfo &k) { return rowsOf(k) + QLatin1String(" WHERE id_m = ?"); });
+}
+
 const QString &bookList()
 {
     static const QString sql = QStringLiteral("SELECT id, tytul, gatunek, rok_wyd FROM qskmain ORDER BY id");

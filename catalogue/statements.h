@@ -22,6 +22,11 @@ const QString &bookList();
 // id, title, original title, genre and publication date of the books whose
 // search column `field` (an index into searchColumns()) is like the pattern.
 QString search(int field);
+// The printed report's own statements: its book statement as the report has
+// always run it, and one book's rows with no ordering clause.
+const QString &reportBooks();
+const QString &reportBookById();
+const QString &reportRowsOfBook(RowKind kind);
 // A book: its eighteen texts.
 const QString &insertBook();
 // The eighteen texts of a book, then its id.

@@ -167,7 +167,7 @@ public:
     {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        if (!runStatement(q, CatalogSql::bookById(), {id}))
+        if (!runStatement(q, CatalogSql::reportBookById(), {id}))
             return;
         locateBook(q);
         // No such book still gets its block, with an empty heading and values.
@@ -181,7 +181,7 @@ public:
     {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        if (!runStatement(q, CatalogSql::allBooks()))
+        if (!runStatement(q, CatalogSql::reportBooks()))
             return;
         locateBook(q);
         std::vector<std::unique_ptr<SectionCursor>> sections;
@@ -220,7 +220,7 @@ private:
             QSqlQuery q(m_db);
             q.setForwardOnly(true);
             // A statement that cannot run leaves its section out.
-            if (!runStatement(q, CatalogSql::rowsOfBook(kind), {bookId}))
+            if (!runStatement(q, CatalogSql::reportRowsOfBook(kind), {bookId}))
                 continue;
             RowGroup group(rowKindInfo(kind).textColumns);
             group.locate(q);

@@ -568,6 +568,11 @@ void ReportTest::allBooksAtScale()
     // No index on the book id helps a statement per book, so each ticked list
     // is read once for all books, and an unticked one not at all.
     QCOMPARE(trace.runs("FROM qskp"), 0);
+    // The book statement is the report's own, to the letter.
+    QCOMPARE(trace.runs("SELECT id, tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, "
+                        "WL_ImieNazw, WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format,  INFO_Oprawa, "
+                        "INFO_Ocena, ISBN FROM qskmain"),
+             1);
     QCOMPARE(trace.runs("FROM qska"), 1);
     QCOMPARE(trace.runs("FROM qskb"), 1);
 }
