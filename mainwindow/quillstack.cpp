@@ -135,6 +135,32 @@ QString bookColumnList()
     return cols.join(QStringLiteral(", "));
 }
 
+// Deletes the book and the rows of its lists inside the open transaction. A
+// list whose table is missing holds no rows to leave behind, so it is passed
+// over rather than taking the whole delete down with it.
+bool deleteBook(QSqlDatabase &db, int bookId)
+{
+    QSqlQuery book(db);
+    if (!run(book, QStringLiteral("DELETE FROM qskmain WHERE id = ?"), {bookId}))
+        return false;
+    QSqlQuery tables(db);
+    if (!run(tables, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"), {}))
+        return false;
+    QStringList present;
+    while (tables.next())
+        present << tables.value(0).toString();
+    tables.finish();
+    for (const RowKindInfo &kind : RowKinds) {
+        if (!present.contains(QLatin1String(kind.table)))
+            continue;
+        QSqlQuery rows(db);
+        if (!run(rows, QLatin1String("DELETE FROM ") + QLatin1String(kind.table) + QLatin1String(" WHERE id_m = ?"),
+                 {bookId}))
+            return false;
+    }
+    return true;
+}
+
 // A cell whose item holds a database id: shown, never edited, because an id
 // typed over the loaded one would address another book's row.
 QTableWidgetItem *idItem(const QString &text)
@@ -518,18 +544,7 @@ void Quillstack::DelRecAkt()
         // The book and its rows go together or not at all: a failure or a crash
         // part-way must never leave rows whose book is gone.
         if (db.isOpen() && db.database().transaction()) {
-            bool ok = true;
-            for (const char *statement : {"DELETE FROM qskmain WHERE id = ?", "DELETE FROM qska WHERE id_m = ?",
-                                          "DELETE FROM qskp WHERE id_m = ?", "DELETE FROM qskb WHERE id_m = ?"}) {
-                QSqlQuery q(db.database());
-                q.prepare(QLatin1String(statement));
-                q.addBindValue(RecAkt);
-                if (!q.exec()) {
-                    ok = false;
-                    break;
-                }
-            }
-            if (!ok || !db.database().commit())
+            if (!deleteBook(db.database(), RecAkt) || !db.database().commit())
                 db.database().rollback();
         }
     }

@@ -103,6 +103,8 @@ private slots:
     void deleteRemovesOnlyItsRows();
     void deleteOnlyBook();
     void deleteOnEmptyCatalogue();
+    void deleteWithoutRowTable_data();
+    void deleteWithoutRowTable();
     void pendingBookStoredFirst_data();
     void pendingBookStoredFirst();
     void deleteDiscardsPendingBook();
@@ -508,6 +510,57 @@ void CatalogueTest::deleteOnEmptyCatalogue()
     CheckDb db;
     QCOMPARE(db.count("qskmain"), 0);
     QVERIFY(boxes.boxes().isEmpty());
+}
+
+void CatalogueTest::deleteWithoutRowTable_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("refusing");  // a table whose rows will not go
+    QTest::addColumn<bool>("deleted");
+    for (const char *table : {"qska", "qskp", "qskb"})
+        QTest::newRow(qPrintable(QStringLiteral("no %1").arg(table))) << table << QString() << true;
+    // Still one transaction: a list that cannot be emptied keeps the book and all its rows.
+    QTest::newRow("no qska, borrows refuse") << "qska" << "qskb" << false;
+}
+
+void CatalogueTest::deleteWithoutRowTable()
+{
+    QFETCH(QString, missing);
+    QFETCH(QString, refusing);
+    QFETCH(bool, deleted);
+
+    WorkDir dir;
+    makeBooks({1, 2, 3}, true);
+    BoxRecorder boxes;
+    Quillstack w;
+    {
+        CheckDb db;
+        QVERIFY(db.exec("DROP TABLE " + missing));
+        if (!refusing.isEmpty())
+            QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                                .arg(refusing)));
+    }
+    w.SetRecAkt("2");
+    boxes.clear();
+    click(w, "pushButton_DEL");
+
+    CheckDb db;
+    QCOMPARE(storedBook(db, 2), deleted ? QStringList() : bookValues(2));
+    QCOMPARE(storedBook(db, 1), bookValues(1));
+    QCOMPARE(storedBook(db, 3), bookValues(3));
+    const QList<int> owners = deleted ? QList<int>{1, 3} : QList<int>{1, 2, 3};
+    for (const QString &table : QStringList{"qska", "qskp", "qskb"}) {
+        if (table == missing)
+            continue;
+        QList<int> stored;
+        for (const QVariantList &row : db.rows("SELECT id_m FROM " + table + " ORDER BY id"))
+            stored << row[0].toInt();
+        QCOMPARE(stored, owners);
+    }
+    QCOMPARE(listColumn(w, 0).size(), owners.size());
+    QCOMPARE(w.RecAkt, 1);
+    // The reload after the delete reports the missing list as every read of it does.
+    QCOMPARE(boxes.titles(), QStringList{"FAIL read rec " + missing + " qry "});
 }
 
 void CatalogueTest::pendingBookStoredFirst_data()

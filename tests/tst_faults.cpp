@@ -83,6 +83,14 @@ QSet<QString> dump()
     return rows;
 }
 
+// Whether a row of dump() is that book or one of its rows.
+bool belongsTo(const QString &row, int book)
+{
+    const QStringList cells = row.split(QStringLiteral(" | "));
+    const int owner = cells.value(cells.first() == QLatin1String("qskmain") ? 1 : 2).toInt();
+    return book != 0 && owner == book;
+}
+
 // The boxes shown since the last call, as "title{text}", with the driver's error
 // text written "*" when it names the expected fault.
 QString shown(BoxRecorder &boxes, const QWidget *parent, const QString &errorFragment)
@@ -136,6 +144,7 @@ void FaultsTest::brokenCatalogue_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("error");      // what the driver's error text says
     QTest::addColumn<QStringList>("expected"); // operation: its boxes
+    QTest::addColumn<int>("deletedBook");      // the book Delete takes away with its rows, 0 for none
 
     const QString qskmainRead = "FAIL read rec qskmain qry {query to qskmain failed}";
     const QStringList noBook{
@@ -150,9 +159,9 @@ void FaultsTest::brokenCatalogue_data()
         "search: Fail Search index 0{*}",
         "print: ",
     };
-    QTest::newRow("garbage bytes") << "garbage" << "file is not a database" << noBook;
-    QTest::newRow("zero bytes") << "empty" << "no such table: qskmain" << noBook;
-    QTest::newRow("no qskmain") << "qskmain" << "no such table: qskmain" << noBook;
+    QTest::newRow("garbage bytes") << "garbage" << "file is not a database" << noBook << 0;
+    QTest::newRow("zero bytes") << "empty" << "no such table: qskmain" << noBook << 0;
+    QTest::newRow("no qskmain") << "qskmain" << "no such table: qskmain" << noBook << 0;
     // The rows loaded at start-up stay on screen, so every row button tries to store them.
     const QString rowsSaved = "Fail qska update{*} | Fail qskp update{*} | Fail qskb update{*} | " + qskmainRead;
     QTest::newRow("deleted while running") << "deleted" << "no such table: " << QStringList{
@@ -166,7 +175,7 @@ void FaultsTest::brokenCatalogue_data()
         "delete: ",
         "search: Fail Search index 0{*}",
         "print: ",
-    };
+    } << 0;
 
     for (const QString table : {"qska", "qskp", "qskb"}) {
         const QString rowsRead = "FAIL read rec " + table + " qry {query to " + table + " failed}";
@@ -180,9 +189,9 @@ void FaultsTest::brokenCatalogue_data()
             const QString name = kind == "qska" ? "author" : kind == "qskp" ? "edition" : "borrow";
             expected << name + " new: " + (kind == table ? "Fail new rec " + table + "{*} | " : QString()) + rowsRead;
         }
-        // The delete cannot reach every table, so it takes nothing away.
+        // The missing list holds no rows, so the delete takes the book and its other rows.
         expected << "delete: " + rowsRead << "search: " + rowsRead << "print: ";
-        QTest::newRow(qPrintable("no " + table)) << table << "no such table: " + table << expected;
+        QTest::newRow(qPrintable("no " + table)) << table << "no such table: " + table << expected << 1;
     }
 
     QTest::newRow("directory removed") << "nodir" << QString() << QStringList{
@@ -196,7 +205,7 @@ void FaultsTest::brokenCatalogue_data()
         "delete: ",
         "search: ",
         "print: ",
-    };
+    } << 0;
 }
 
 void FaultsTest::brokenCatalogue()
@@ -204,6 +213,7 @@ void FaultsTest::brokenCatalogue()
     QFETCH(QString, fault);
     QFETCH(QString, error);
     QFETCH(QStringList, expected);
+    QFETCH(int, deletedBook);
 
     WorkDir dir;
     QByteArray garbage;
@@ -297,8 +307,12 @@ void FaultsTest::brokenCatalogue()
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     } else if (fault != "deleted") {
         const QSet<QString> after = dump();
-        for (const QString &row : before)
-            QVERIFY2(after.contains(row), qPrintable("lost: " + row));
+        for (const QString &row : before) {
+            if (belongsTo(row, deletedBook))
+                QVERIFY2(!after.contains(row), qPrintable("not deleted: " + row));
+            else
+                QVERIFY2(after.contains(row), qPrintable("lost: " + row));
+        }
     }
 }
 
