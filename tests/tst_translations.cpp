@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "about/about.h"
 #include "app/translators.h"
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"
@@ -76,6 +77,9 @@ void TranslationsTest::workingDirectoryFileWins()
     QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory
     Quillstack w;
     QCOMPARE(w.ui.pushButton_NEW->text(), QString("Nowy z katalogu roboczego"));
+    // The web address takes the text pass like every other label.
+    About about;
+    QCOMPARE(about.ui.label_4->text(), QString("qsk.example/pl"));
 }
 
 void TranslationsTest::qtOwnTextsFollowTheLocale()
