@@ -148,16 +148,12 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
     QRandomGenerator random(seed);
 
     WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     QStringList fixture;
     {
         CheckDb db;
-        for (int id = 1; id <= FixtureBooks; ++id) {
-            addBook(db, id);
-            db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (?, 'a', 'b', 'c', 'd')", {id});
-            db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (?, 'e', 'f', 'g', 'h', 'i')", {id});
-            db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (?, 'j', 'k', 'l', 'm', 'n')", {id});
-        }
+        for (int id = 1; id <= FixtureBooks; ++id)
+            QVERIFY(addBookWithRows(db, id));
         fixture = fixtureRows(db);
     }
 

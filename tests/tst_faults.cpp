@@ -24,37 +24,13 @@ namespace {
 
 const char *const Tables[] = {"qskmain", "qska", "qskp", "qskb"};
 
-// Every Qt warning the program emits while it lives; stderr must stay silent.
-class WarningTrap
+// Two books, each with one author, edition and borrow row; false after a failure.
+bool makeFixture()
 {
-public:
-    WarningTrap() { s_warnings.clear(); s_previous = qInstallMessageHandler(handler); }
-    ~WarningTrap() { qInstallMessageHandler(s_previous); }
-    static QStringList warnings() { return s_warnings; }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
-    {
-        // The offscreen platform of the tests says this of every dialog; a real one does not.
-        if (type != QtDebugMsg && type != QtInfoMsg && !msg.contains(QLatin1String("propagateSizeHints")))
-            s_warnings << msg;
-    }
-    static QStringList s_warnings;
-    static QtMessageHandler s_previous;
-};
-QStringList WarningTrap::s_warnings;
-QtMessageHandler WarningTrap::s_previous = nullptr;
-
-// Two books, each with one author, edition and borrow row.
-void fillFixture()
-{
+    if (!makeCatalogue())
+        return false;
     CheckDb db;
-    for (int id : {1, 2}) {
-        addBook(db, id);
-        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (?, 'A', 'B', 'C', 'D')", {id});
-        db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (?, 'E', 'F', 'G', 'H', 'I')", {id});
-        db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (?, 'J', 'K', 'L', 'M', 'N')", {id});
-    }
+    return addBookWithRows(db, 1) && addBookWithRows(db, 2);
 }
 
 // Every row of every catalogue table that exists, as text, one entry a row.
@@ -121,7 +97,7 @@ void useShortBusyTimeout()
 
 } // namespace
 
-class FaultsTest : public QObject
+class FaultsTest : public TestCase
 {
     Q_OBJECT
 
@@ -135,6 +111,7 @@ private slots:
 
 void FaultsTest::cleanup()
 {
+    TestCase::cleanup();
     if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
         QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
@@ -215,7 +192,6 @@ void FaultsTest::brokenCatalogue()
     QFETCH(QStringList, expected);
     QFETCH(int, deletedBook);
 
-    WorkDir dir;
     QByteArray garbage;
     if (fault == "garbage") {
         for (int i = 0; i < 8192; ++i)
@@ -228,59 +204,57 @@ void FaultsTest::brokenCatalogue()
         QVERIFY(f.open(QIODevice::WriteOnly));
     } else if (fault == "nodir") {
         QVERIFY(QDir().mkdir("gone"));
-        QVERIFY(QDir::setCurrent(dir.file("gone")));
-        QVERIFY(QDir(dir.path()).rmdir("gone"));
+        QVERIFY(QDir::setCurrent(dir().file("gone")));
+        QVERIFY(QDir(dir().path()).rmdir("gone"));
     } else {
-        makeCatalogue();
-        fillFixture();
+        QVERIFY(makeFixture());
         if (fault != "deleted") {
             CheckDb db;
-            db.exec("DROP TABLE " + fault);
+            QVERIFY(db.exec("DROP TABLE " + fault));
         }
     }
     const QSet<QString> before = fault == "garbage" ? QSet<QString>() : dump();
 
     QStringList got;
     {
-        WarningTrap warnings;
-        BoxRecorder boxes;
+        MessageTrap warnings;
         PrintDialogDriver printDialogs;
         Quillstack w;
-        got << "start: " + shown(boxes, &w, error);
+        got << "start: " + shown(recorder(), &w, error);
         if (fault == "deleted")
             QVERIFY(QFile::remove("qskmain.db"));
 
         w.BTN_NEXT_CLICKED();
-        got << "next: " + shown(boxes, &w, error);
+        got << "next: " + shown(recorder(), &w, error);
         w.BTN_SAVE_CLICKED();
-        got << "save: " + shown(boxes, &w, error);
+        got << "save: " + shown(recorder(), &w, error);
         w.SetRecAkt("1");
-        boxes.clear();
+        recorder().clear();
         w.BTN_NEW_CLICKED();
         w.ui.lineEdit_Tytul->setText("fresh");
         w.BTN_SAVE_CLICKED();
-        got << "new+save: " + shown(boxes, &w, error);
+        got << "new+save: " + shown(recorder(), &w, error);
         w.SetRecAkt("1");
-        boxes.clear();
+        recorder().clear();
         w.BTN_A_NEW_CLICKED();
-        got << "author new: " + shown(boxes, &w, error);
+        got << "author new: " + shown(recorder(), &w, error);
         w.BTN_W_NEW_CLICKED();
-        got << "edition new: " + shown(boxes, &w, error);
+        got << "edition new: " + shown(recorder(), &w, error);
         w.BTN_B_NEW_CLICKED();
-        got << "borrow new: " + shown(boxes, &w, error);
+        got << "borrow new: " + shown(recorder(), &w, error);
         w.BTN_DEL_CLICKED();
-        got << "delete: " + shown(boxes, &w, error);
+        got << "delete: " + shown(recorder(), &w, error);
 
         {
             Wyszukaj search;
             search.ui.lineEdit_SzFraza->setText("-");
             search.ui.comboBox_SzPole->setCurrentIndex(0);
             search.BTN_SEARCH_CLICKED();
-            QString searchBoxes = shown(boxes, &search, error);
+            QString searchBoxes = shown(recorder(), &search, error);
             if (!search.wynikiId.isEmpty()) {
                 QObject::connect(&search, &Wyszukaj::ustaw_rec, &w, &Quillstack::SetRecAkt);
                 search.ITEM_CLICKED(0, 2);
-                searchBoxes += shown(boxes, &w, error);
+                searchBoxes += shown(recorder(), &w, error);
             }
             got << "search: " + searchBoxes;
         }
@@ -292,10 +266,10 @@ void FaultsTest::brokenCatalogue()
             print.BTN_PRINT_CLICKED();
             print.ui.radioButton_ALL->setChecked(true);
             print.BTN_PRINT_CLICKED();
-            got << "print: " + shown(boxes, &print, error);
+            got << "print: " + shown(recorder(), &print, error);
         }
         QCOMPARE(got, expected);
-        QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
+        QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
     }
 
     if (fault == "garbage") {
@@ -303,8 +277,8 @@ void FaultsTest::brokenCatalogue()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), garbage);
     } else if (fault == "nodir") {
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QVERIFY(QDir::setCurrent(dir().path()));
+        QVERIFY(QDir(dir().path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     } else if (fault != "deleted") {
         const QSet<QString> after = dump();
         for (const QString &row : before) {
@@ -337,20 +311,18 @@ void FaultsTest::lockedCatalogue()
     QFETCH(QString, operation);
     QFETCH(QString, expected);
 
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        addBook(db, 1);
-        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (1, 'A', 'B', 'C', 'D')");
+        QVERIFY(addBook(db, 1));
+        QVERIFY(addRow(db, "qska", 1));
     }
     const QSet<QString> before = dump();
 
     useShortBusyTimeout();
-    WarningTrap warnings;
-    BoxRecorder boxes;
+    MessageTrap warnings;
     Quillstack w;
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
     QCOMPARE(authors(w)->rowCount(), 1);
     w.ui.lineEdit_Tytul->setText("typed while locked");
     authors(w)->item(0, 2)->setText("typed while locked");
@@ -378,7 +350,7 @@ void FaultsTest::lockedCatalogue()
         } else if (operation == "borrow new") {
             w.BTN_B_NEW_CLICKED();
         }
-        QCOMPARE(shown(boxes, &w, "database is locked"), expected);
+        QCOMPARE(shown(recorder(), &w, "database is locked"), expected);
         QVERIFY(lock.exec("ROLLBACK"));
     }
     QCOMPARE(dump(), before);
@@ -386,12 +358,12 @@ void FaultsTest::lockedCatalogue()
     // Once the lock is gone the window works on the same catalogue again.
     w.SetRecAkt("1");
     QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-1"));
-    QCOMPARE(authors(w)->item(0, 2)->text(), QString("A"));
+    QCOMPARE(authors(w)->item(0, 2)->text(), QString("imie_nazw of 1"));
     w.BTN_SAVE_CLICKED();
     w.BTN_A_SAVE_CLICKED();
-    QCOMPARE(shown(boxes, &w, QString()), QString());
+    QCOMPARE(shown(recorder(), &w, QString()), QString());
     QCOMPARE(dump(), before);
-    QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
+    QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
 }
 
 QTEST_MAIN(FaultsTest)

@@ -139,52 +139,20 @@ QString entryName(const QAction *a)
     return a->menu() ? a->menu()->objectName() : a->objectName();
 }
 
-// Takes Qt's messages away from QtTest while it lives. It either keeps them
-// all, or drops only the offscreen platform's note that it cannot pass a
-// window's size limits on, which it gives whenever such a window is shown.
-class Messages
-{
-public:
-    enum Mode { Keep, DropSizeHintsNote };
-    explicit Messages(Mode mode) : m_mode(mode)
-    {
-        s_active = this;
-        m_previous = qInstallMessageHandler(&handle);
-    }
-    ~Messages()
-    {
-        qInstallMessageHandler(m_previous);
-        s_active = nullptr;
-    }
-    QStringList kept;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (s_active->m_mode == Keep)
-            s_active->kept << message.split('\n');
-        else if (message != QLatin1String("This plugin does not support propagateSizeHints()")
-                 && s_active->m_previous)
-            s_active->m_previous(type, context, message);
-    }
-    static Messages *s_active;
-    Mode m_mode;
-    QtMessageHandler m_previous = nullptr;
-};
-Messages *Messages::s_active = nullptr;
-
 // The slots of the window that a signal of `sender` reaches through
 // string-based connections, one entry per connection.
 QStringList windowSlotsReachedFrom(const QObject *sender)
 {
-    Messages messages(Messages::Keep);
+    qstest::MessageTrap dump(qstest::MessageTrap::Everything);
     sender->dumpObjectInfo();
     const QLatin1String toWindow("--> Quillstack::Quillstack ");
     QStringList reached;
-    for (const QString &line : messages.kept) {
-        const QString t = line.trimmed();
-        if (t.startsWith(toWindow))
-            reached << t.mid(toWindow.size());
+    for (const QString &message : dump.messages()) {
+        for (const QString &line : message.split('\n')) {
+            const QString t = line.trimmed();
+            if (t.startsWith(toWindow))
+                reached << t.mid(toWindow.size());
+        }
     }
     return reached;
 }
@@ -632,7 +600,7 @@ void TestMainWindowForm::settingsAndHelpChangeNothing()
 
 void TestMainWindowForm::exitClosesWithoutAsking()
 {
-    Messages quiet(Messages::DropSizeHintsNote);
+    qstest::MessageTrap quiet;
     QPointer<Quillstack> w = new Quillstack;
     w->show();
     QVERIFY(w->isVisible());

@@ -126,10 +126,10 @@ void MemcheckTest::dialogsOpenedAndClosedManyTimes()
     // Set to drive the program without valgrind, when changing this test.
     const bool direct = qEnvironmentVariableIsSet("QS_MEMCHECK_DIRECT");
     qstest::WorkDir dir;
-    qstest::makeCatalogue();
+    QVERIFY(qstest::makeCatalogue());
     {
         qstest::CheckDb db;
-        qstest::addBook(db, 1);
+        QVERIFY(qstest::addBook(db, 1));
     }
 
     qstest::XServer xserver;

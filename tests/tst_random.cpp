@@ -31,19 +31,6 @@ using namespace qstest;
 
 namespace {
 
-// Qt warnings are faults too; the offscreen platform's note on size hints is not.
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtInfoMsg && type != QtDebugMsg
-        && message != QLatin1String("This plugin does not support propagateSizeHints()"))
-        g_warnings << message;
-    if (type == QtInfoMsg && g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 const QString Marker = QStringLiteral("NEWREC-");
 
 struct Kind {
@@ -72,23 +59,6 @@ QString printable(const QString &text)
     for (const QChar c : text.left(80))
         out += c.isPrint() && c.unicode() < 0x80 ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return text.size() > 80 ? out + QStringLiteral("...") : out;
-}
-
-template <typename T>
-T *openTopLevel()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *t = qobject_cast<T *>(top); t && t->isVisible())
-            return t;
-    }
-    return nullptr;
-}
-
-void clickCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    const QModelIndex index = table->model()->index(row, column);
-    table->scrollTo(index);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, table->visualRect(index).center());
 }
 
 void deleteClosedDialogs()
@@ -139,6 +109,7 @@ private:
     CheckDb *m_db = nullptr;
     PrintDialogDriver *m_printing = nullptr;
     BoxRecorder *m_boxes = nullptr;
+    MessageTrap *m_warnings = nullptr;
     int m_step = 0;
     QStringList m_log;
 
@@ -333,7 +304,7 @@ void Runner::clickBookList()
 void Runner::search()
 {
     m_w->ActionSearch();
-    QPointer<Wyszukaj> dialog = openTopLevel<Wyszukaj>();
+    QPointer<Wyszukaj> dialog = openDialog<Wyszukaj>();
     if (!dialog) {
         fail(QStringLiteral("no search dialog"));
         return;
@@ -369,7 +340,7 @@ void Runner::search()
 void Runner::print()
 {
     m_w->ActionPrint();
-    QPointer<Drukuj> dialog = openTopLevel<Drukuj>();
+    QPointer<Drukuj> dialog = openDialog<Drukuj>();
     if (!dialog) {
         fail(QStringLiteral("no print dialog"));
         return;
@@ -413,14 +384,9 @@ void Runner::deleteAll()
 bool Runner::check(const QString &action, const Before &before)
 {
     Quillstack &w = *m_w;
-    CHECK(g_warnings.isEmpty(), QStringLiteral("Qt warned: ") + g_warnings.join(QStringLiteral("; ")));
+    CHECK(m_warnings->messages().isEmpty(), QStringLiteral("Qt warned: ") + m_warnings->messages().join(QStringLiteral("; ")));
     ++m_tally[action];
-    if (!m_boxes->boxes().isEmpty()) {
-        QStringList shown;
-        for (const Box &b : m_boxes->boxes())
-            shown << b.title + QStringLiteral(": ") + b.text;
-        return fail(QStringLiteral("message box: ") + shown.join(QStringLiteral("; ")));
-    }
+    CHECK(m_boxes->boxes().isEmpty(), QStringLiteral("message box: ") + m_boxes->listed());
     CHECK(m_db->value("PRAGMA integrity_check").toString() == QLatin1String("ok"), QStringLiteral("integrity"));
     for (const Kind &k : Kinds) {
         const int orphans = m_db->value(QStringLiteral("SELECT count(*) FROM %1 WHERE id_m NOT IN (SELECT id FROM qskmain)")
@@ -531,6 +497,7 @@ bool Runner::check(const QString &action, const Before &before)
 
 bool Runner::run(int steps)
 {
+    MessageTrap warnings;
     Quillstack w;
     CheckDb db;
     BoxRecorder boxes;
@@ -538,6 +505,7 @@ bool Runner::run(int steps)
     m_w = &w;
     m_db = &db;
     m_boxes = &boxes;
+    m_warnings = &warnings;
     m_printing = &printing;
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
@@ -608,23 +576,19 @@ void RandomTest::randomActions()
     qInfo("QUILLSTACK_RANDOM_SEED=%u QUILLSTACK_RANDOM_STEPS=%d", seed, steps);
 
     WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
         for (int id : {3, 7, 12})
-            addBook(db, id);
-        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (3, 'Prus', 'PL', 'novel', '1-9'), "
-                "(3, 'Orzeszkowa', 'PL', '', ''), (12, 'Austen', 'GB', 'wit', 'all')");
-        db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (7, '1890', 'Gebethner', "
-                "'pl', '1', 'PL'), (12, '1813', 'Egerton', 'en', '1', 'GB')");
-        db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (3, 'Anna', "
-                "'2024-01-02', '', 'good', ''), (7, 'Jan', '2024-02-03', '2024-03-01', 'worn', 'worn')");
+            QVERIFY(addBook(db, id));
+        QVERIFY(db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (3, 'Prus', 'PL', 'novel', '1-9'), "
+                        "(3, 'Orzeszkowa', 'PL', '', ''), (12, 'Austen', 'GB', 'wit', 'all')"));
+        QVERIFY(db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (7, '1890', "
+                        "'Gebethner', 'pl', '1', 'PL'), (12, '1813', 'Egerton', 'en', '1', 'GB')"));
+        QVERIFY(db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (3, 'Anna', "
+                        "'2024-01-02', '', 'good', ''), (7, 'Jan', '2024-02-03', '2024-03-01', 'worn', 'worn')"));
     }
-    g_warnings.clear();
-    g_previousHandler = qInstallMessageHandler(recordWarnings);
-    const bool passed = Runner(seed).run(steps);
-    qInstallMessageHandler(g_previousHandler);
-    QVERIFY(passed);
+    QVERIFY(Runner(seed).run(steps));
 }
 
 QTEST_MAIN(RandomTest)

@@ -19,7 +19,7 @@
 
 using namespace qstest;
 
-class TranslationsTest : public QObject
+class TranslationsTest : public TestCase
 {
     Q_OBJECT
 
@@ -51,7 +51,6 @@ void TranslationsTest::programTexts()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, expected);
-    WorkDir dir;
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr, locale);
 
@@ -70,8 +69,7 @@ void TranslationsTest::programTexts()
 
 void TranslationsTest::workingDirectoryFileWins()
 {
-    WorkDir dir;
-    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir.file("quillstack_pl_PL.qm")));
+    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir().file("quillstack_pl_PL.qm")));
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr, "pl_PL");
     QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory
@@ -84,7 +82,6 @@ void TranslationsTest::workingDirectoryFileWins()
 
 void TranslationsTest::qtOwnTextsFollowTheLocale()
 {
-    WorkDir dir;
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr, "pl_PL");
     const QString dirPath = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
@@ -99,8 +96,7 @@ void TranslationsTest::systemLocaleNamesTheFiles()
     if (qEnvironmentVariableIsEmpty("QS_EXPECT_SYSTEM_LOCALE"))
         QSKIP("needs the system locale set by the environment");
     QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QS_EXPECT_SYSTEM_LOCALE"));
-    WorkDir dir;
-    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir.file("quillstack_pl_PL.qm")));
+    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir().file("quillstack_pl_PL.qm")));
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr);
     QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory

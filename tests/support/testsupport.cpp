@@ -45,6 +45,14 @@ QStringList BoxRecorder::titles() const
     return t;
 }
 
+QString BoxRecorder::listed() const
+{
+    QStringList out;
+    for (const Box &b : m_boxes)
+        out << b.title + QStringLiteral(": ") + b.text;
+    return out.join(QStringLiteral("; "));
+}
+
 bool BoxRecorder::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Show)
@@ -71,6 +79,46 @@ bool BoxRecorder::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+namespace {
+MessageTrap *s_activeTrap = nullptr;
+} // namespace
+
+MessageTrap::MessageTrap(Keep keep)
+    : m_keep(keep), m_outer(s_activeTrap)
+{
+    s_activeTrap = this;
+    m_previous = qInstallMessageHandler(&MessageTrap::handle);
+}
+
+MessageTrap::~MessageTrap()
+{
+    qInstallMessageHandler(m_previous);
+    s_activeTrap = m_outer;
+}
+
+void MessageTrap::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    MessageTrap *trap = s_activeTrap;
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (trap->m_keep == Everything || (type != QtDebugMsg && type != QtInfoMsg))
+        trap->m_messages << message;
+    else if (trap->m_previous)
+        trap->m_previous(type, context, message);
+}
+
+void TestCase::init()
+{
+    m_dir = std::make_unique<WorkDir>();
+    m_recorder = std::make_unique<BoxRecorder>();
+}
+
+void TestCase::cleanup()
+{
+    m_recorder.reset();
+    m_dir.reset();
+}
+
 CheckDb::CheckDb(const QString &file)
 {
     static int serial = 0;
@@ -92,17 +140,16 @@ namespace {
 bool run(QSqlQuery &q, const QString &sql, const QVariantList &binds)
 {
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        qWarning("check query prepare failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return false;
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        ok = q.exec();
     }
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        qWarning("check query failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
+    if (!ok)
+        QTest::qFail(qPrintable(QStringLiteral("check query failed: %1: %2").arg(sql, q.lastError().text())),
+                     __FILE__, __LINE__);
+    return ok;
 }
 } // namespace
 
@@ -145,13 +192,18 @@ QStringList bookColumns()
             "INFO_Oprawa", "INFO_Ocena", "ISBN"};
 }
 
-void makeCatalogue(const QStringList &lines)
+bool makeCatalogue(const QStringList &lines)
 {
     CheckDb db;
-    for (const char *statement : CatalogSchema)
-        db.exec(QLatin1String(statement));
-    for (const QString &line : lines)
-        db.exec(line);
+    for (const char *statement : CatalogSchema) {
+        if (!db.exec(QLatin1String(statement)))
+            return false;
+    }
+    for (const QString &line : lines) {
+        if (!db.exec(line))
+            return false;
+    }
+    return true;
 }
 
 int addBook(CheckDb &db, int id, const QVariantMap &fields)
@@ -165,8 +217,14 @@ int addBook(CheckDb &db, int id, const QVariantMap &fields)
     QStringList marks;
     for (int i = 0; i < cols.size(); ++i)
         marks << QStringLiteral("?");
-    db.exec(QStringLiteral("INSERT INTO qskmain (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), values);
-    return id;
+    return db.exec(QStringLiteral("INSERT INTO qskmain (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), values)
+               ? id
+               : 0;
+}
+
+QStringList rowTables()
+{
+    return {QStringLiteral("qska"), QStringLiteral("qskp"), QStringLiteral("qskb")};
 }
 
 QStringList rowColumns(const QString &table)
@@ -188,9 +246,23 @@ int addRow(CheckDb &db, const QString &table, int bookId, const QStringList &tex
         values << (i < texts.size() ? texts[i] : QStringLiteral("%1 of %2").arg(cols[i]).arg(bookId));
         marks << QStringLiteral("?");
     }
-    db.exec(QStringLiteral("INSERT INTO %1 (id_m, %2) VALUES (%3)").arg(table, cols.join(", "), marks.join(", ")),
-            values);
+    if (!db.exec(QStringLiteral("INSERT INTO %1 (id_m, %2) VALUES (%3)").arg(table, cols.join(", "), marks.join(", ")),
+                 values))
+        return 0;
     return db.value(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+}
+
+int addBookWithRows(CheckDb &db, int id, int rows)
+{
+    if (!addBook(db, id))
+        return 0;
+    for (const QString &table : rowTables()) {
+        for (int i = 0; i < rows; ++i) {
+            if (!addRow(db, table, id))
+                return 0;
+        }
+    }
+    return id;
 }
 
 QStringList storedBook(CheckDb &db, int id)
@@ -251,6 +323,18 @@ QStringList rowTexts(const QTableWidget *table, int row)
         texts << (item ? item->text() : QString());
     }
     return texts;
+}
+
+void clickButton(const QWidget &window, const QString &name)
+{
+    child<QPushButton>(window, name)->click();
+}
+
+void clickCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, table->visualRect(index).center());
 }
 
 } // namespace qstest
