@@ -3,7 +3,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
-#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
@@ -192,9 +190,6 @@ private slots:
     void connections_data();
     void connections();
     void exportIsConnectedToNothing();
-    void settingsAndHelpChangeNothing_data();
-    void settingsAndHelpChangeNothing();
-    void exitClosesWithoutAsking();
 };
 
 void TestMainWindowForm::initTestCase()
@@ -556,64 +551,6 @@ void TestMainWindowForm::exportIsConnectedToNothing()
     for (QObject *o : objects)
         QVERIFY2(!QObject::disconnect(o, QMetaMethod(), m_window.get(), exportSlot),
                  qPrintable(o->objectName()));
-}
-
-void TestMainWindowForm::settingsAndHelpChangeNothing_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::newRow("Settings") << QStringLiteral("actionUstawienia");
-    QTest::newRow("Help") << QStringLiteral("actionPomoc");
-}
-
-void TestMainWindowForm::settingsAndHelpChangeNothing()
-{
-    QFETCH(QString, action);
-
-    Quillstack w;
-    w.ui.lineEdit_Tytul->setText(QStringLiteral("Unsaved title"));
-    w.ui.textEdit_Opis->setPlainText(QStringLiteral("Unsaved description"));
-    w.ui.tabWidget->setCurrentIndex(2);
-
-    auto snapshot = [&w] {
-        QStringList state;
-        for (const QLineEdit *e : w.findChildren<QLineEdit *>())
-            state << e->objectName() + '=' + e->text();
-        state << w.ui.textEdit_Opis->toPlainText() << QString::number(w.ui.tabWidget->currentIndex())
-              << QString::number(w.ui.tableWidget_BooksList->rowCount());
-        for (const QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->isVisible())
-                state << QString::fromLatin1(top->metaObject()->className()) + ' ' + top->objectName();
-        }
-        return state;
-    };
-    const QStringList before = snapshot();
-
-    qstest::BoxRecorder boxes;
-    QAction *a = w.findChild<QAction *>(action);
-    QVERIFY(a);
-    a->trigger();
-    QCoreApplication::processEvents();
-
-    QCOMPARE(snapshot(), before);
-    QVERIFY(boxes.titles().isEmpty());
-}
-
-void TestMainWindowForm::exitClosesWithoutAsking()
-{
-    qstest::MessageTrap quiet;
-    QPointer<Quillstack> w = new Quillstack;
-    w->show();
-    QVERIFY(w->isVisible());
-    w->ui.lineEdit_Tytul->setText(QStringLiteral("Unsaved title"));
-
-    qstest::BoxRecorder boxes;
-    w->ui.actionKoniec->trigger();
-    QVERIFY(!w->isVisible());
-    QVERIFY(boxes.titles().isEmpty());
-
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(w, "closing must not delete the window");
-    delete w;
 }
 
 QTEST_MAIN(TestMainWindowForm)

@@ -1,9 +1,13 @@
 // First start, existing catalogue files and the menu actions that do little.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 
 #include "mainwindow/quillstack.h"
@@ -23,7 +27,8 @@ private slots:
     void openFailingOnFirstStart();
     void startShowsFirstBook();
     void exitClosesAtOnce();
-    void settingsAndHelpDoNothing();
+    void settingsHelpAndExportDoNothing_data();
+    void settingsHelpAndExportDoNothing();
 };
 
 void StartupTest::firstStartCreatesSchema()
@@ -151,19 +156,44 @@ void StartupTest::startShowsFirstBook()
     QCOMPARE(w.ui.tableWidget_BooksList->item(0, 0)->text(), QString("5"));
 }
 
+// Exit closes the window at once: nothing is asked, nothing is saved, and
+// the window is closed, not deleted.
 void StartupTest::exitClosesAtOnce()
 {
-    Quillstack w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.ui.lineEdit_Tytul->setText("unsaved edit");
-    w.ui.actionKoniec->trigger();
-    QVERIFY(!w.isVisible());
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        QVERIFY(addBook(db, 1));
+    }
+    MessageTrap warnings;
+    QPointer<Quillstack> w = new Quillstack;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->ui.lineEdit_Tytul->setText("unsaved edit");
+    w->ui.actionKoniec->trigger();
+    QVERIFY(!w->isVisible());
     QVERIFY(recorder().boxes().isEmpty());
+    CheckDb db;
+    QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = 1").toString(), QString("tytul-1"));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(w, "closing must not delete the window");
+    delete w;
+    QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
 }
 
-void StartupTest::settingsAndHelpDoNothing()
+void StartupTest::settingsHelpAndExportDoNothing_data()
 {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Settings") << QStringLiteral("actionUstawienia");
+    QTest::newRow("Help") << QStringLiteral("actionPomoc");
+    // Export has a slot but no menu entry.
+    QTest::newRow("Export") << QString();
+}
+
+void StartupTest::settingsHelpAndExportDoNothing()
+{
+    QFETCH(QString, action);
     QVERIFY(makeCatalogue());
     {
         CheckDb db;
@@ -172,14 +202,36 @@ void StartupTest::settingsAndHelpDoNothing()
     Quillstack w;
     w.show();
     w.ui.lineEdit_Tytul->setText("typed");
-    const QWidgetList before = QApplication::topLevelWidgets();
-    w.ui.actionUstawienia->trigger();
-    w.ui.actionPomoc->trigger();
-    w.ActionExport();
+    w.ui.textEdit_Opis->setPlainText("typed description");
+    w.ui.tabWidget->setCurrentIndex(2);
+
+    auto snapshot = [&w] {
+        QStringList state;
+        for (const QLineEdit *e : w.findChildren<QLineEdit *>())
+            state << e->objectName() + '=' + e->text();
+        state << w.ui.textEdit_Opis->toPlainText() << QString::number(w.ui.tabWidget->currentIndex())
+              << QString::number(w.ui.tableWidget_BooksList->rowCount()) << QString::number(w.RecAkt);
+        for (const QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                state << QString::fromLatin1(top->metaObject()->className()) + ' ' + top->objectName();
+        }
+        return state;
+    };
+    const QStringList before = snapshot();
+    const int topLevels = QApplication::topLevelWidgets().size();
+
+    if (action.isEmpty()) {
+        w.ActionExport();
+    } else {
+        QAction *a = w.findChild<QAction *>(action);
+        QVERIFY(a);
+        a->trigger();
+    }
     QCoreApplication::processEvents();
-    QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
-    QCOMPARE(w.RecAkt, 1);
+
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
+    QVERIFY(recorder().titles().isEmpty());
     CheckDb db;
     QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = 1").toString(), QString("tytul-1"));
 }
