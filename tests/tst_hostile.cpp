@@ -416,9 +416,10 @@ void HostileTest::refusedRowSave()
     QCOMPARE(recorder().boxes().first().parentAtShow, &w);
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(rows.column, rows.table);
     CheckDb db;
-    const QString before = db.value(select, {refusedId}).toString();
-    QVERIFY(before != value);
-    QCOMPARE(table->item(0, rows.cell)->text(), before);
+    // The refused row keeps what the fixture stored, in the catalogue and on screen.
+    const QString fixtureText = QStringLiteral("%1 of 1").arg(rows.column);
+    QCOMPARE(db.value(select, {refusedId}).toString(), fixtureText);
+    QCOMPARE(table->item(0, rows.cell)->text(), fixtureText);
     // The other rows are still written.
     QCOMPARE(db.value(select, {storedId}).toString(), QStringLiteral("second row"));
     QCOMPARE(table->item(1, rows.cell)->text(), QStringLiteral("second row"));
