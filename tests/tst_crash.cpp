@@ -140,11 +140,8 @@ private slots:
 
 void CrashTest::killedSessionsLeaveSoundCatalogue()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("QS_CRASH_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("QS_CRASH_SEED"))
-                             : QRandomGenerator::system()->generate();
-    const int kills = qEnvironmentVariableIsSet("QS_CRASH_KILLS") ? qEnvironmentVariableIntValue("QS_CRASH_KILLS") : 80;
-    qInfo("seed %u (set QS_CRASH_SEED to repeat), %d kills", seed, kills);
+    const quint32 seed = seedFrom("QUILLSTACK_CRASH_SEED");
+    const int kills = countFrom("QUILLSTACK_CRASH_KILLS", 80);
     QRandomGenerator random(seed);
 
     WorkDir dir;

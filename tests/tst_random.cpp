@@ -2,7 +2,7 @@
 // every action the catalogue must be sound and the window must agree with it.
 //
 // The seed is printed at the start; QUILLSTACK_RANDOM_SEED replays a run and
-// QUILLSTACK_RANDOM_STEPS makes it longer.
+// QUILLSTACK_RANDOM_STEPS sets its length.
 
 #include <QApplication>
 #include <numeric>
@@ -566,14 +566,8 @@ private slots:
 
 void RandomTest::randomActions()
 {
-    bool ok = false;
-    quint32 seed = qEnvironmentVariable("QUILLSTACK_RANDOM_SEED").toUInt(&ok);
-    if (!ok)
-        seed = QRandomGenerator::global()->generate();
-    int steps = qEnvironmentVariableIntValue("QUILLSTACK_RANDOM_STEPS", &ok);
-    if (!ok || steps <= 0)
-        steps = 5000;
-    qInfo("QUILLSTACK_RANDOM_SEED=%u QUILLSTACK_RANDOM_STEPS=%d", seed, steps);
+    const quint32 seed = seedFrom("QUILLSTACK_RANDOM_SEED");
+    const int steps = countFrom("QUILLSTACK_RANDOM_STEPS", 5000);
 
     WorkDir dir;
     QVERIFY(makeCatalogue());

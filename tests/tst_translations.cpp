@@ -93,9 +93,9 @@ void TranslationsTest::qtOwnTextsFollowTheLocale()
 // Run by CTest a second time with LC_ALL=pl_PL.UTF-8.
 void TranslationsTest::systemLocaleNamesTheFiles()
 {
-    if (qEnvironmentVariableIsEmpty("QS_EXPECT_SYSTEM_LOCALE"))
+    if (qEnvironmentVariableIsEmpty("QUILLSTACK_EXPECT_SYSTEM_LOCALE"))
         QSKIP("needs the system locale set by the environment");
-    QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QS_EXPECT_SYSTEM_LOCALE"));
+    QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QUILLSTACK_EXPECT_SYSTEM_LOCALE"));
     QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir().file("quillstack_pl_PL.qm")));
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr);

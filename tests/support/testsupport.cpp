@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QRandomGenerator>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
@@ -335,6 +336,26 @@ void clickCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers m
     const QModelIndex index = table->model()->index(row, column);
     table->scrollTo(index);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, table->visualRect(index).center());
+}
+
+quint32 seedFrom(const char *variable)
+{
+    bool ok = false;
+    quint32 seed = qEnvironmentVariable(variable).toUInt(&ok);
+    if (!ok)
+        seed = QRandomGenerator::system()->generate();
+    qInfo("%s=%u", variable, seed);
+    return seed;
+}
+
+int countFrom(const char *variable, int otherwise)
+{
+    bool ok = false;
+    int count = qEnvironmentVariableIntValue(variable, &ok);
+    if (!ok || count <= 0)
+        count = otherwise;
+    qInfo("%s=%d", variable, count);
+    return count;
 }
 
 } // namespace qstest

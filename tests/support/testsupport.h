@@ -206,6 +206,12 @@ T *openDialog()
     return open.isEmpty() ? nullptr : open.last();
 }
 
+// The seed the environment variable names, or a fresh one when it names none;
+// printed, so that a failing run can be repeated.
+quint32 seedFrom(const char *variable);
+// The positive count the environment variable names, or `otherwise`; printed.
+int countFrom(const char *variable, int otherwise);
+
 } // namespace qstest
 
 #endif
