@@ -62,13 +62,10 @@ bool BoxRecorder::eventFilter(QObject *watched, QEvent *event)
     if (!box)
         return false;
     Box b;
-    b.parent = box->parentWidget();
     b.parentAtShow = box->parentWidget();
     b.title = box->windowTitle();
     b.text = box->text();
     b.buttons = box->standardButtons();
-    if (box->defaultButton())
-        b.defaultButton = box->standardButton(box->defaultButton());
     m_boxes << b;
     // Close it from the box's own event loop, once it is running.
     QTimer::singleShot(0, box, [box] {

@@ -37,12 +37,10 @@ private:
 };
 
 struct Box {
-    QPointer<QWidget> parent;
     const QWidget *parentAtShow = nullptr;
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // Records every message box that is shown while it lives, and closes it at
