@@ -24,13 +24,14 @@ namespace {
 
 const char *const Tables[] = {"qskmain", "qska", "qskp", "qskb"};
 
-// Two books, each with one author, edition and borrow row; false after a failure.
+// Book 1 with one author, edition and borrow row; books 2 and 3 with long
+// lists. False after a failure.
 bool makeFixture()
 {
     if (!makeCatalogue())
         return false;
     CheckDb db;
-    return addBookWithRows(db, 1) && addBookWithRows(db, 2);
+    return addBookWithRows(db, 1) && addBooksWithLongLists(db, 2);
 }
 
 // Every row of every catalogue table that exists, as text, one entry a row.
@@ -92,7 +93,7 @@ QTableWidget *authors(Quillstack &w) { return w.ui.tableWidget_Autorzy; }
 void useShortBusyTimeout()
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=150"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
 }
 
 } // namespace
@@ -293,22 +294,34 @@ void FaultsTest::brokenCatalogue()
 void FaultsTest::lockedCatalogue_data()
 {
     QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("book");  // the book shown when the lock is taken
     QTest::addColumn<QString>("expected");
 
     const QString read = " | FAIL read rec qskmain qry {query to qskmain failed}";
-    QTest::newRow("save") << "save" << "Fail REC qskmain SAVE{*}" + read;
-    QTest::newRow("new+save") << "new+save" << "Fail Add new rec{*}" + read;
-    QTest::newRow("delete") << "delete" << "";
-    QTest::newRow("next") << "next" << "";
-    QTest::newRow("author new") << "author new" << "Fail new rec qska{*} | Fail qska update{*}" + read;
-    QTest::newRow("author delete") << "author delete" << "Fail qska update{*}" + read;
-    QTest::newRow("author save") << "author save" << "Fail qska update{*}" + read;
-    QTest::newRow("borrow new") << "borrow new" << "Fail new rec qskb{*} | Fail qska update{*}" + read;
+    QTest::newRow("save") << "save" << 1 << "Fail REC qskmain SAVE{*}" + read;
+    QTest::newRow("new+save") << "new+save" << 1 << "Fail Add new rec{*}" + read;
+    QTest::newRow("delete") << "delete" << 1 << "";
+    QTest::newRow("next") << "next" << 1 << "";
+    QTest::newRow("author new") << "author new" << 1 << "Fail new rec qska{*} | Fail qska update{*}" + read;
+    QTest::newRow("author delete") << "author delete" << 1 << "Fail qska update{*}" + read;
+    QTest::newRow("author save") << "author save" << 1 << "Fail qska update{*}" + read;
+    QTest::newRow("borrow new") << "borrow new" << 1 << "Fail new rec qskb{*} | Fail qska update{*}" + read;
+    // Every row shown is written on its own, so every row waits for the lock and says so.
+    const auto each = [](int rows, const QString &box) {
+        QStringList boxes;
+        for (int i = 0; i < rows; ++i)
+            boxes << box;
+        return boxes.join(QStringLiteral(" | "));
+    };
+    QTest::newRow("author save, 24 authors") << "author save" << 2 << each(24, "Fail qska update{*}") + read;
+    QTest::newRow("borrow save, 36 borrows")
+        << "borrow save" << 3 << each(3, "Fail qskp update{*}") + " | " + each(36, "Fail qskb update{*}") + read;
 }
 
 void FaultsTest::lockedCatalogue()
 {
     QFETCH(QString, operation);
+    QFETCH(int, book);
     QFETCH(QString, expected);
 
     QVERIFY(makeCatalogue());
@@ -316,16 +329,21 @@ void FaultsTest::lockedCatalogue()
         CheckDb db;
         QVERIFY(addBook(db, 1));
         QVERIFY(addRow(db, "qska", 1));
+        QVERIFY(addBooksWithLongLists(db, 2));
     }
     const QSet<QString> before = dump();
 
     useShortBusyTimeout();
     MessageTrap warnings;
     Quillstack w;
-    QVERIFY(recorder().boxes().isEmpty());
     QCOMPARE(authors(w)->rowCount(), 1);
+    w.SetRecAkt(QString::number(book));
+    QVERIFY(recorder().boxes().isEmpty());
     w.ui.lineEdit_Tytul->setText("typed while locked");
-    authors(w)->item(0, 2)->setText("typed while locked");
+    for (QTableWidget *list : {w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania, w.ui.tableWidget_BIBLIO_WypoIN}) {
+        if (list->rowCount() > 0)
+            list->item(0, 2)->setText("typed while locked");
+    }
 
     {
         CheckDb lock;
@@ -349,6 +367,8 @@ void FaultsTest::lockedCatalogue()
             w.BTN_A_SAVE_CLICKED();
         } else if (operation == "borrow new") {
             w.BTN_B_NEW_CLICKED();
+        } else if (operation == "borrow save") {
+            w.BTN_B_SAVE_CLICKED();
         }
         QCOMPARE(shown(recorder(), &w, "database is locked"), expected);
         QVERIFY(lock.exec("ROLLBACK"));

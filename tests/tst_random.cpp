@@ -1,4 +1,5 @@
-// Random user actions on a real main window over a small catalogue. After
+// Random user actions on a real main window over a small catalogue, some of
+// whose books have lists dozens of rows long. After
 // every action the catalogue must be sound and the window must agree with it.
 //
 // The seed is printed at the start; QUILLSTACK_RANDOM_SEED replays a run and
@@ -92,6 +93,7 @@ private:
     void search();
     void print();
     void deleteAll();
+    void longList();
 
     bool check(const QString &action, const Before &before);
     bool fail(const QString &what);
@@ -381,6 +383,27 @@ void Runner::deleteAll()
         m_w->ui.pushButton_DEL->click();
 }
 
+// A new book given dozens of rows in one list, one New click after another,
+// as a user enters a book with a long history.
+void Runner::longList()
+{
+    if (m_w->NewRec) {
+        m_log << QStringLiteral("no long list while a new book is pending");
+        return;
+    }
+    const Kind &kind = Kinds[pick(3)];
+    const int rows = 24 + pick(17);
+    m_w->ui.pushButton_NEW->click();
+    m_w->ui.lineEdit_Tytul->setText(awkward());
+    m_w->ui.pushButton_SAVE->click();
+    m_w->ui.tabWidget->setCurrentIndex(kind.tab);
+    for (int i = 0; i < rows; ++i)
+        (m_w->ui.*kind.newButton)->click();
+    m_reloads = true;
+    m_expectRowDelta = QStringLiteral("%1:%2").arg(QLatin1String(kind.table)).arg(rows);
+    m_log << QStringLiteral("new book %1 with %2 rows of %3").arg(m_w->RecAkt).arg(rows).arg(QLatin1String(kind.table));
+}
+
 bool Runner::check(const QString &action, const Before &before)
 {
     Quillstack &w = *m_w;
@@ -538,9 +561,12 @@ bool Runner::run(int steps)
         } else if (roll < 99) {
             action = QStringLiteral("print");
             print();
-        } else {
+        } else if (chance(50)) {
             action = QStringLiteral("delete");
             deleteAll();
+        } else {
+            action = QStringLiteral("long list");
+            longList();
         }
         if (QTest::currentTestFailed() || !check(action, before))
             return false;
@@ -575,6 +601,7 @@ void RandomTest::randomActions()
         CheckDb db;
         for (int id : {3, 7, 12})
             QVERIFY(addBook(db, id));
+        QVERIFY(addBooksWithLongLists(db, 20));
         QVERIFY(db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (3, 'Prus', 'PL', 'novel', '1-9'), "
                         "(3, 'Orzeszkowa', 'PL', '', ''), (12, 'Austen', 'GB', 'wit', 'all')"));
         QVERIFY(db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (7, '1890', "

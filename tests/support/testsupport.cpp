@@ -250,17 +250,32 @@ int addRow(CheckDb &db, const QString &table, int bookId, const QStringList &tex
     return db.value(QStringLiteral("SELECT last_insert_rowid()")).toInt();
 }
 
+namespace {
+bool addRows(CheckDb &db, const QString &table, int bookId, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!addRow(db, table, bookId))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 int addBookWithRows(CheckDb &db, int id, int rows)
 {
     if (!addBook(db, id))
         return 0;
     for (const QString &table : rowTables()) {
-        for (int i = 0; i < rows; ++i) {
-            if (!addRow(db, table, id))
-                return 0;
-        }
+        if (!addRows(db, table, id, rows))
+            return 0;
     }
     return id;
+}
+
+bool addBooksWithLongLists(CheckDb &db, int id)
+{
+    return addBook(db, id) && addRows(db, QStringLiteral("qska"), id, 24) && addBook(db, id + 1)
+           && addRows(db, QStringLiteral("qskb"), id + 1, 36) && addRows(db, QStringLiteral("qskp"), id + 1, 3);
 }
 
 QStringList storedBook(CheckDb &db, int id)

@@ -154,6 +154,11 @@ int addRow(CheckDb &db, const QString &table, int bookId, const QStringList &tex
 // its three lists. Returns the id, 0 after a failure.
 int addBookWithRows(CheckDb &db, int id, int rows = 1);
 
+// Books as a catalogue kept for years has them: `id` with 24 authors, and
+// `id` + 1 with 36 borrows and 3 editions, all with addRow's texts. False
+// after a failure.
+bool addBooksWithLongLists(CheckDb &db, int id);
+
 // The eighteen stored texts of a book, in form order; empty when it is not stored.
 QStringList storedBook(CheckDb &db, int id);
 
