@@ -207,21 +207,35 @@ bool Catalogue::deleteBook(int id)
     QSqlDatabase &db = m_db.database();
     if (!isOpen() || !db.transaction())
         return false;
-    QStringList statements{QStringLiteral("DELETE FROM qskmain WHERE id = ?")};
-    for (RowKind kind : RowKinds)
-        statements << CatalogSql::deleteRowsOfBook(kind);
-    bool ok = true;
-    for (const QString &sql : statements) {
-        QSqlQuery q(db);
-        if (!runStatement(q, sql, {id})) {
-            ok = false;
-            break;
-        }
-    }
-    if (ok && db.commit())
+    if (deleteBookAndRows(id) && db.commit())
         return true;
     db.rollback();
     return false;
+}
+
+// Inside the delete's transaction. A list whose table is missing holds no rows
+// to leave behind, so it is passed over rather than taking the whole delete
+// down with it.
+bool Catalogue::deleteBookAndRows(int id)
+{
+    QSqlQuery book(m_db.database());
+    if (!runStatement(book, QStringLiteral("DELETE FROM qskmain WHERE id = ?"), {id}))
+        return false;
+    QSqlQuery tables(m_db.database());
+    if (!runStatement(tables, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'")))
+        return false;
+    QStringList present;
+    while (tables.next())
+        present << tables.value(0).toString();
+    tables.finish();
+    for (RowKind kind : RowKinds) {
+        if (!present.contains(QLatin1String(rowKindInfo(kind).table)))
+            continue;
+        QSqlQuery rows(m_db.database());
+        if (!runStatement(rows, CatalogSql::deleteRowsOfBook(kind), {id}))
+            return false;
+    }
+    return true;
 }
 
 Result<TextRows> Catalogue::rows(RowKind kind, int bookId)

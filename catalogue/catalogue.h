@@ -98,6 +98,8 @@ public:
     Result<SearchHits> search(int field, const QString &phrase);
 
 private:
+    bool deleteBookAndRows(int id);
+
     CatalogDb m_db;
 };
 

@@ -497,7 +497,7 @@ void Quillstack::ActionSearch()
 {
     auto *dialog = new Wyszukaj(nullptr, Qt::WindowFlags());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, SIGNAL(ustaw_rec(QString)), this, SLOT(SetRecAkt(QString)));
+    connect(dialog, &Wyszukaj::ustaw_rec, this, &Quillstack::SetRecAkt);
     dialog->show();
 }
 

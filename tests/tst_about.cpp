@@ -1,5 +1,4 @@
 // The About dialog: its form, and that it opens, stacks and goes away cleanly.
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,7 +13,7 @@
 
 using namespace qstest;
 
-class AboutTest : public QObject
+class AboutTest : public TestCase
 {
     Q_OBJECT
 
@@ -93,21 +92,15 @@ void AboutTest::qtNoticeWrapsInsideItsLabel()
 
 void AboutTest::okClosesAndFrees()
 {
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        addBook(db, 4);
+        QVERIFY(addBook(db, 4));
     }
     Quillstack w;
     w.ui.lineEdit_Tytul->setText("typed, not saved");
     w.ActionAbout();
-    QPointer<About> about = qobject_cast<About *>(QApplication::activeModalWidget());
-    if (!about) {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *a = qobject_cast<About *>(top))
-                about = a;
-    }
+    QPointer<About> about = openDialog<About>();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!about->parentWidget());
@@ -119,14 +112,12 @@ void AboutTest::okClosesAndFrees()
 
 void AboutTest::severalOpenAtOnce()
 {
-    WorkDir dir;
     Quillstack w;
     w.ActionAbout();
     w.ActionAbout();
     QList<QPointer<About>> open;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *a = qobject_cast<About *>(top))
-            open << a;
+    for (About *a : openDialogs<About>())
+        open << a;
     QCOMPARE(open.size(), 2);
     QVERIFY(open[0]->isVisible() && open[1]->isVisible());
     open[0]->close();

@@ -31,11 +31,6 @@ QStringList same(const QString &value)
     return values;
 }
 
-void click(Quillstack &w, const QString &button)
-{
-    child<QPushButton>(w, button)->click();
-}
-
 QStringList listColumn(const Quillstack &w, int column)
 {
     QStringList texts;
@@ -43,15 +38,6 @@ QStringList listColumn(const Quillstack &w, int column)
     for (int r = 0; r < list->rowCount(); ++r)
         texts << rowTexts(list, r).value(column);
     return texts;
-}
-
-void clickListCell(Quillstack &w, int row, int column)
-{
-    QTableWidget *list = w.ui.tableWidget_BooksList;
-    QTableWidgetItem *cell = list->item(row, column);
-    QVERIFY(cell);
-    list->scrollToItem(cell);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(cell).center());
 }
 
 QStringList types(CheckDb &db, int id)
@@ -66,21 +52,22 @@ QStringList types(CheckDb &db, int id)
     return out;
 }
 
-void makeBooks(const QList<int> &ids, bool withRows = false)
+// The books, each with one row in every list when asked; false after a failure.
+bool makeBooks(const QList<int> &ids, bool withRows = false)
 {
-    makeCatalogue();
+    if (!makeCatalogue())
+        return false;
     CheckDb db;
     for (int id : ids) {
-        addBook(db, id);
-        if (withRows)
-            for (const char *table : {"qska", "qskp", "qskb"})
-                addRow(db, table, id);
+        if (!(withRows ? addBookWithRows(db, id) : addBook(db, id)))
+            return false;
     }
+    return true;
 }
 
 } // namespace
 
-class CatalogueTest : public QObject
+class CatalogueTest : public TestCase
 {
     Q_OBJECT
 
@@ -103,6 +90,8 @@ private slots:
     void deleteRemovesOnlyItsRows();
     void deleteOnlyBook();
     void deleteOnEmptyCatalogue();
+    void deleteWithoutRowTable_data();
+    void deleteWithoutRowTable();
     void pendingBookStoredFirst_data();
     void pendingBookStoredFirst();
     void deleteDiscardsPendingBook();
@@ -141,13 +130,11 @@ void CatalogueTest::navigation()
     QFETCH(int, expected);
     QFETCH(QString, recNo);
 
-    WorkDir dir;
-    makeBooks(ids, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks(ids, true));
     Quillstack w;
     w.SetRecAkt(QString::number(start));
     w.ui.lineEdit_Tytul->setText("edited before the move");
-    click(w, button);
+    clickButton(w, button);
 
     QCOMPARE(w.RecAkt, expected);
     QCOMPARE(w.ui.lineEdit__RecNo->text(), recNo);
@@ -163,7 +150,7 @@ void CatalogueTest::navigation()
              (QStringList{QString::number(expected), QStringLiteral("data_wyd of %1").arg(expected)}));
     // A move does not refresh the list.
     QCOMPARE(listColumn(w, 1).value(ids.indexOf(start)), QStringLiteral("tytul-%1").arg(start));
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::navigationOnEmptyCatalogue_data()
@@ -176,19 +163,17 @@ void CatalogueTest::navigationOnEmptyCatalogue_data()
 void CatalogueTest::navigationOnEmptyCatalogue()
 {
     QFETCH(QString, button);
-    WorkDir dir;
-    makeCatalogue();
-    BoxRecorder boxes;
+    QVERIFY(makeCatalogue());
     Quillstack w;
     w.ui.lineEdit_Tytul->setText("typed");
-    click(w, button);
+    clickButton(w, button);
     QCOMPARE(w.RecAkt, 0);
     QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
     QCOMPARE(w.ui.lineEdit__RecNo->text(), QString());
     QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());
     CheckDb db;
     QCOMPARE(db.count("qskmain"), 0);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::setRecAktToUnstoredBook_data()
@@ -203,14 +188,12 @@ void CatalogueTest::setRecAktToUnstoredBook()
 {
     QFETCH(QString, id);
     QFETCH(int, recAkt);
-    WorkDir dir;
-    makeBooks({1, 2, 5}, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({1, 2, 5}, true));
     Quillstack w;
     {
         CheckDb db;
         for (const char *table : {"qskmain", "qska", "qskp", "qskb"})
-            db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 5").arg(table, table == QLatin1String("qskmain") ? "id" : "id_m"));
+            QVERIFY(db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 5").arg(table, table == QLatin1String("qskmain") ? "id" : "id_m")));
     }
     QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
     w.SetRecAkt(id);
@@ -220,7 +203,7 @@ void CatalogueTest::setRecAktToUnstoredBook()
         QCOMPARE(t->rowCount(), 0);
     QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
     QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("2"));
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::moveFromUnstoredBook_data()
@@ -233,19 +216,17 @@ void CatalogueTest::moveFromUnstoredBook_data()
 void CatalogueTest::moveFromUnstoredBook()
 {
     QFETCH(QString, button);
-    WorkDir dir;
-    makeBooks({1, 2});
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({1, 2}));
     Quillstack w;
     w.SetRecAkt("9");
     w.ui.lineEdit_Tytul->setText("typed");
-    click(w, button);
+    clickButton(w, button);
     QCOMPARE(w.RecAkt, 0);
     QCOMPARE(formValues(w), same(QString()));
     CheckDb db;
     QCOMPARE(storedBook(db, 1), bookValues(1));
     QCOMPARE(storedBook(db, 2), bookValues(2));
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::rowReadFailure_data()
@@ -260,21 +241,19 @@ void CatalogueTest::rowReadFailure()
 {
     QFETCH(int, failing);
     const QStringList tables{"qska", "qskp", "qskb"};
-    WorkDir dir;
-    makeBooks({1, 2}, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({1, 2}, true));
     Quillstack w;
     const QList<QTableWidget *> widgets{w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania,
                                         w.ui.tableWidget_BIBLIO_WypoIN};
     {
         CheckDb db;
-        db.exec("DROP TABLE " + tables[failing]);
+        QVERIFY(db.exec("DROP TABLE " + tables[failing]));
     }
-    click(w, "pushButton_NEXT");
+    clickButton(w, "pushButton_NEXT");
 
-    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("FAIL read rec %1 qry ").arg(tables[failing])});
-    QCOMPARE(boxes.boxes()[0].text, QStringLiteral("query to %1 failed").arg(tables[failing]));
-    QCOMPARE(boxes.boxes()[0].parentAtShow, &w);
+    QCOMPARE(recorder().titles(), QStringList{QStringLiteral("FAIL read rec %1 qry ").arg(tables[failing])});
+    QCOMPARE(recorder().boxes()[0].text, QStringLiteral("query to %1 failed").arg(tables[failing]));
+    QCOMPARE(recorder().boxes()[0].parentAtShow, &w);
     QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-2"));
     QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("2"));
     // The failing table keeps the first book's rows; the others show the second book's.
@@ -319,29 +298,27 @@ void CatalogueTest::operationFailure()
     QFETCH(QString, text);
     QFETCH(int, recAkt);
 
-    WorkDir dir;
-    makeBooks({3, 7});
+    QVERIFY(makeBooks({3, 7}));
     {
         CheckDb db;
         for (const QString &sql : beforeStart)
-            db.exec(sql);
+            QVERIFY(db.exec(sql));
     }
-    BoxRecorder boxes;
     Quillstack w;
     {
         CheckDb db;
         for (const QString &sql : afterStart)
-            db.exec(sql);
+            QVERIFY(db.exec(sql));
     }
     if (enterNewBook)
-        click(w, "pushButton_NEW");
+        clickButton(w, "pushButton_NEW");
     fillForm(w, same("typed"));
     if (!button.isEmpty())
-        click(w, button);
+        clickButton(w, button);
 
-    QCOMPARE(boxes.titles(), QStringList{title});
-    QVERIFY2(boxes.boxes()[0].text.contains(text), qPrintable(boxes.boxes()[0].text));
-    QCOMPARE(boxes.boxes()[0].parentAtShow, &w);
+    QCOMPARE(recorder().titles(), QStringList{title});
+    QVERIFY2(recorder().boxes()[0].text.contains(text), qPrintable(recorder().boxes()[0].text));
+    QCOMPARE(recorder().boxes()[0].parentAtShow, &w);
     QCOMPARE(w.RecAkt, recAkt);
     QCOMPARE(w.NewRec, false);
     QVERIFY(w.ui.pushButton_NEW->isEnabled());
@@ -387,35 +364,31 @@ void CatalogueTest::roundTrip()
     QFETCH(bool, everyField);
     QFETCH(bool, byMove);
 
-    WorkDir dir;
-    makeBooks({1, 2});
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({1, 2}));
     Quillstack w;
     QStringList typed = everyField ? same(value) : bookValues(1);
     typed[bookColumns().indexOf("opis")] = value;
     fillForm(w, typed);
     if (byMove) {
-        click(w, "pushButton_NEXT");
+        clickButton(w, "pushButton_NEXT");
         QCOMPARE(w.RecAkt, 2);
-        click(w, "pushButton_PREV");
+        clickButton(w, "pushButton_PREV");
     } else {
-        click(w, "pushButton_SAVE");
+        clickButton(w, "pushButton_SAVE");
     }
     QCOMPARE(w.RecAkt, 1);
     CheckDb db;
     QCOMPARE(storedBook(db, 1), typed);
     QCOMPARE(types(db, 1), same("text"));
     QCOMPARE(formValues(w), typed);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::newThenSaveStoresEmptyBook()
 {
-    WorkDir dir;
-    makeBooks({3, 7}, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({3, 7}, true));
     Quillstack w;
-    click(w, "pushButton_NEW");
+    clickButton(w, "pushButton_NEW");
     QVERIFY(w.NewRec);
     QVERIFY(!w.ui.pushButton_NEW->isEnabled());
     QCOMPARE(w.RecAkt, 3);
@@ -426,7 +399,7 @@ void CatalogueTest::newThenSaveStoresEmptyBook()
     QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
     QCOMPARE(listColumn(w, 0), (QStringList{"3", "7"}));
 
-    click(w, "pushButton_SAVE");
+    clickButton(w, "pushButton_SAVE");
     QCOMPARE(w.NewRec, false);
     QVERIFY(w.ui.pushButton_NEW->isEnabled());
     QCOMPARE(w.RecAkt, 8);
@@ -437,17 +410,15 @@ void CatalogueTest::newThenSaveStoresEmptyBook()
     QCOMPARE(listColumn(w, 0), (QStringList{"3", "7", "8"}));
     QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("3"));
     QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("3"));
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::deleteRemovesOnlyItsRows()
 {
-    WorkDir dir;
-    makeBooks({1, 2, 3}, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({1, 2, 3}, true));
     Quillstack w;
     w.SetRecAkt("2");
-    click(w, "pushButton_DEL");
+    clickButton(w, "pushButton_DEL");
     CheckDb db;
     for (const QString &table : QStringList{"qska", "qskp", "qskb"}) {
         QList<int> owners;
@@ -463,17 +434,15 @@ void CatalogueTest::deleteRemovesOnlyItsRows()
     QCOMPARE(listColumn(w, 0), (QStringList{"1", "3"}));
     QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
     QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("2"));
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::deleteOnlyBook()
 {
-    WorkDir dir;
-    makeBooks({4}, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({4}, true));
     Quillstack w;
     w.ui.lineEdit_Tytul->setText("typed before delete");
-    click(w, "pushButton_DEL");
+    clickButton(w, "pushButton_DEL");
     {
         CheckDb db;
         for (const QString &table : QStringList{"qskmain", "qska", "qskp", "qskb"})
@@ -487,27 +456,74 @@ void CatalogueTest::deleteOnlyBook()
     QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
 
     // The deleted id is not given to the next book.
-    click(w, "pushButton_NEW");
-    click(w, "pushButton_SAVE");
+    clickButton(w, "pushButton_NEW");
+    clickButton(w, "pushButton_SAVE");
     QCOMPARE(w.RecAkt, 5);
     CheckDb db;
     QCOMPARE(db.value("SELECT group_concat(id) FROM qskmain").toString(), QString("5"));
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::deleteOnEmptyCatalogue()
 {
-    WorkDir dir;
-    makeCatalogue();
-    BoxRecorder boxes;
+    QVERIFY(makeCatalogue());
     Quillstack w;
     w.ui.lineEdit_Tytul->setText("typed");
-    click(w, "pushButton_DEL");
+    clickButton(w, "pushButton_DEL");
     QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
     QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());
     CheckDb db;
     QCOMPARE(db.count("qskmain"), 0);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
+}
+
+void CatalogueTest::deleteWithoutRowTable_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("refusing");  // a table whose rows will not go
+    QTest::addColumn<bool>("deleted");
+    for (const char *table : {"qska", "qskp", "qskb"})
+        QTest::newRow(qPrintable(QStringLiteral("no %1").arg(table))) << table << QString() << true;
+    // Still one transaction: a list that cannot be emptied keeps the book and all its rows.
+    QTest::newRow("no qska, borrows refuse") << "qska" << "qskb" << false;
+}
+
+void CatalogueTest::deleteWithoutRowTable()
+{
+    QFETCH(QString, missing);
+    QFETCH(QString, refusing);
+    QFETCH(bool, deleted);
+
+    QVERIFY(makeBooks({1, 2, 3}, true));
+    Quillstack w;
+    {
+        CheckDb db;
+        QVERIFY(db.exec("DROP TABLE " + missing));
+        if (!refusing.isEmpty())
+            QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                                .arg(refusing)));
+    }
+    w.SetRecAkt("2");
+    recorder().clear();
+    clickButton(w, "pushButton_DEL");
+
+    CheckDb db;
+    QCOMPARE(storedBook(db, 2), deleted ? QStringList() : bookValues(2));
+    QCOMPARE(storedBook(db, 1), bookValues(1));
+    QCOMPARE(storedBook(db, 3), bookValues(3));
+    const QList<int> owners = deleted ? QList<int>{1, 3} : QList<int>{1, 2, 3};
+    for (const QString &table : QStringList{"qska", "qskp", "qskb"}) {
+        if (table == missing)
+            continue;
+        QList<int> stored;
+        for (const QVariantList &row : db.rows("SELECT id_m FROM " + table + " ORDER BY id"))
+            stored << row[0].toInt();
+        QCOMPARE(stored, owners);
+    }
+    QCOMPARE(listColumn(w, 0).size(), owners.size());
+    QCOMPARE(w.RecAkt, 1);
+    // The reload after the delete reports the missing list as every read of it does.
+    QCOMPARE(recorder().titles(), QStringList{"FAIL read rec " + missing + " qry "});
 }
 
 void CatalogueTest::pendingBookStoredFirst_data()
@@ -539,24 +555,22 @@ void CatalogueTest::pendingBookStoredFirst()
     QFETCH(QString, recNo);
     QFETCH(QString, newRowTable);
 
-    WorkDir dir;
-    makeBooks({3, 7}, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({3, 7}, true));
     Quillstack w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    click(w, "pushButton_NEW");
+    clickButton(w, "pushButton_NEW");
     QStringList pending;
     for (const QString &c : bookColumns())
         pending << "pending " + c;
     fillForm(w, pending);
 
     if (operation == "list")
-        clickListCell(w, 1, 1);
+        clickCell(w.ui.tableWidget_BooksList, 1, 1);
     else if (operation == "search")
         w.SetRecAkt("7");
     else
-        click(w, operation);
+        clickButton(w, operation);
 
     CheckDb db;
     QCOMPARE(storedBook(db, 8), pending);
@@ -571,18 +585,16 @@ void CatalogueTest::pendingBookStoredFirst()
     QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("3"));
     for (const QString &table : QStringList{"qska", "qskp", "qskb"})
         QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE id_m = 8").toInt(), table == newRowTable ? 1 : 0);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::deleteDiscardsPendingBook()
 {
-    WorkDir dir;
-    makeBooks({3, 7}, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({3, 7}, true));
     Quillstack w;
-    click(w, "pushButton_NEW");
+    clickButton(w, "pushButton_NEW");
     fillForm(w, same("pending"));
-    click(w, "pushButton_DEL");
+    clickButton(w, "pushButton_DEL");
     QCOMPARE(w.NewRec, false);
     QVERIFY(w.ui.pushButton_NEW->isEnabled());
     QCOMPARE(w.RecAkt, 3);
@@ -592,18 +604,17 @@ void CatalogueTest::deleteDiscardsPendingBook()
     QCOMPARE(db.value("SELECT group_concat(id) FROM qskmain").toString(), QString("3,7"));
     QCOMPARE(storedBook(db, 3), bookValues(3));
     QCOMPARE(db.count("qska"), 2);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::bookListContents()
 {
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        addBook(db, 12, {{"tytul", "Solaris"}, {"gatunek", "sf"}, {"rok_wyd", "1961"}});
-        addBook(db, 3, {{"tytul", ""}, {"gatunek", ""}, {"rok_wyd", ""}});
-        addBook(db, 7, {{"tytul", QString::fromUtf8("Lalka")}, {"gatunek", "novel"}, {"rok_wyd", "1890"}});
+        QVERIFY(addBook(db, 12, {{"tytul", "Solaris"}, {"gatunek", "sf"}, {"rok_wyd", "1961"}}));
+        QVERIFY(addBook(db, 3, {{"tytul", ""}, {"gatunek", ""}, {"rok_wyd", ""}}));
+        QVERIFY(addBook(db, 7, {{"tytul", QString::fromUtf8("Lalka")}, {"gatunek", "novel"}, {"rok_wyd", "1890"}}));
     }
     Quillstack w;
     const QTableWidget *list = w.ui.tableWidget_BooksList;
@@ -626,74 +637,69 @@ void CatalogueTest::bookListClick_data()
 void CatalogueTest::bookListClick()
 {
     QFETCH(int, column);
-    WorkDir dir;
-    makeBooks({3, 7, 12}, true);
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({3, 7, 12}, true));
     Quillstack w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.ui.lineEdit_Tytul->setText("not saved by a click");
-    clickListCell(w, 1, column);
+    clickCell(w.ui.tableWidget_BooksList, 1, column);
     QCOMPARE(w.RecAkt, 7);
     QCOMPARE(formValues(w), bookValues(7));
     QCOMPARE(rowTexts(w.ui.tableWidget_Autorzy, 0).value(1), QString("7"));
     QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("2"));
     CheckDb db;
     QCOMPARE(storedBook(db, 3), bookValues(3));
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void CatalogueTest::bookListRefresh()
 {
-    WorkDir dir;
-    makeBooks({3, 7});
-    BoxRecorder boxes;
+    QVERIFY(makeBooks({3, 7}));
     Quillstack w;
     w.ui.lineEdit_Tytul->setText("renamed");
-    click(w, "pushButton_NEXT");
+    clickButton(w, "pushButton_NEXT");
     QCOMPARE(listColumn(w, 1), (QStringList{"tytul-3", "tytul-7"}));
-    click(w, "pushButton_SAVE");
+    clickButton(w, "pushButton_SAVE");
     QCOMPARE(listColumn(w, 1), (QStringList{"renamed", "tytul-7"}));
-    click(w, "pushButton_DEL");
+    clickButton(w, "pushButton_DEL");
     QCOMPARE(listColumn(w, 0), QStringList{"3"});
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 // A refill shows the catalogue as it is, and like a fresh list nothing is
 // selected and it starts at the top, however far the user had scrolled.
 void CatalogueTest::bookListRefillStartsAfresh()
 {
-    WorkDir dir;
     QList<int> ids;
     for (int id = 1; id <= 80; ++id)
         ids << id;
-    makeBooks(ids);
+    QVERIFY(makeBooks(ids));
     Quillstack w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTableWidget *list = w.ui.tableWidget_BooksList;
     list->scrollToBottom();
-    clickListCell(w, 79, 2);
+    clickCell(w.ui.tableWidget_BooksList, 79, 2);
     QCOMPARE(w.RecAkt, 80);
     QVERIFY(list->verticalScrollBar()->value() > 0);
     QVERIFY(!list->selectedItems().isEmpty());
 
     w.ui.lineEdit_Tytul->setText("renamed");
-    click(w, "pushButton_SAVE");
+    clickButton(w, "pushButton_SAVE");
     QCOMPARE(list->rowCount(), 80);
     QCOMPARE(rowTexts(list, 79), (QStringList{"80", "renamed", "gatunek-80", "rok_wyd-80"}));
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(list->currentItem(), nullptr);
     QCOMPARE(list->verticalScrollBar()->value(), 0);
 
-    click(w, "pushButton_NEW");
+    clickButton(w, "pushButton_NEW");
     w.ui.lineEdit_Tytul->setText("new one");
-    click(w, "pushButton_SAVE");
+    clickButton(w, "pushButton_SAVE");
     QCOMPARE(list->rowCount(), 81);
     QCOMPARE(rowTexts(list, 80), (QStringList{"81", "new one", "", ""}));
 
-    clickListCell(w, 0, 0);
-    click(w, "pushButton_DEL");
+    clickCell(w.ui.tableWidget_BooksList, 0, 0);
+    clickButton(w, "pushButton_DEL");
     QCOMPARE(list->rowCount(), 80);
     QCOMPARE(list->item(0, 0)->text(), QString("2"));
     QCOMPARE(list->item(79, 0)->text(), QString("81"));

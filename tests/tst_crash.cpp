@@ -140,24 +140,17 @@ private slots:
 
 void CrashTest::killedSessionsLeaveSoundCatalogue()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("QS_CRASH_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("QS_CRASH_SEED"))
-                             : QRandomGenerator::system()->generate();
-    const int kills = qEnvironmentVariableIsSet("QS_CRASH_KILLS") ? qEnvironmentVariableIntValue("QS_CRASH_KILLS") : 80;
-    qInfo("seed %u (set QS_CRASH_SEED to repeat), %d kills", seed, kills);
+    const quint32 seed = seedFrom("QUILLSTACK_CRASH_SEED");
+    const int kills = countFrom("QUILLSTACK_CRASH_KILLS", 80);
     QRandomGenerator random(seed);
 
     WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     QStringList fixture;
     {
         CheckDb db;
-        for (int id = 1; id <= FixtureBooks; ++id) {
-            addBook(db, id);
-            db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (?, 'a', 'b', 'c', 'd')", {id});
-            db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (?, 'e', 'f', 'g', 'h', 'i')", {id});
-            db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (?, 'j', 'k', 'l', 'm', 'n')", {id});
-        }
+        for (int id = 1; id <= FixtureBooks; ++id)
+            QVERIFY(addBookWithRows(db, id));
         fixture = fixtureRows(db);
     }
 

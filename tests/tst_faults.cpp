@@ -28,37 +28,14 @@ namespace {
 
 const char *const Tables[] = {"qskmain", "qska", "qskp", "qskb"};
 
-// Every Qt warning the program emits while it lives; stderr must stay silent.
-class WarningTrap
+// Book 1 with one author, edition and borrow row; books 2 and 3 with long
+// lists. False after a failure.
+bool makeFixture()
 {
-public:
-    WarningTrap() { s_warnings.clear(); s_previous = qInstallMessageHandler(handler); }
-    ~WarningTrap() { qInstallMessageHandler(s_previous); }
-    static QStringList warnings() { return s_warnings; }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
-    {
-        // The offscreen platform of the tests says this of every dialog; a real one does not.
-        if (type != QtDebugMsg && type != QtInfoMsg && !msg.contains(QLatin1String("propagateSizeHints")))
-            s_warnings << msg;
-    }
-    static QStringList s_warnings;
-    static QtMessageHandler s_previous;
-};
-QStringList WarningTrap::s_warnings;
-QtMessageHandler WarningTrap::s_previous = nullptr;
-
-// Two books, each with one author, edition and borrow row.
-void fillFixture()
-{
+    if (!makeCatalogue())
+        return false;
     CheckDb db;
-    for (int id : {1, 2}) {
-        addBook(db, id);
-        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (?, 'A', 'B', 'C', 'D')", {id});
-        db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (?, 'E', 'F', 'G', 'H', 'I')", {id});
-        db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (?, 'J', 'K', 'L', 'M', 'N')", {id});
-    }
+    return addBookWithRows(db, 1) && addBooksWithLongLists(db, 2);
 }
 
 // Every row of every catalogue table that exists, as text, one entry a row.
@@ -87,6 +64,14 @@ QSet<QString> dump()
     return rows;
 }
 
+// Whether a row of dump() is that book or one of its rows.
+bool belongsTo(const QString &row, int book)
+{
+    const QStringList cells = row.split(QStringLiteral(" | "));
+    const int owner = cells.value(cells.first() == QLatin1String("qskmain") ? 1 : 2).toInt();
+    return book != 0 && owner == book;
+}
+
 // The boxes shown since the last call, as "title{text}", with the driver's error
 // text written "*" when it names the expected fault.
 QString shown(BoxRecorder &boxes, const QWidget *parent, const QString &errorFragment)
@@ -112,7 +97,7 @@ QTableWidget *authors(Quillstack &w) { return w.ui.tableWidget_Autorzy; }
 void useShortBusyTimeout()
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=150"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
 }
 
 // Notes at each message box, while it is up, whether another connection can
@@ -148,7 +133,7 @@ private:
 
 } // namespace
 
-class FaultsTest : public QObject
+class FaultsTest : public TestCase
 {
     Q_OBJECT
 
@@ -164,6 +149,7 @@ private slots:
 
 void FaultsTest::cleanup()
 {
+    TestCase::cleanup();
     if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
         QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
@@ -173,6 +159,7 @@ void FaultsTest::brokenCatalogue_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("error");      // what the driver's error text says
     QTest::addColumn<QStringList>("expected"); // operation: its boxes
+    QTest::addColumn<int>("deletedBook");      // the book Delete takes away with its rows, 0 for none
 
     const QString qskmainRead = "FAIL read rec qskmain qry {query to qskmain failed}";
     const QStringList noBook{
@@ -187,9 +174,9 @@ void FaultsTest::brokenCatalogue_data()
         "search: Fail Search index 0{*}",
         "print: ",
     };
-    QTest::newRow("garbage bytes") << "garbage" << "file is not a database" << noBook;
-    QTest::newRow("zero bytes") << "empty" << "no such table: qskmain" << noBook;
-    QTest::newRow("no qskmain") << "qskmain" << "no such table: qskmain" << noBook;
+    QTest::newRow("garbage bytes") << "garbage" << "file is not a database" << noBook << 0;
+    QTest::newRow("zero bytes") << "empty" << "no such table: qskmain" << noBook << 0;
+    QTest::newRow("no qskmain") << "qskmain" << "no such table: qskmain" << noBook << 0;
     // The rows loaded at start-up stay on screen, so every row button tries to store them.
     const QString rowsSaved = "Fail qska update{*} | Fail qskp update{*} | Fail qskb update{*} | " + qskmainRead;
     QTest::newRow("deleted while running") << "deleted" << "no such table: " << QStringList{
@@ -203,7 +190,7 @@ void FaultsTest::brokenCatalogue_data()
         "delete: ",
         "search: Fail Search index 0{*}",
         "print: ",
-    };
+    } << 0;
 
     for (const QString table : {"qska", "qskp", "qskb"}) {
         const QString rowsRead = "FAIL read rec " + table + " qry {query to " + table + " failed}";
@@ -217,9 +204,9 @@ void FaultsTest::brokenCatalogue_data()
             const QString name = kind == "qska" ? "author" : kind == "qskp" ? "edition" : "borrow";
             expected << name + " new: " + (kind == table ? "Fail new rec " + table + "{*} | " : QString()) + rowsRead;
         }
-        // The delete cannot reach every table, so it takes nothing away.
+        // The missing list holds no rows, so the delete takes the book and its other rows.
         expected << "delete: " + rowsRead << "search: " + rowsRead << "print: ";
-        QTest::newRow(qPrintable("no " + table)) << table << "no such table: " + table << expected;
+        QTest::newRow(qPrintable("no " + table)) << table << "no such table: " + table << expected << 1;
     }
 
     QTest::newRow("directory removed") << "nodir" << QString() << QStringList{
@@ -233,7 +220,7 @@ void FaultsTest::brokenCatalogue_data()
         "delete: ",
         "search: ",
         "print: ",
-    };
+    } << 0;
 }
 
 void FaultsTest::brokenCatalogue()
@@ -241,8 +228,8 @@ void FaultsTest::brokenCatalogue()
     QFETCH(QString, fault);
     QFETCH(QString, error);
     QFETCH(QStringList, expected);
+    QFETCH(int, deletedBook);
 
-    WorkDir dir;
     QByteArray garbage;
     if (fault == "garbage") {
         for (int i = 0; i < 8192; ++i)
@@ -255,59 +242,57 @@ void FaultsTest::brokenCatalogue()
         QVERIFY(f.open(QIODevice::WriteOnly));
     } else if (fault == "nodir") {
         QVERIFY(QDir().mkdir("gone"));
-        QVERIFY(QDir::setCurrent(dir.file("gone")));
-        QVERIFY(QDir(dir.path()).rmdir("gone"));
+        QVERIFY(QDir::setCurrent(dir().file("gone")));
+        QVERIFY(QDir(dir().path()).rmdir("gone"));
     } else {
-        makeCatalogue();
-        fillFixture();
+        QVERIFY(makeFixture());
         if (fault != "deleted") {
             CheckDb db;
-            db.exec("DROP TABLE " + fault);
+            QVERIFY(db.exec("DROP TABLE " + fault));
         }
     }
     const QSet<QString> before = fault == "garbage" ? QSet<QString>() : dump();
 
     QStringList got;
     {
-        WarningTrap warnings;
-        BoxRecorder boxes;
+        MessageTrap warnings;
         PrintDialogDriver printDialogs;
         Quillstack w;
-        got << "start: " + shown(boxes, &w, error);
+        got << "start: " + shown(recorder(), &w, error);
         if (fault == "deleted")
             QVERIFY(QFile::remove("qskmain.db"));
 
         w.BTN_NEXT_CLICKED();
-        got << "next: " + shown(boxes, &w, error);
+        got << "next: " + shown(recorder(), &w, error);
         w.BTN_SAVE_CLICKED();
-        got << "save: " + shown(boxes, &w, error);
+        got << "save: " + shown(recorder(), &w, error);
         w.SetRecAkt("1");
-        boxes.clear();
+        recorder().clear();
         w.BTN_NEW_CLICKED();
         w.ui.lineEdit_Tytul->setText("fresh");
         w.BTN_SAVE_CLICKED();
-        got << "new+save: " + shown(boxes, &w, error);
+        got << "new+save: " + shown(recorder(), &w, error);
         w.SetRecAkt("1");
-        boxes.clear();
+        recorder().clear();
         w.BTN_A_NEW_CLICKED();
-        got << "author new: " + shown(boxes, &w, error);
+        got << "author new: " + shown(recorder(), &w, error);
         w.BTN_W_NEW_CLICKED();
-        got << "edition new: " + shown(boxes, &w, error);
+        got << "edition new: " + shown(recorder(), &w, error);
         w.BTN_B_NEW_CLICKED();
-        got << "borrow new: " + shown(boxes, &w, error);
+        got << "borrow new: " + shown(recorder(), &w, error);
         w.BTN_DEL_CLICKED();
-        got << "delete: " + shown(boxes, &w, error);
+        got << "delete: " + shown(recorder(), &w, error);
 
         {
             Wyszukaj search;
             search.ui.lineEdit_SzFraza->setText("-");
             search.ui.comboBox_SzPole->setCurrentIndex(0);
             search.BTN_SEARCH_CLICKED();
-            QString searchBoxes = shown(boxes, &search, error);
+            QString searchBoxes = shown(recorder(), &search, error);
             if (!search.wynikiId.isEmpty()) {
                 QObject::connect(&search, &Wyszukaj::ustaw_rec, &w, &Quillstack::SetRecAkt);
                 search.ITEM_CLICKED(0, 2);
-                searchBoxes += shown(boxes, &w, error);
+                searchBoxes += shown(recorder(), &w, error);
             }
             got << "search: " + searchBoxes;
         }
@@ -319,10 +304,10 @@ void FaultsTest::brokenCatalogue()
             print.BTN_PRINT_CLICKED();
             print.ui.radioButton_ALL->setChecked(true);
             print.BTN_PRINT_CLICKED();
-            got << "print: " + shown(boxes, &print, error);
+            got << "print: " + shown(recorder(), &print, error);
         }
         QCOMPARE(got, expected);
-        QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
+        QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
     }
 
     if (fault == "garbage") {
@@ -330,53 +315,72 @@ void FaultsTest::brokenCatalogue()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), garbage);
     } else if (fault == "nodir") {
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QVERIFY(QDir::setCurrent(dir().path()));
+        QVERIFY(QDir(dir().path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     } else if (fault != "deleted") {
         const QSet<QString> after = dump();
-        for (const QString &row : before)
-            QVERIFY2(after.contains(row), qPrintable("lost: " + row));
+        for (const QString &row : before) {
+            if (belongsTo(row, deletedBook))
+                QVERIFY2(!after.contains(row), qPrintable("not deleted: " + row));
+            else
+                QVERIFY2(after.contains(row), qPrintable("lost: " + row));
+        }
     }
 }
 
 void FaultsTest::lockedCatalogue_data()
 {
     QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("book");  // the book shown when the lock is taken
     QTest::addColumn<QString>("expected");
 
     const QString read = " | FAIL read rec qskmain qry {query to qskmain failed}";
-    QTest::newRow("save") << "save" << "Fail REC qskmain SAVE{*}" + read;
-    QTest::newRow("new+save") << "new+save" << "Fail Add new rec{*}" + read;
-    QTest::newRow("delete") << "delete" << "";
-    QTest::newRow("next") << "next" << "";
-    QTest::newRow("author new") << "author new" << "Fail new rec qska{*} | Fail qska update{*}" + read;
-    QTest::newRow("author delete") << "author delete" << "Fail qska update{*}" + read;
-    QTest::newRow("author save") << "author save" << "Fail qska update{*}" + read;
-    QTest::newRow("borrow new") << "borrow new" << "Fail new rec qskb{*} | Fail qska update{*}" + read;
+    QTest::newRow("save") << "save" << 1 << "Fail REC qskmain SAVE{*}" + read;
+    QTest::newRow("new+save") << "new+save" << 1 << "Fail Add new rec{*}" + read;
+    QTest::newRow("delete") << "delete" << 1 << "";
+    QTest::newRow("next") << "next" << 1 << "";
+    QTest::newRow("author new") << "author new" << 1 << "Fail new rec qska{*} | Fail qska update{*}" + read;
+    QTest::newRow("author delete") << "author delete" << 1 << "Fail qska update{*}" + read;
+    QTest::newRow("author save") << "author save" << 1 << "Fail qska update{*}" + read;
+    QTest::newRow("borrow new") << "borrow new" << 1 << "Fail new rec qskb{*} | Fail qska update{*}" + read;
+    // Every row shown is written on its own, so every row waits for the lock and says so.
+    const auto each = [](int rows, const QString &box) {
+        QStringList boxes;
+        for (int i = 0; i < rows; ++i)
+            boxes << box;
+        return boxes.join(QStringLiteral(" | "));
+    };
+    QTest::newRow("author save, 24 authors") << "author save" << 2 << each(24, "Fail qska update{*}") + read;
+    QTest::newRow("borrow save, 36 borrows")
+        << "borrow save" << 3 << each(3, "Fail qskp update{*}") + " | " + each(36, "Fail qskb update{*}") + read;
 }
 
 void FaultsTest::lockedCatalogue()
 {
     QFETCH(QString, operation);
+    QFETCH(int, book);
     QFETCH(QString, expected);
 
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        addBook(db, 1);
-        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (1, 'A', 'B', 'C', 'D')");
+        QVERIFY(addBook(db, 1));
+        QVERIFY(addRow(db, "qska", 1));
+        QVERIFY(addBooksWithLongLists(db, 2));
     }
     const QSet<QString> before = dump();
 
     useShortBusyTimeout();
-    WarningTrap warnings;
-    BoxRecorder boxes;
+    MessageTrap warnings;
     Quillstack w;
-    QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(authors(w)->rowCount(), 1);
+    w.SetRecAkt(QString::number(book));
+    QVERIFY(recorder().boxes().isEmpty());
     w.ui.lineEdit_Tytul->setText("typed while locked");
-    authors(w)->item(0, 2)->setText("typed while locked");
+    for (QTableWidget *list : {w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania, w.ui.tableWidget_BIBLIO_WypoIN}) {
+        if (list->rowCount() > 0)
+            list->item(0, 2)->setText("typed while locked");
+    }
 
     {
         CheckDb lock;
@@ -400,8 +404,10 @@ void FaultsTest::lockedCatalogue()
             w.BTN_A_SAVE_CLICKED();
         } else if (operation == "borrow new") {
             w.BTN_B_NEW_CLICKED();
+        } else if (operation == "borrow save") {
+            w.BTN_B_SAVE_CLICKED();
         }
-        QCOMPARE(shown(boxes, &w, "database is locked"), expected);
+        QCOMPARE(shown(recorder(), &w, "database is locked"), expected);
         QVERIFY(lock.exec("ROLLBACK"));
     }
     QCOMPARE(dump(), before);
@@ -409,12 +415,12 @@ void FaultsTest::lockedCatalogue()
     // Once the lock is gone the window works on the same catalogue again.
     w.SetRecAkt("1");
     QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-1"));
-    QCOMPARE(authors(w)->item(0, 2)->text(), QString("A"));
+    QCOMPARE(authors(w)->item(0, 2)->text(), QString("imie_nazw of 1"));
     w.BTN_SAVE_CLICKED();
     w.BTN_A_SAVE_CLICKED();
-    QCOMPARE(shown(boxes, &w, QString()), QString());
+    QCOMPARE(shown(recorder(), &w, QString()), QString());
     QCOMPARE(dump(), before);
-    QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
+    QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
 }
 
 void FaultsTest::boxesLeaveTheFileFree_data()
@@ -444,11 +450,8 @@ void FaultsTest::boxesLeaveTheFileFree()
     QFETCH(QString, operation);
     QFETCH(QStringList, titles);
 
-    WorkDir dir;
-    makeCatalogue();
-    fillFixture();
-    WarningTrap warnings;
-    BoxRecorder boxes;
+    QVERIFY(makeFixture());
+    MessageTrap warnings;
     Quillstack w;
     Wyszukaj search;
     if (!fault.isEmpty()) {
@@ -475,7 +478,7 @@ void FaultsTest::boxesLeaveTheFileFree()
     for (const QString &title : titles)
         expected << title + ": file free, modal";
     QCOMPARE(moments.seen(), expected);
-    QVERIFY2(WarningTrap::warnings().isEmpty(), qPrintable(WarningTrap::warnings().join('\n')));
+    QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
 }
 
 QTEST_MAIN(FaultsTest)

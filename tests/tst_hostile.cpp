@@ -78,21 +78,14 @@ void addValueRows(const Values &values)
         QTest::newRow(v.first) << v.second;
 }
 
-// Books 1 and 2, each with two authors, two editions and two borrows.
-void makeFixture()
+// Books 1 and 2, each with two authors, two editions and two borrows; false
+// after a failure.
+bool makeFixture()
 {
-    makeCatalogue();
+    if (!makeCatalogue())
+        return false;
     CheckDb db;
-    for (int book = 1; book <= 2; ++book) {
-        addBook(db, book);
-        for (int n = 0; n < 2; ++n) {
-            db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (?, 'a', 'b', 'c', 'd')", {book});
-            db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) "
-                    "VALUES (?, 'a', 'b', 'c', 'd', 'e')", {book});
-            db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) "
-                    "VALUES (?, 'a', 'b', 'c', 'd', 'e')", {book});
-        }
-    }
+    return addBookWithRows(db, 1, 2) && addBookWithRows(db, 2, 2);
 }
 
 // What the field holds after the user pasted the value into it.
@@ -153,16 +146,23 @@ const RowList RowLists[] = {
      "Fail qskb update"},
 };
 
+// One data row for each value in each list, in columns "value" and "list".
+void addValueInListRows(const Values &values)
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("list");
+    for (const auto &v : values) {
+        for (int list = 0; list < 3; ++list)
+            QTest::addRow("%s in %s", v.first, RowLists[list].table) << v.second << list;
+    }
+}
+
 // The report of the current book with all its lists, as the file holds it.
 QString printReport(Quillstack &w)
 {
     PrintDialogDriver printing;
     w.ActionPrint();
-    Drukuj *dialog = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *d = qobject_cast<Drukuj *>(top); d && d->isVisible())
-            dialog = d;
-    }
+    Drukuj *dialog = openDialog<Drukuj>();
     if (!dialog)
         return QString();
     dialog->ui.radioButton_CUR->click();
@@ -180,17 +180,9 @@ QString printReport(Quillstack &w)
     return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
-QString boxList(const BoxRecorder &boxes)
-{
-    QStringList out;
-    for (const Box &b : boxes.boxes())
-        out << b.title + QStringLiteral(": ") + b.text;
-    return out.join(QStringLiteral("; "));
-}
-
 } // namespace
 
-class HostileTest : public QObject
+class HostileTest : public TestCase
 {
     Q_OBJECT
 
@@ -199,7 +191,7 @@ private slots:
     void bookField();
     void searchFindsIt_data() { addValueRows(storableValues()); }
     void searchFindsIt();
-    void rowCell_data();
+    void rowCell_data() { addValueInListRows(storableValues()); }
     void rowCell();
     void storableAgreesWithTheEngine_data();
     void storableAgreesWithTheEngine();
@@ -207,7 +199,7 @@ private slots:
     void refusedBookSave();
     void refusedNewBook_data() { addValueRows(unstorableValues()); }
     void refusedNewBook();
-    void refusedRowSave_data();
+    void refusedRowSave_data() { addValueInListRows(unstorableValues()); }
     void refusedRowSave();
 };
 
@@ -237,9 +229,7 @@ void HostileTest::bookField()
     QFETCH(QString, widget);
     QFETCH(QString, column);
     QFETCH(QString, inReport);
-    WorkDir dir;
-    makeFixture();
-    BoxRecorder boxes;
+    QVERIFY(makeFixture());
     Quillstack w;
     QWidget *field = w.findChild<QWidget *>(widget);
     QVERIFY(field);
@@ -269,25 +259,19 @@ void HostileTest::bookField()
 
     const QString report = printReport(w);
     QVERIFY2(report.contains(inReport.arg(held)), qPrintable(report.left(2000)));
-    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxList(boxes)));
+    QVERIFY2(recorder().boxes().isEmpty(), qPrintable(recorder().listed()));
 }
 
 void HostileTest::searchFindsIt()
 {
     QFETCH(QString, value);
-    WorkDir dir;
-    makeFixture();
-    BoxRecorder boxes;
+    QVERIFY(makeFixture());
     Quillstack w;
     const QString held = type(w.ui.lineEdit_WL_Adres, value);
     w.ui.pushButton_SAVE->click();
 
     w.ActionSearch();
-    QPointer<Wyszukaj> dialog;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *d = qobject_cast<Wyszukaj *>(top))
-            dialog = d;
-    }
+    QPointer<Wyszukaj> dialog = openDialog<Wyszukaj>();
     QVERIFY(dialog);
     dialog->ui.comboBox_SzPole->setCurrentIndex(9);  // "Owner - Adress"
     const QString phrase = type(dialog->ui.lineEdit_SzFraza, held);
@@ -300,17 +284,7 @@ void HostileTest::searchFindsIt()
         QCOMPARE(dialog->wynikiId, QStringList{QStringLiteral("1")});
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxList(boxes)));
-}
-
-void HostileTest::rowCell_data()
-{
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("list");
-    for (const auto &v : storableValues()) {
-        for (int list = 0; list < 3; ++list)
-            QTest::addRow("%s in %s", v.first, RowLists[list].table) << v.second << list;
-    }
+    QVERIFY2(recorder().boxes().isEmpty(), qPrintable(recorder().listed()));
 }
 
 void HostileTest::rowCell()
@@ -318,9 +292,7 @@ void HostileTest::rowCell()
     QFETCH(QString, value);
     QFETCH(int, list);
     const RowList &rows = RowLists[list];
-    WorkDir dir;
-    makeFixture();
-    BoxRecorder boxes;
+    QVERIFY(makeFixture());
     Quillstack w;
     w.ui.tabWidget->setCurrentIndex(rows.tab);
     QTableWidget *table = w.ui.*rows.widget;
@@ -345,7 +317,7 @@ void HostileTest::rowCell()
     const QString report = printReport(w);
     QVERIFY2(report.contains(QStringLiteral("</p></td><td>") + held + QStringLiteral("</td></tr>")),
              qPrintable(report.left(2000)));
-    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxList(boxes)));
+    QVERIFY2(recorder().boxes().isEmpty(), qPrintable(recorder().listed()));
 }
 
 void HostileTest::storableAgreesWithTheEngine_data()
@@ -358,7 +330,6 @@ void HostileTest::storableAgreesWithTheEngine_data()
 void HostileTest::storableAgreesWithTheEngine()
 {
     QFETCH(QString, value);
-    WorkDir dir;
     CheckDb db(QStringLiteral("scratch.db"));
     QVERIFY(db.exec("CREATE TABLE t (v varchar (1024))"));
     QVERIFY(db.exec("INSERT INTO t (v) VALUES (?)", {value}));
@@ -369,18 +340,16 @@ void HostileTest::storableAgreesWithTheEngine()
 void HostileTest::refusedBookSave()
 {
     QFETCH(QString, value);
-    WorkDir dir;
-    makeFixture();
-    BoxRecorder boxes;
+    QVERIFY(makeFixture());
     Quillstack w;
     type(w.ui.lineEdit_Gatunek, QStringLiteral("typed genre"));
     type(w.ui.textEdit_Opis, value);
     w.ui.pushButton_SAVE->click();
 
-    QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Fail REC qskmain SAVE"));
-    QCOMPARE(boxes.boxes().first().text, Unstorable);
-    QCOMPARE(boxes.boxes().first().parentAtShow, &w);
+    QCOMPARE(recorder().boxes().size(), 1);
+    QCOMPARE(recorder().boxes().first().title, QStringLiteral("Fail REC qskmain SAVE"));
+    QCOMPARE(recorder().boxes().first().text, Unstorable);
+    QCOMPARE(recorder().boxes().first().parentAtShow, &w);
     {
         CheckDb db;
         const QList<QVariantList> stored = db.rows("SELECT gatunek, opis FROM qskmain WHERE id = 1");
@@ -391,10 +360,10 @@ void HostileTest::refusedBookSave()
     QCOMPARE(w.ui.textEdit_Opis->toPlainText(), QStringLiteral("opis-1"));
 
     // A move saves the same way, and refuses the same way before it moves on.
-    boxes.clear();
+    recorder().clear();
     type(w.ui.lineEdit_Tytul, value);
     w.ui.pushButton_NEXT->click();
-    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Fail REC qskmain SAVE")});
+    QCOMPARE(recorder().titles(), QStringList{QStringLiteral("Fail REC qskmain SAVE")});
     QCOMPARE(w.RecAkt, 2);
     CheckDb db;
     QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = 1").toString(), QStringLiteral("tytul-1"));
@@ -403,19 +372,17 @@ void HostileTest::refusedBookSave()
 void HostileTest::refusedNewBook()
 {
     QFETCH(QString, value);
-    WorkDir dir;
-    makeFixture();
-    BoxRecorder boxes;
+    QVERIFY(makeFixture());
     Quillstack w;
     w.ui.pushButton_NEW->click();
     type(w.ui.lineEdit_Tytul, QStringLiteral("new title"));
     type(w.ui.lineEdit_ISBN, value);
     w.ui.pushButton_SAVE->click();
 
-    QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Fail Add new rec"));
-    QCOMPARE(boxes.boxes().first().text, Unstorable);
-    QCOMPARE(boxes.boxes().first().parentAtShow, &w);
+    QCOMPARE(recorder().boxes().size(), 1);
+    QCOMPARE(recorder().boxes().first().title, QStringLiteral("Fail Add new rec"));
+    QCOMPARE(recorder().boxes().first().text, Unstorable);
+    QCOMPARE(recorder().boxes().first().parentAtShow, &w);
     {
         CheckDb db;
         QCOMPARE(db.count("qskmain"), 2);
@@ -428,24 +395,12 @@ void HostileTest::refusedNewBook()
     QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 2);
 }
 
-void HostileTest::refusedRowSave_data()
-{
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("list");
-    for (const auto &v : unstorableValues()) {
-        for (int list = 0; list < 3; ++list)
-            QTest::addRow("%s in %s", v.first, RowLists[list].table) << v.second << list;
-    }
-}
-
 void HostileTest::refusedRowSave()
 {
     QFETCH(QString, value);
     QFETCH(int, list);
     const RowList &rows = RowLists[list];
-    WorkDir dir;
-    makeFixture();
-    BoxRecorder boxes;
+    QVERIFY(makeFixture());
     Quillstack w;
     w.ui.tabWidget->setCurrentIndex(rows.tab);
     QTableWidget *table = w.ui.*rows.widget;
@@ -455,15 +410,16 @@ void HostileTest::refusedRowSave()
     QCOMPARE(editCell(table, 1, rows.cell, QStringLiteral("second row")), QStringLiteral("second row"));
     (w.ui.*rows.save)->click();
 
-    QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().first().title, QString::fromLatin1(rows.updateFail));
-    QCOMPARE(boxes.boxes().first().text, Unstorable);
-    QCOMPARE(boxes.boxes().first().parentAtShow, &w);
+    QCOMPARE(recorder().boxes().size(), 1);
+    QCOMPARE(recorder().boxes().first().title, QString::fromLatin1(rows.updateFail));
+    QCOMPARE(recorder().boxes().first().text, Unstorable);
+    QCOMPARE(recorder().boxes().first().parentAtShow, &w);
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(rows.column, rows.table);
     CheckDb db;
-    const QString before = db.value(select, {refusedId}).toString();
-    QVERIFY(before != value);
-    QCOMPARE(table->item(0, rows.cell)->text(), before);
+    // The refused row keeps what the fixture stored, in the catalogue and on screen.
+    const QString fixtureText = QStringLiteral("%1 of 1").arg(rows.column);
+    QCOMPARE(db.value(select, {refusedId}).toString(), fixtureText);
+    QCOMPARE(table->item(0, rows.cell)->text(), fixtureText);
     // The other rows are still written.
     QCOMPARE(db.value(select, {storedId}).toString(), QStringLiteral("second row"));
     QCOMPARE(table->item(1, rows.cell)->text(), QStringLiteral("second row"));

@@ -3,7 +3,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
-#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
@@ -139,52 +137,20 @@ QString entryName(const QAction *a)
     return a->menu() ? a->menu()->objectName() : a->objectName();
 }
 
-// Takes Qt's messages away from QtTest while it lives. It either keeps them
-// all, or drops only the offscreen platform's note that it cannot pass a
-// window's size limits on, which it gives whenever such a window is shown.
-class Messages
-{
-public:
-    enum Mode { Keep, DropSizeHintsNote };
-    explicit Messages(Mode mode) : m_mode(mode)
-    {
-        s_active = this;
-        m_previous = qInstallMessageHandler(&handle);
-    }
-    ~Messages()
-    {
-        qInstallMessageHandler(m_previous);
-        s_active = nullptr;
-    }
-    QStringList kept;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (s_active->m_mode == Keep)
-            s_active->kept << message.split('\n');
-        else if (message != QLatin1String("This plugin does not support propagateSizeHints()")
-                 && s_active->m_previous)
-            s_active->m_previous(type, context, message);
-    }
-    static Messages *s_active;
-    Mode m_mode;
-    QtMessageHandler m_previous = nullptr;
-};
-Messages *Messages::s_active = nullptr;
-
 // The slots of the window that a signal of `sender` reaches through
 // string-based connections, one entry per connection.
 QStringList windowSlotsReachedFrom(const QObject *sender)
 {
-    Messages messages(Messages::Keep);
+    qstest::MessageTrap dump(qstest::MessageTrap::Everything);
     sender->dumpObjectInfo();
     const QLatin1String toWindow("--> Quillstack::Quillstack ");
     QStringList reached;
-    for (const QString &line : messages.kept) {
-        const QString t = line.trimmed();
-        if (t.startsWith(toWindow))
-            reached << t.mid(toWindow.size());
+    for (const QString &message : dump.messages()) {
+        for (const QString &line : message.split('\n')) {
+            const QString t = line.trimmed();
+            if (t.startsWith(toWindow))
+                reached << t.mid(toWindow.size());
+        }
     }
     return reached;
 }
@@ -224,9 +190,6 @@ private slots:
     void connections_data();
     void connections();
     void exportIsConnectedToNothing();
-    void settingsAndHelpChangeNothing_data();
-    void settingsAndHelpChangeNothing();
-    void exitClosesWithoutAsking();
 };
 
 void TestMainWindowForm::initTestCase()
@@ -588,64 +551,6 @@ void TestMainWindowForm::exportIsConnectedToNothing()
     for (QObject *o : objects)
         QVERIFY2(!QObject::disconnect(o, QMetaMethod(), m_window.get(), exportSlot),
                  qPrintable(o->objectName()));
-}
-
-void TestMainWindowForm::settingsAndHelpChangeNothing_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::newRow("Settings") << QStringLiteral("actionUstawienia");
-    QTest::newRow("Help") << QStringLiteral("actionPomoc");
-}
-
-void TestMainWindowForm::settingsAndHelpChangeNothing()
-{
-    QFETCH(QString, action);
-
-    Quillstack w;
-    w.ui.lineEdit_Tytul->setText(QStringLiteral("Unsaved title"));
-    w.ui.textEdit_Opis->setPlainText(QStringLiteral("Unsaved description"));
-    w.ui.tabWidget->setCurrentIndex(2);
-
-    auto snapshot = [&w] {
-        QStringList state;
-        for (const QLineEdit *e : w.findChildren<QLineEdit *>())
-            state << e->objectName() + '=' + e->text();
-        state << w.ui.textEdit_Opis->toPlainText() << QString::number(w.ui.tabWidget->currentIndex())
-              << QString::number(w.ui.tableWidget_BooksList->rowCount());
-        for (const QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->isVisible())
-                state << QString::fromLatin1(top->metaObject()->className()) + ' ' + top->objectName();
-        }
-        return state;
-    };
-    const QStringList before = snapshot();
-
-    qstest::BoxRecorder boxes;
-    QAction *a = w.findChild<QAction *>(action);
-    QVERIFY(a);
-    a->trigger();
-    QCoreApplication::processEvents();
-
-    QCOMPARE(snapshot(), before);
-    QVERIFY(boxes.titles().isEmpty());
-}
-
-void TestMainWindowForm::exitClosesWithoutAsking()
-{
-    Messages quiet(Messages::DropSizeHintsNote);
-    QPointer<Quillstack> w = new Quillstack;
-    w->show();
-    QVERIFY(w->isVisible());
-    w->ui.lineEdit_Tytul->setText(QStringLiteral("Unsaved title"));
-
-    qstest::BoxRecorder boxes;
-    w->ui.actionKoniec->trigger();
-    QVERIFY(!w->isVisible());
-    QVERIFY(boxes.titles().isEmpty());
-
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(w, "closing must not delete the window");
-    delete w;
 }
 
 QTEST_MAIN(TestMainWindowForm)

@@ -120,16 +120,16 @@ private slots:
 void MemcheckTest::dialogsOpenedAndClosedManyTimes()
 {
     const QString exe = qEnvironmentVariable("QUILLSTACK_EXE");
-    const QString supp = qEnvironmentVariable("QS_VALGRIND_SUPP");
+    const QString supp = qEnvironmentVariable("QUILLSTACK_VALGRIND_SUPP");
     QVERIFY2(QFile::exists(exe), "QUILLSTACK_EXE must name the built program");
-    QVERIFY2(QFile::exists(supp), "QS_VALGRIND_SUPP must name the suppressions file");
+    QVERIFY2(QFile::exists(supp), "QUILLSTACK_VALGRIND_SUPP must name the suppressions file");
     // Set to drive the program without valgrind, when changing this test.
-    const bool direct = qEnvironmentVariableIsSet("QS_MEMCHECK_DIRECT");
+    const bool direct = qEnvironmentVariableIsSet("QUILLSTACK_MEMCHECK_DIRECT");
     qstest::WorkDir dir;
-    qstest::makeCatalogue();
+    QVERIFY(qstest::makeCatalogue());
     {
         qstest::CheckDb db;
-        qstest::addBook(db, 1);
+        QVERIFY(qstest::addBook(db, 1));
     }
 
     qstest::XServer xserver;

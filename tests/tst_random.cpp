@@ -1,8 +1,9 @@
-// Random user actions on a real main window over a small catalogue. After
+// Random user actions on a real main window over a small catalogue, some of
+// whose books have lists dozens of rows long. After
 // every action the catalogue must be sound and the window must agree with it.
 //
 // The seed is printed at the start; QUILLSTACK_RANDOM_SEED replays a run and
-// QUILLSTACK_RANDOM_STEPS makes it longer.
+// QUILLSTACK_RANDOM_STEPS sets its length.
 
 #include <QApplication>
 #include <numeric>
@@ -30,19 +31,6 @@
 using namespace qstest;
 
 namespace {
-
-// Qt warnings are faults too; the offscreen platform's note on size hints is not.
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtInfoMsg && type != QtDebugMsg
-        && message != QLatin1String("This plugin does not support propagateSizeHints()"))
-        g_warnings << message;
-    if (type == QtInfoMsg && g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 
 const QString Marker = QStringLiteral("NEWREC-");
 
@@ -72,23 +60,6 @@ QString printable(const QString &text)
     for (const QChar c : text.left(80))
         out += c.isPrint() && c.unicode() < 0x80 ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return text.size() > 80 ? out + QStringLiteral("...") : out;
-}
-
-template <typename T>
-T *openTopLevel()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *t = qobject_cast<T *>(top); t && t->isVisible())
-            return t;
-    }
-    return nullptr;
-}
-
-void clickCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    const QModelIndex index = table->model()->index(row, column);
-    table->scrollTo(index);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, table->visualRect(index).center());
 }
 
 void deleteClosedDialogs()
@@ -122,6 +93,7 @@ private:
     void search();
     void print();
     void deleteAll();
+    void longList();
 
     bool check(const QString &action, const Before &before);
     bool fail(const QString &what);
@@ -139,6 +111,7 @@ private:
     CheckDb *m_db = nullptr;
     PrintDialogDriver *m_printing = nullptr;
     BoxRecorder *m_boxes = nullptr;
+    MessageTrap *m_warnings = nullptr;
     int m_step = 0;
     QStringList m_log;
 
@@ -333,7 +306,7 @@ void Runner::clickBookList()
 void Runner::search()
 {
     m_w->ActionSearch();
-    QPointer<Wyszukaj> dialog = openTopLevel<Wyszukaj>();
+    QPointer<Wyszukaj> dialog = openDialog<Wyszukaj>();
     if (!dialog) {
         fail(QStringLiteral("no search dialog"));
         return;
@@ -369,7 +342,7 @@ void Runner::search()
 void Runner::print()
 {
     m_w->ActionPrint();
-    QPointer<Drukuj> dialog = openTopLevel<Drukuj>();
+    QPointer<Drukuj> dialog = openDialog<Drukuj>();
     if (!dialog) {
         fail(QStringLiteral("no print dialog"));
         return;
@@ -410,17 +383,33 @@ void Runner::deleteAll()
         m_w->ui.pushButton_DEL->click();
 }
 
+// A new book given dozens of rows in one list, one New click after another,
+// as a user enters a book with a long history.
+void Runner::longList()
+{
+    if (m_w->NewRec) {
+        m_log << QStringLiteral("no long list while a new book is pending");
+        return;
+    }
+    const Kind &kind = Kinds[pick(3)];
+    const int rows = 24 + pick(17);
+    m_w->ui.pushButton_NEW->click();
+    m_w->ui.lineEdit_Tytul->setText(awkward());
+    m_w->ui.pushButton_SAVE->click();
+    m_w->ui.tabWidget->setCurrentIndex(kind.tab);
+    for (int i = 0; i < rows; ++i)
+        (m_w->ui.*kind.newButton)->click();
+    m_reloads = true;
+    m_expectRowDelta = QStringLiteral("%1:%2").arg(QLatin1String(kind.table)).arg(rows);
+    m_log << QStringLiteral("new book %1 with %2 rows of %3").arg(m_w->RecAkt).arg(rows).arg(QLatin1String(kind.table));
+}
+
 bool Runner::check(const QString &action, const Before &before)
 {
     Quillstack &w = *m_w;
-    CHECK(g_warnings.isEmpty(), QStringLiteral("Qt warned: ") + g_warnings.join(QStringLiteral("; ")));
+    CHECK(m_warnings->messages().isEmpty(), QStringLiteral("Qt warned: ") + m_warnings->messages().join(QStringLiteral("; ")));
     ++m_tally[action];
-    if (!m_boxes->boxes().isEmpty()) {
-        QStringList shown;
-        for (const Box &b : m_boxes->boxes())
-            shown << b.title + QStringLiteral(": ") + b.text;
-        return fail(QStringLiteral("message box: ") + shown.join(QStringLiteral("; ")));
-    }
+    CHECK(m_boxes->boxes().isEmpty(), QStringLiteral("message box: ") + m_boxes->listed());
     CHECK(m_db->value("PRAGMA integrity_check").toString() == QLatin1String("ok"), QStringLiteral("integrity"));
     for (const Kind &k : Kinds) {
         const int orphans = m_db->value(QStringLiteral("SELECT count(*) FROM %1 WHERE id_m NOT IN (SELECT id FROM qskmain)")
@@ -531,6 +520,7 @@ bool Runner::check(const QString &action, const Before &before)
 
 bool Runner::run(int steps)
 {
+    MessageTrap warnings;
     Quillstack w;
     CheckDb db;
     BoxRecorder boxes;
@@ -538,6 +528,7 @@ bool Runner::run(int steps)
     m_w = &w;
     m_db = &db;
     m_boxes = &boxes;
+    m_warnings = &warnings;
     m_printing = &printing;
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
@@ -570,9 +561,12 @@ bool Runner::run(int steps)
         } else if (roll < 99) {
             action = QStringLiteral("print");
             print();
-        } else {
+        } else if (chance(50)) {
             action = QStringLiteral("delete");
             deleteAll();
+        } else {
+            action = QStringLiteral("long list");
+            longList();
         }
         if (QTest::currentTestFailed() || !check(action, before))
             return false;
@@ -598,33 +592,24 @@ private slots:
 
 void RandomTest::randomActions()
 {
-    bool ok = false;
-    quint32 seed = qEnvironmentVariable("QUILLSTACK_RANDOM_SEED").toUInt(&ok);
-    if (!ok)
-        seed = QRandomGenerator::global()->generate();
-    int steps = qEnvironmentVariableIntValue("QUILLSTACK_RANDOM_STEPS", &ok);
-    if (!ok || steps <= 0)
-        steps = 5000;
-    qInfo("QUILLSTACK_RANDOM_SEED=%u QUILLSTACK_RANDOM_STEPS=%d", seed, steps);
+    const quint32 seed = seedFrom("QUILLSTACK_RANDOM_SEED");
+    const int steps = countFrom("QUILLSTACK_RANDOM_STEPS", 5000);
 
     WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
         for (int id : {3, 7, 12})
-            addBook(db, id);
-        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (3, 'Prus', 'PL', 'novel', '1-9'), "
-                "(3, 'Orzeszkowa', 'PL', '', ''), (12, 'Austen', 'GB', 'wit', 'all')");
-        db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (7, '1890', 'Gebethner', "
-                "'pl', '1', 'PL'), (12, '1813', 'Egerton', 'en', '1', 'GB')");
-        db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (3, 'Anna', "
-                "'2024-01-02', '', 'good', ''), (7, 'Jan', '2024-02-03', '2024-03-01', 'worn', 'worn')");
+            QVERIFY(addBook(db, id));
+        QVERIFY(addBooksWithLongLists(db, 20));
+        QVERIFY(db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (3, 'Prus', 'PL', 'novel', '1-9'), "
+                        "(3, 'Orzeszkowa', 'PL', '', ''), (12, 'Austen', 'GB', 'wit', 'all')"));
+        QVERIFY(db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (7, '1890', "
+                        "'Gebethner', 'pl', '1', 'PL'), (12, '1813', 'Egerton', 'en', '1', 'GB')"));
+        QVERIFY(db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (3, 'Anna', "
+                        "'2024-01-02', '', 'good', ''), (7, 'Jan', '2024-02-03', '2024-03-01', 'worn', 'worn')"));
     }
-    g_warnings.clear();
-    g_previousHandler = qInstallMessageHandler(recordWarnings);
-    const bool passed = Runner(seed).run(steps);
-    qInstallMessageHandler(g_previousHandler);
-    QVERIFY(passed);
+    QVERIFY(Runner(seed).run(steps));
 }
 
 QTEST_MAIN(RandomTest)

@@ -33,11 +33,6 @@ QTableWidget *tableOf(Quillstack &w, int kind)
     return tables[kind];
 }
 
-void click(Quillstack &w, const QString &button)
-{
-    child<QPushButton>(w, button)->click();
-}
-
 // One data row per list, in a column "kind".
 void kindRows(const QString &suffix = QString())
 {
@@ -77,21 +72,18 @@ QList<QList<QVariantList>> snapshot(CheckDb &db)
     return out;
 }
 
-// Book 1 with two rows in each of its three lists.
-void makeBookWithTwoRowsEach()
+// Book 1 with two rows in each of its three lists; false after a failure.
+bool makeBookWithTwoRowsEach()
 {
-    makeCatalogue();
+    if (!makeCatalogue())
+        return false;
     CheckDb db;
-    addBook(db, 1);
-    for (const Kind &k : Kinds) {
-        addRow(db, k.table, 1);
-        addRow(db, k.table, 1);
-    }
+    return addBookWithRows(db, 1, 2);
 }
 
 } // namespace
 
-class RowsTest : public QObject
+class RowsTest : public TestCase
 {
     Q_OBJECT
 
@@ -122,19 +114,18 @@ void RowsTest::newRowIsBlank()
 {
     QFETCH(int, kind);
     const QString table = Kinds[kind].table;
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     int existing;
     {
         CheckDb db;
-        addBook(db, 2);
-        addBook(db, 5);
+        QVERIFY(addBook(db, 2));
+        QVERIFY(addBook(db, 5));
         existing = addRow(db, table, 5);
+        QVERIFY(existing);
     }
-    BoxRecorder boxes;
     Quillstack w;
     w.SetRecAkt("5");
-    click(w, Kinds[kind].newButton);
+    clickButton(w, Kinds[kind].newButton);
 
     CheckDb db;
     const QList<QStringList> rows = storedRows(db, table, 5);
@@ -148,7 +139,7 @@ void RowsTest::newRowIsBlank()
     QCOMPARE(db.value("SELECT count(*) FROM qska").toInt() + db.value("SELECT count(*) FROM qskp").toInt()
                  + db.value("SELECT count(*) FROM qskb").toInt(),
              2);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void RowsTest::deleteRow_data()
@@ -172,24 +163,24 @@ void RowsTest::deleteRow()
     QFETCH(QList<int>, selected);
     QFETCH(QList<int>, remaining);
     const QString table = Kinds[kind].table;
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     QList<int> ids;
     {
         CheckDb db;
-        addBook(db, 1);
-        for (int i = 0; i < 3; ++i)
+        QVERIFY(addBook(db, 1));
+        for (int i = 0; i < 3; ++i) {
             ids << addRow(db, table, 1, {QStringLiteral("row %1").arg(i)});
+            QVERIFY(ids.last());
+        }
         for (const char *other : {"qska", "qskp", "qskb"})
             if (table != other)
-                addRow(db, other, 1);
+                QVERIFY(addRow(db, other, 1));
     }
-    BoxRecorder boxes;
     Quillstack w;
     QTableWidget *t = tableOf(w, kind);
     for (int r : selected)
         t->selectionModel()->select(t->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    click(w, Kinds[kind].delButton);
+    clickButton(w, Kinds[kind].delButton);
 
     QList<int> expected;
     for (int r : remaining)
@@ -202,7 +193,7 @@ void RowsTest::deleteRow()
     QCOMPARE(t->rowCount(), expected.size());
     QCOMPARE(db.count("qska") + db.count("qskp") + db.count("qskb"), expected.size() + 2);
     // The save that follows the delete still sends an update for the deleted row; it matches nothing.
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void RowsTest::saveWritesAllLists_data()
@@ -213,17 +204,15 @@ void RowsTest::saveWritesAllLists_data()
 void RowsTest::saveWritesAllLists()
 {
     QFETCH(int, kind);
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        addBook(db, 1);
+        QVERIFY(addBook(db, 1));
         for (const Kind &k : Kinds) {
-            addRow(db, k.table, 1, {"one", "two", "three", "four", "five"});
-            addRow(db, k.table, 1, {"six", "seven", "eight", "nine", "ten"});
+            QVERIFY(addRow(db, k.table, 1, {"one", "two", "three", "four", "five"}));
+            QVERIFY(addRow(db, k.table, 1, {"six", "seven", "eight", "nine", "ten"}));
         }
     }
-    BoxRecorder boxes;
     Quillstack w;
     QList<QList<QStringList>> expected;
     for (int k = 0; k < 3; ++k) {
@@ -234,7 +223,7 @@ void RowsTest::saveWritesAllLists()
         t->item(0, 4)->setText("the \"best\" one");
         expected << shownRows(t);
     }
-    click(w, Kinds[kind].saveButton);
+    clickButton(w, Kinds[kind].saveButton);
 
     CheckDb db;
     for (int k = 0; k < 3; ++k) {
@@ -245,7 +234,7 @@ void RowsTest::saveWritesAllLists()
                      .toString(),
                  QString("text"));
     }
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void RowsTest::rowButtonReloadsBook_data()
@@ -259,25 +248,23 @@ void RowsTest::rowButtonReloadsBook_data()
 void RowsTest::rowButtonReloadsBook()
 {
     QFETCH(QString, button);
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     QStringList stored;
     {
         CheckDb db;
-        addBook(db, 1);
+        QVERIFY(addBook(db, 1));
         stored = storedBook(db, 1);
     }
-    BoxRecorder boxes;
     Quillstack w;
     QStringList typed;
     for (int i = 0; i < 18; ++i)
         typed << QStringLiteral("unsaved %1").arg(i);
     fillForm(w, typed);
-    click(w, button);
+    clickButton(w, button);
     QCOMPARE(formValues(w), stored);
     CheckDb db;
     QCOMPARE(storedBook(db, 1), stored);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void RowsTest::idCellsCannotBeEdited_data()
@@ -288,12 +275,11 @@ void RowsTest::idCellsCannotBeEdited_data()
 void RowsTest::idCellsCannotBeEdited()
 {
     QFETCH(int, kind);
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        addBook(db, 1);
-        addRow(db, Kinds[kind].table, 1);
+        QVERIFY(addBook(db, 1));
+        QVERIFY(addRow(db, Kinds[kind].table, 1));
     }
     Quillstack w;
     w.show();
@@ -329,26 +315,24 @@ void RowsTest::newRowWithoutStoredBook()
 {
     QFETCH(int, kind);
     QFETCH(bool, bookDeleted);
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     if (bookDeleted) {
         CheckDb db;
-        addBook(db, 4);
+        QVERIFY(addBook(db, 4));
     }
-    BoxRecorder boxes;
     Quillstack w;
     if (bookDeleted) {
         w.ui.pushButton_DEL->click();
         QCOMPARE(w.RecAkt, 4);
     }
     w.ui.lineEdit_Tytul->setText("typed");
-    click(w, Kinds[kind].newButton);
+    clickButton(w, Kinds[kind].newButton);
     CheckDb db;
     QCOMPARE(snapshot(db), (QList<QList<QVariantList>>{{}, {}, {}, {}}));
     QCOMPARE(tableOf(w, kind)->rowCount(), 0);
     // The reload still ran and emptied the form.
     QCOMPARE(w.ui.lineEdit_Tytul->text(), QString());
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void RowsTest::missingTable_data()
@@ -366,18 +350,16 @@ void RowsTest::missingTable()
     QFETCH(int, missing);
     QFETCH(QString, button);
     const QString table = Kinds[missing].table;
-    WorkDir dir;
-    makeBookWithTwoRowsEach();
-    BoxRecorder boxes;
+    QVERIFY(makeBookWithTwoRowsEach());
     Quillstack w;
     {
         CheckDb db;
-        db.exec("DROP TABLE " + table);
+        QVERIFY(db.exec("DROP TABLE " + table));
     }
     for (int k = 0; k < 3; ++k)
         tableOf(w, k)->item(1, 2)->setText("edited");
     w.ui.lineEdit_Tytul->setText("unsaved");
-    click(w, button);
+    clickButton(w, button);
 
     QStringList titles;
     if (button == Kinds[missing].newButton)
@@ -385,11 +367,11 @@ void RowsTest::missingTable()
     titles << "Fail " + table + " update"
            << "Fail " + table + " update"
            << "FAIL read rec " + table + " qry ";
-    QCOMPARE(boxes.titles(), titles);
+    QCOMPARE(recorder().titles(), titles);
     for (int i = 0; i < titles.size() - 1; ++i)
-        QVERIFY2(boxes.boxes()[i].text.contains("no such table: " + table), qPrintable(boxes.boxes()[i].text));
-    QCOMPARE(boxes.boxes().last().text, "query to " + table + " failed");
-    for (const Box &b : boxes.boxes())
+        QVERIFY2(recorder().boxes()[i].text.contains("no such table: " + table), qPrintable(recorder().boxes()[i].text));
+    QCOMPARE(recorder().boxes().last().text, "query to " + table + " failed");
+    for (const Box &b : recorder().boxes())
         QCOMPARE(b.parentAtShow, &w);
 
     CheckDb db;
@@ -406,9 +388,7 @@ void RowsTest::missingTable()
 
 void RowsTest::rowsWithoutItems()
 {
-    WorkDir dir;
-    makeBookWithTwoRowsEach();
-    BoxRecorder boxes;
+    QVERIFY(makeBookWithTwoRowsEach());
     Quillstack w;
     w.ui.pushButton_NEW->click();
     CheckDb db;
@@ -421,7 +401,7 @@ void RowsTest::rowsWithoutItems()
     }
     w.SaveRows();
     QCOMPARE(snapshot(db), before);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 QTEST_MAIN(RowsTest)

@@ -47,27 +47,12 @@ void search(Wyszukaj &dialog, const QString &phrase, int field = 0)
     dialog.ui.pushButton_Search->click();
 }
 
-Wyszukaj *openSearchDialog()
+// Titles chosen so that each phrase of the match rule table has one clear
+// answer; false after a failure.
+bool makeTitleCatalogue()
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<Wyszukaj *>(w))
-            return dialog;
-    }
-    return nullptr;
-}
-
-void clickCell(QTableWidget *table, int row, int column)
-{
-    QTableWidgetItem *item = table->item(row, column);
-    QVERIFY(item);
-    table->scrollToItem(item);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
-}
-
-// Titles chosen so that each phrase of the match rule table has one clear answer.
-void makeTitleCatalogue()
-{
-    qstest::makeCatalogue();
+    if (!qstest::makeCatalogue())
+        return false;
     qstest::CheckDb db;
     const QVector<QPair<int, QVariant>> titles = {
         {1, QStringLiteral("Owls at Dusk")},
@@ -85,8 +70,11 @@ void makeTitleCatalogue()
         {13, QStringLiteral("x12y")},
         {14, QStringLiteral("Two  Spaces")},
     };
-    for (const auto &t : titles)
-        qstest::addBook(db, t.first, {{QStringLiteral("tytul"), t.second}});
+    for (const auto &t : titles) {
+        if (!qstest::addBook(db, t.first, {{QStringLiteral("tytul"), t.second}}))
+            return false;
+    }
+    return true;
 }
 
 // The column searched by each item of the field box, in item order.
@@ -116,7 +104,7 @@ const QVector<QPair<QString, QString>> &searchFields()
 
 } // namespace
 
-class TestSearch : public QObject
+class TestSearch : public qstest::TestCase
 {
     Q_OBJECT
 
@@ -161,15 +149,13 @@ void TestSearch::matchRule()
     QFETCH(QString, phrase);
     QFETCH(QStringList, ids);
 
-    qstest::WorkDir dir;
-    makeTitleCatalogue();
-    qstest::BoxRecorder boxes;
+    QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
 
     search(dialog, phrase);
 
     QCOMPARE(resultIds(dialog), ids);
-    QCOMPARE(boxes.titles(), QStringList());
+    QCOMPARE(recorder().titles(), QStringList());
 
     // Each row shows the title of the book whose id it carries.
     qstest::CheckDb db;
@@ -197,17 +183,15 @@ void TestSearch::eachFieldSearchesItsColumn()
     QFETCH(QString, item);
     QFETCH(QString, column);
 
-    qstest::WorkDir dir;
-    qstest::makeCatalogue();
+    QVERIFY(qstest::makeCatalogue());
     {
         // Book 101 + i holds the marker in the column of field i only; book 200
         // holds it in the ISBN, which no field searches.
         qstest::CheckDb db;
         for (int i = 0; i < searchFields().size(); ++i)
-            qstest::addBook(db, 101 + i, {{searchFields().at(i).second, QStringLiteral("marker")}});
-        qstest::addBook(db, 200, {{QStringLiteral("ISBN"), QStringLiteral("marker")}});
+            QVERIFY(qstest::addBook(db, 101 + i, {{searchFields().at(i).second, QStringLiteral("marker")}}));
+        QVERIFY(qstest::addBook(db, 200, {{QStringLiteral("ISBN"), QStringLiteral("marker")}}));
     }
-    qstest::BoxRecorder boxes;
     Wyszukaj dialog;
 
     QCOMPARE(dialog.ui.comboBox_SzPole->itemText(field), item);
@@ -216,7 +200,7 @@ void TestSearch::eachFieldSearchesItsColumn()
     qstest::CheckDb db;
     const int book = db.value(QStringLiteral("SELECT id FROM qskmain WHERE %1 = 'marker'").arg(column)).toInt();
     QCOMPARE(resultIds(dialog), QStringList{QString::number(book)});
-    QCOMPARE(boxes.titles(), QStringList());
+    QCOMPARE(recorder().titles(), QStringList());
 
     const QVariantList stored =
         db.rows(QStringLiteral("SELECT tytul, tytul_oryg, gatunek, rok_wyd FROM qskmain WHERE id = ?"), {book}).value(0);
@@ -229,18 +213,16 @@ void TestSearch::eachFieldSearchesItsColumn()
 
 void TestSearch::emptyPhraseRunsNoQuery()
 {
-    qstest::WorkDir dir;
-    makeTitleCatalogue();
-    qstest::BoxRecorder boxes;
+    QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
     search(dialog, QStringLiteral("ow"));
     QCOMPARE(resultIds(dialog), (QStringList{"1", "2", "3"}));
 
     // With the table gone any query would fail with a box.
-    qstest::CheckDb(QStringLiteral("qskmain.db")).exec(QStringLiteral("DROP TABLE qskmain"));
+    QVERIFY(qstest::CheckDb().exec(QStringLiteral("DROP TABLE qskmain")));
     search(dialog, QString());
 
-    QCOMPARE(boxes.titles(), QStringList());
+    QCOMPARE(recorder().titles(), QStringList());
     QCOMPARE(resultIds(dialog), (QStringList{"1", "2", "3"}));
     QCOMPARE(columnTexts(dialog.ui.tableWidget_Wyniki, 0),
              (QStringList{"Owls at Dusk", "A SNOWY DAY", "The Shadow"}));
@@ -248,9 +230,7 @@ void TestSearch::emptyPhraseRunsNoQuery()
 
 void TestSearch::searchFindingNothingEmptiesResults()
 {
-    qstest::WorkDir dir;
-    makeTitleCatalogue();
-    qstest::BoxRecorder boxes;
+    QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
     search(dialog, QStringLiteral("ow"));
     QCOMPARE(dialog.ui.tableWidget_Wyniki->rowCount(), 3);
@@ -259,22 +239,20 @@ void TestSearch::searchFindingNothingEmptiesResults()
 
     QCOMPARE(dialog.ui.tableWidget_Wyniki->rowCount(), 0);
     QVERIFY(dialog.wynikiId.isEmpty());
-    QCOMPARE(boxes.titles(), QStringList());
+    QCOMPARE(recorder().titles(), QStringList());
 }
 
 void TestSearch::noCurrentFieldRunsNoQuery()
 {
-    qstest::WorkDir dir;
-    makeTitleCatalogue();
-    qstest::BoxRecorder boxes;
+    QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
     search(dialog, QStringLiteral("ow"));
-    qstest::CheckDb(QStringLiteral("qskmain.db")).exec(QStringLiteral("DROP TABLE qskmain"));
+    QVERIFY(qstest::CheckDb().exec(QStringLiteral("DROP TABLE qskmain")));
 
     search(dialog, QStringLiteral("ow"), -1);
 
     QCOMPARE(dialog.ui.comboBox_SzPole->currentIndex(), -1);
-    QCOMPARE(boxes.titles(), QStringList());
+    QCOMPARE(recorder().titles(), QStringList());
     QCOMPARE(dialog.ui.tableWidget_Wyniki->rowCount(), 0);
     QVERIFY(dialog.wynikiId.isEmpty());
 }
@@ -291,18 +269,16 @@ void TestSearch::failingQueryIsReported()
 {
     QFETCH(int, field);
 
-    qstest::WorkDir dir;
-    makeTitleCatalogue();
-    qstest::BoxRecorder boxes;
+    QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
     search(dialog, QStringLiteral("%"), field);
     QVERIFY(!dialog.wynikiId.isEmpty());
-    qstest::CheckDb(QStringLiteral("qskmain.db")).exec(QStringLiteral("DROP TABLE qskmain"));
+    QVERIFY(qstest::CheckDb().exec(QStringLiteral("DROP TABLE qskmain")));
 
     search(dialog, QStringLiteral("ow"), field);
 
-    QCOMPARE(boxes.boxes().size(), 1);
-    const qstest::Box &box = boxes.boxes().first();
+    QCOMPARE(recorder().boxes().size(), 1);
+    const qstest::Box &box = recorder().boxes().first();
     QCOMPARE(box.title, QStringLiteral("Fail Search index %1").arg(field));
     QVERIFY2(box.text.contains(QStringLiteral("no such table")), qPrintable(box.text));
     QCOMPARE(box.parentAtShow, static_cast<const QWidget *>(&dialog));
@@ -313,18 +289,16 @@ void TestSearch::failingQueryIsReported()
 
 void TestSearch::unopenableCatalogueChangesNothing()
 {
-    qstest::WorkDir dir;
-    makeTitleCatalogue();
-    qstest::BoxRecorder boxes;
+    QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
     search(dialog, QStringLiteral("ow"));
 
     // A directory in place of the file cannot be opened as a database.
-    QVERIFY(QFile::remove(dir.file(QStringLiteral("qskmain.db"))));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("qskmain.db")));
+    QVERIFY(QFile::remove(dir().file(QStringLiteral("qskmain.db"))));
+    QVERIFY(QDir(dir().path()).mkdir(QStringLiteral("qskmain.db")));
     search(dialog, QStringLiteral("Wake"));
 
-    QCOMPARE(boxes.titles(), QStringList());
+    QCOMPARE(recorder().titles(), QStringList());
     QCOMPARE(resultIds(dialog), (QStringList{"1", "2", "3"}));
     QCOMPARE(columnTexts(dialog.ui.tableWidget_Wyniki, 0),
              (QStringList{"Owls at Dusk", "A SNOWY DAY", "The Shadow"}));
@@ -332,11 +306,10 @@ void TestSearch::unopenableCatalogueChangesNothing()
 
 void TestSearch::largeCatalogue()
 {
-    qstest::WorkDir dir;
-    qstest::makeCatalogue({QStringLiteral(
+    QVERIFY(qstest::makeCatalogue({QStringLiteral(
         "INSERT INTO qskmain (tytul, tytul_oryg, gatunek, rok_wyd) "
         "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
-        "SELECT 'Book ' || x, 'Orig ' || x, 'Genre ' || (x % 7), 'Year ' || x FROM n")});
+        "SELECT 'Book ' || x, 'Orig ' || x, 'Genre ' || (x % 7), 'Year ' || x FROM n")}));
     Wyszukaj dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -365,31 +338,29 @@ void TestSearch::largeCatalogue()
 
 void TestSearch::clickChoosesTheRowsBook()
 {
-    qstest::WorkDir dir;
-    qstest::makeCatalogue();
+    QVERIFY(qstest::makeCatalogue());
     {
         // Ids far from the row numbers, and a genre that reads like another book's id.
         qstest::CheckDb db;
-        qstest::addBook(db, 5, {{"tytul", "Alpha Red"}, {"gatunek", "9"}});
-        qstest::addBook(db, 9, {{"tytul", "Beta Red"}, {"gatunek", "5"}});
-        qstest::addBook(db, 14, {{"tytul", "Gamma Blue"}, {"gatunek", "9"}});
-        qstest::addBook(db, 20, {{"tytul", "Delta Red"}, {"gatunek", "14"}});
-        qstest::addBook(db, 23, {{"tytul", "Epsilon Blue"}, {"gatunek", "5"}});
+        QVERIFY(qstest::addBook(db, 5, {{"tytul", "Alpha Red"}, {"gatunek", "9"}}));
+        QVERIFY(qstest::addBook(db, 9, {{"tytul", "Beta Red"}, {"gatunek", "5"}}));
+        QVERIFY(qstest::addBook(db, 14, {{"tytul", "Gamma Blue"}, {"gatunek", "9"}}));
+        QVERIFY(qstest::addBook(db, 20, {{"tytul", "Delta Red"}, {"gatunek", "14"}}));
+        QVERIFY(qstest::addBook(db, 23, {{"tytul", "Epsilon Blue"}, {"gatunek", "5"}}));
     }
-    qstest::BoxRecorder boxes;
     Quillstack window;
     window.show();
     QCOMPARE(window.RecAkt, 5);
 
     window.ActionSearch();
-    QPointer<Wyszukaj> dialog = openSearchDialog();
+    QPointer<Wyszukaj> dialog = qstest::openDialog<Wyszukaj>();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
     QTableWidget *table = dialog->ui.tableWidget_Wyniki;
 
     search(*dialog, QStringLiteral("Red"));
     QCOMPARE(dialog->wynikiId, (QStringList{"5", "9", "20"}));
-    clickCell(table, 1, 2);
+    qstest::clickCell(table, 1, 2);
     QCOMPARE(window.RecAkt, 9);
     QCOMPARE(window.ui.lineEdit_Tytul->text(), QStringLiteral("Beta Red"));
 
@@ -402,18 +373,17 @@ void TestSearch::clickChoosesTheRowsBook()
     const QStringList second{"14", "23"};
     QCOMPARE(dialog->wynikiId, second);
     for (int r = 0; r < second.size(); ++r) {
-        clickCell(table, r, 3 - r);
+        qstest::clickCell(table, r, 3 - r);
         QCOMPARE(window.RecAkt, second.at(r).toInt());
         QCOMPARE(window.ui.lineEdit_Tytul->text(), table->item(r, 0)->text());
     }
-    QCOMPARE(boxes.titles(), QStringList());
+    QCOMPARE(recorder().titles(), QStringList());
     dialog->close();
 }
 
 void TestSearch::clickOutsideResultsIsIgnored()
 {
-    qstest::WorkDir dir;
-    makeTitleCatalogue();
+    QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
     QSignalSpy chosen(&dialog, &Wyszukaj::ustaw_rec);
     search(dialog, QStringLiteral("ow"));
@@ -433,14 +403,12 @@ void TestSearch::clickOutsideResultsIsIgnored()
 
 void TestSearch::dialogIsModalAndFreedWhenClosed()
 {
-    qstest::WorkDir dir;
-    makeTitleCatalogue();
-    qstest::BoxRecorder boxes;
+    QVERIFY(makeTitleCatalogue());
     Quillstack window;
     window.show();
 
     window.ActionSearch();
-    QPointer<Wyszukaj> dialog = openSearchDialog();
+    QPointer<Wyszukaj> dialog = qstest::openDialog<Wyszukaj>();
     QVERIFY(dialog);
     QVERIFY(!dialog->parentWidget());
     QVERIFY(dialog->isModal());
@@ -450,8 +418,8 @@ void TestSearch::dialogIsModalAndFreedWhenClosed()
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialog.isNull());
-    QVERIFY(!openSearchDialog());
-    QCOMPARE(boxes.titles(), QStringList());
+    QVERIFY(!qstest::openDialog<Wyszukaj>());
+    QCOMPARE(recorder().titles(), QStringList());
 }
 
 void TestSearch::form_data()
@@ -503,7 +471,6 @@ void TestSearch::form()
     QFETCH(QString, aspect);
     QFETCH(QVariant, expected);
 
-    qstest::WorkDir dir;
     Wyszukaj dialog;
     QWidget *w = object == QLatin1String("Wyszukaj") ? &dialog : dialog.findChild<QWidget *>(object);
     QVERIFY2(w, qPrintable(object));

@@ -1,9 +1,13 @@
 // First start, existing catalogue files and the menu actions that do little.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 
 #include "mainwindow/quillstack.h"
@@ -11,7 +15,7 @@
 
 using namespace qstest;
 
-class StartupTest : public QObject
+class StartupTest : public TestCase
 {
     Q_OBJECT
 
@@ -23,16 +27,15 @@ private slots:
     void openFailingOnFirstStart();
     void startShowsFirstBook();
     void exitClosesAtOnce();
-    void settingsAndHelpDoNothing();
+    void settingsHelpAndExportDoNothing_data();
+    void settingsHelpAndExportDoNothing();
 };
 
 void StartupTest::firstStartCreatesSchema()
 {
-    WorkDir dir;
-    BoxRecorder boxes;
     Quillstack w;
-    QVERIFY(boxes.boxes().isEmpty());
-    QVERIFY(QFile::exists(dir.file("qskmain.db")));
+    QVERIFY(recorder().boxes().isEmpty());
+    QVERIFY(QFile::exists(dir().file("qskmain.db")));
 
     const QString v = QStringLiteral("varchar (1024)");
     const QMap<QString, QStringList> expected{
@@ -76,23 +79,21 @@ void StartupTest::existingFileIsLeftAlone_data()
 void StartupTest::existingFileIsLeftAlone()
 {
     QFETCH(QStringList, tables);
-    WorkDir dir;
     {
-        QFile f(dir.file("qskmain.db"));
+        QFile f(dir().file("qskmain.db"));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     if (!tables.isEmpty()) {
         CheckDb db;
-        db.exec("CREATE TABLE qska (id integer primary key autoincrement, id_m integer, imie_nazw varchar (1024), "
-                "narod varchar (1024), spec varchar (1024), rozdz varchar (1024))");
+        QVERIFY(db.exec("CREATE TABLE qska (id integer primary key autoincrement, id_m integer, "
+                        "imie_nazw varchar (1024), narod varchar (1024), spec varchar (1024), rozdz varchar (1024))"));
     }
-    BoxRecorder boxes;
     Quillstack w;
-    QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes()[0].title, QString("FAIL read start rec"));
-    QVERIFY2(boxes.boxes()[0].text.contains("no such table: qskmain"), qPrintable(boxes.boxes()[0].text));
-    QCOMPARE(boxes.boxes()[0].parentAtShow, &w);
-    QCOMPARE(boxes.boxes()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(recorder().boxes().size(), 1);
+    QCOMPARE(recorder().boxes()[0].title, QString("FAIL read start rec"));
+    QVERIFY2(recorder().boxes()[0].text.contains("no such table: qskmain"), qPrintable(recorder().boxes()[0].text));
+    QCOMPARE(recorder().boxes()[0].parentAtShow, &w);
+    QCOMPARE(recorder().boxes()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
     CheckDb db;
     QStringList present;
@@ -103,55 +104,49 @@ void StartupTest::existingFileIsLeftAlone()
 
 void StartupTest::failingCreateReportedAndOthersRun()
 {
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        db.exec("DROP TABLE qskmain");
-        db.exec("DROP TABLE qskp");
-        db.exec("DROP TABLE qskb");
+        QVERIFY(db.exec("DROP TABLE qskmain"));
+        QVERIFY(db.exec("DROP TABLE qskp"));
+        QVERIFY(db.exec("DROP TABLE qskb"));
     }
-    BoxRecorder boxes;
     Quillstack w;
-    boxes.clear();
+    recorder().clear();
     w.CreateTables();
-    QCOMPARE(boxes.titles(), QStringList{"Fail"});
-    QVERIFY2(boxes.boxes()[0].text.contains("table qska already exists"), qPrintable(boxes.boxes()[0].text));
-    QCOMPARE(boxes.boxes()[0].parentAtShow, &w);
+    QCOMPARE(recorder().titles(), QStringList{"Fail"});
+    QVERIFY2(recorder().boxes()[0].text.contains("table qska already exists"), qPrintable(recorder().boxes()[0].text));
+    QCOMPARE(recorder().boxes()[0].parentAtShow, &w);
     CheckDb db;
     QCOMPARE(db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'qsk%'").toInt(), 4);
 }
 
 void StartupTest::openFailingOnFirstStart()
 {
-    WorkDir dir;
     // A working directory that no longer exists: nothing can be created in it, even as root.
-    QDir(dir.path()).mkdir("gone");
-    QDir::setCurrent(dir.file("gone"));
-    QDir(dir.path()).rmdir("gone");
+    QDir(dir().path()).mkdir("gone");
+    QDir::setCurrent(dir().file("gone"));
+    QDir(dir().path()).rmdir("gone");
 
-    BoxRecorder boxes;
     Quillstack w;
-    QCOMPARE(boxes.titles(), (QStringList{"FAIL", "FAIL read start rec"}));
-    QCOMPARE(boxes.boxes()[0].text, QString("Fail conn not established"));
-    QCOMPARE(boxes.boxes()[1].text, QString("Fail cant open db"));
+    QCOMPARE(recorder().titles(), (QStringList{"FAIL", "FAIL read start rec"}));
+    QCOMPARE(recorder().boxes()[0].text, QString("Fail conn not established"));
+    QCOMPARE(recorder().boxes()[1].text, QString("Fail cant open db"));
     QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
-    QVERIFY(!QFile::exists(dir.file("gone/qskmain.db")));
+    QVERIFY(!QFile::exists(dir().file("gone/qskmain.db")));
 }
 
 void StartupTest::startShowsFirstBook()
 {
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        addBook(db, 12);
-        addBook(db, 5);
-        db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (5, 'Ann', 'PL', 'x', '1-3')");
+        QVERIFY(addBook(db, 12));
+        QVERIFY(addBook(db, 5));
+        QVERIFY(db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (5, 'Ann', 'PL', 'x', '1-3')"));
     }
-    BoxRecorder boxes;
     Quillstack w;
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
     QCOMPARE(w.RecAkt, 5);
     QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-5"));
     QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
@@ -161,38 +156,82 @@ void StartupTest::startShowsFirstBook()
     QCOMPARE(w.ui.tableWidget_BooksList->item(0, 0)->text(), QString("5"));
 }
 
+// Exit closes the window at once: nothing is asked, nothing is saved, and
+// the window is closed, not deleted.
 void StartupTest::exitClosesAtOnce()
 {
-    WorkDir dir;
-    BoxRecorder boxes;
-    Quillstack w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.ui.lineEdit_Tytul->setText("unsaved edit");
-    w.ui.actionKoniec->trigger();
-    QVERIFY(!w.isVisible());
-    QVERIFY(boxes.boxes().isEmpty());
-}
-
-void StartupTest::settingsAndHelpDoNothing()
-{
-    WorkDir dir;
-    makeCatalogue();
+    QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        addBook(db, 1);
+        QVERIFY(addBook(db, 1));
+    }
+    MessageTrap warnings;
+    QPointer<Quillstack> w = new Quillstack;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->ui.lineEdit_Tytul->setText("unsaved edit");
+    w->ui.actionKoniec->trigger();
+    QVERIFY(!w->isVisible());
+    QVERIFY(recorder().boxes().isEmpty());
+    CheckDb db;
+    QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = 1").toString(), QString("tytul-1"));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(w, "closing must not delete the window");
+    delete w;
+    QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
+}
+
+void StartupTest::settingsHelpAndExportDoNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Settings") << QStringLiteral("actionUstawienia");
+    QTest::newRow("Help") << QStringLiteral("actionPomoc");
+    // Export has a slot but no menu entry.
+    QTest::newRow("Export") << QString();
+}
+
+void StartupTest::settingsHelpAndExportDoNothing()
+{
+    QFETCH(QString, action);
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        QVERIFY(addBook(db, 1));
     }
     Quillstack w;
     w.show();
     w.ui.lineEdit_Tytul->setText("typed");
-    const QWidgetList before = QApplication::topLevelWidgets();
-    w.ui.actionUstawienia->trigger();
-    w.ui.actionPomoc->trigger();
-    w.ActionExport();
+    w.ui.textEdit_Opis->setPlainText("typed description");
+    w.ui.tabWidget->setCurrentIndex(2);
+
+    auto snapshot = [&w] {
+        QStringList state;
+        for (const QLineEdit *e : w.findChildren<QLineEdit *>())
+            state << e->objectName() + '=' + e->text();
+        state << w.ui.textEdit_Opis->toPlainText() << QString::number(w.ui.tabWidget->currentIndex())
+              << QString::number(w.ui.tableWidget_BooksList->rowCount()) << QString::number(w.RecAkt);
+        for (const QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                state << QString::fromLatin1(top->metaObject()->className()) + ' ' + top->objectName();
+        }
+        return state;
+    };
+    const QStringList before = snapshot();
+    const int topLevels = QApplication::topLevelWidgets().size();
+
+    if (action.isEmpty()) {
+        w.ActionExport();
+    } else {
+        QAction *a = w.findChild<QAction *>(action);
+        QVERIFY(a);
+        a->trigger();
+    }
     QCoreApplication::processEvents();
-    QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
-    QCOMPARE(w.RecAkt, 1);
+
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
+    QVERIFY(recorder().titles().isEmpty());
     CheckDb db;
     QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = 1").toString(), QString("tytul-1"));
 }

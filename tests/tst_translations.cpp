@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "about/about.h"
 #include "app/translators.h"
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"
@@ -18,7 +19,7 @@
 
 using namespace qstest;
 
-class TranslationsTest : public QObject
+class TranslationsTest : public TestCase
 {
     Q_OBJECT
 
@@ -50,7 +51,6 @@ void TranslationsTest::programTexts()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, expected);
-    WorkDir dir;
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr, locale);
 
@@ -69,18 +69,19 @@ void TranslationsTest::programTexts()
 
 void TranslationsTest::workingDirectoryFileWins()
 {
-    WorkDir dir;
-    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir.file("quillstack_pl_PL.qm")));
+    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir().file("quillstack_pl_PL.qm")));
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr, "pl_PL");
     QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory
     Quillstack w;
     QCOMPARE(w.ui.pushButton_NEW->text(), QString("Nowy z katalogu roboczego"));
+    // The web address takes the text pass like every other label.
+    About about;
+    QCOMPARE(about.ui.label_4->text(), QString("qsk.example/pl"));
 }
 
 void TranslationsTest::qtOwnTextsFollowTheLocale()
 {
-    WorkDir dir;
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr, "pl_PL");
     const QString dirPath = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
@@ -92,11 +93,10 @@ void TranslationsTest::qtOwnTextsFollowTheLocale()
 // Run by CTest a second time with LC_ALL=pl_PL.UTF-8.
 void TranslationsTest::systemLocaleNamesTheFiles()
 {
-    if (qEnvironmentVariableIsEmpty("QS_EXPECT_SYSTEM_LOCALE"))
+    if (qEnvironmentVariableIsEmpty("QUILLSTACK_EXPECT_SYSTEM_LOCALE"))
         QSKIP("needs the system locale set by the environment");
-    QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QS_EXPECT_SYSTEM_LOCALE"));
-    WorkDir dir;
-    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir.file("quillstack_pl_PL.qm")));
+    QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QUILLSTACK_EXPECT_SYSTEM_LOCALE"));
+    QVERIFY(QFile::copy(QStringLiteral(QS_OVERRIDE_QM), dir().file("quillstack_pl_PL.qm")));
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr);
     QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory

@@ -23,6 +23,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>qsk.example</source>
+        <translation>qsk.example</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

@@ -24,6 +24,15 @@ for f in /usr/bin/quillstack /usr/bin/quillstack-launcher; do
   grep -Eq "^-rwxr-xr-x .* \.$f\$" <<<"$listing" || fail "$f missing or not executable"
 done
 for f in applications/io.github.quillstack.Quillstack.desktop metainfo/io.github.quillstack.Quillstack.metainfo.xml \
-         icons/hicolor/scalable/apps/io.github.quillstack.Quillstack.svg; do
+         icons/hicolor/scalable/apps/io.github.quillstack.Quillstack.svg doc/quillstack/copyright; do
   grep -q " \./usr/share/$f\$" <<<"$listing" || fail "/usr/share/$f missing"
 done
+
+# The copyright file in Debian's machine-readable format: who holds the
+# copyright, under which licence, and a licence paragraph for that name.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quillstack/copyright)
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' <<<"$copyright" \
+  || fail "copyright is not in the machine-readable format"
+grep -Eq '^Copyright: .+' <<<"$copyright" || fail "copyright names no copyright holder"
+[ "$(grep -c '^License: GPL-3+$' <<<"$copyright")" -eq 2 ] || fail "copyright does not license the files GPL-3+ and explain it"
+grep -q '/usr/share/common-licenses/GPL-3' <<<"$copyright" || fail "copyright does not point to the licence text"

@@ -20,6 +20,9 @@ for f in "$desktop" "$metainfo" "$icon"; do
   [ -s "$f" ] || fail "${f#"$prefix"/} missing"
 done
 grep -q '<svg' "$icon" || fail "icon is not an SVG"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo lacks project_license GPL-3.0-or-later"
+copyright=$prefix/share/doc/quillstack/copyright
+[ -s "$copyright" ] || fail "share/doc/quillstack/copyright missing"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 # validate-tree also checks that the metainfo's launchable names an installed desktop entry.

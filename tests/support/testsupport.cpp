@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QRandomGenerator>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +46,14 @@ QStringList BoxRecorder::titles() const
     return t;
 }
 
+QString BoxRecorder::listed() const
+{
+    QStringList out;
+    for (const Box &b : m_boxes)
+        out << b.title + QStringLiteral(": ") + b.text;
+    return out.join(QStringLiteral("; "));
+}
+
 bool BoxRecorder::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Show)
@@ -53,13 +62,10 @@ bool BoxRecorder::eventFilter(QObject *watched, QEvent *event)
     if (!box)
         return false;
     Box b;
-    b.parent = box->parentWidget();
     b.parentAtShow = box->parentWidget();
     b.title = box->windowTitle();
     b.text = box->text();
     b.buttons = box->standardButtons();
-    if (box->defaultButton())
-        b.defaultButton = box->standardButton(box->defaultButton());
     m_boxes << b;
     // Close it from the box's own event loop, once it is running.
     QTimer::singleShot(0, box, [box] {
@@ -69,6 +75,46 @@ bool BoxRecorder::eventFilter(QObject *watched, QEvent *event)
             box->reject();
     });
     return false;
+}
+
+namespace {
+MessageTrap *s_activeTrap = nullptr;
+} // namespace
+
+MessageTrap::MessageTrap(Keep keep)
+    : m_keep(keep), m_outer(s_activeTrap)
+{
+    s_activeTrap = this;
+    m_previous = qInstallMessageHandler(&MessageTrap::handle);
+}
+
+MessageTrap::~MessageTrap()
+{
+    qInstallMessageHandler(m_previous);
+    s_activeTrap = m_outer;
+}
+
+void MessageTrap::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    MessageTrap *trap = s_activeTrap;
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (trap->m_keep == Everything || (type != QtDebugMsg && type != QtInfoMsg))
+        trap->m_messages << message;
+    else if (trap->m_previous)
+        trap->m_previous(type, context, message);
+}
+
+void TestCase::init()
+{
+    m_dir = std::make_unique<WorkDir>();
+    m_recorder = std::make_unique<BoxRecorder>();
+}
+
+void TestCase::cleanup()
+{
+    m_recorder.reset();
+    m_dir.reset();
 }
 
 CheckDb::CheckDb(const QString &file)
@@ -92,17 +138,16 @@ namespace {
 bool run(QSqlQuery &q, const QString &sql, const QVariantList &binds)
 {
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        qWarning("check query prepare failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return false;
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        ok = q.exec();
     }
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        qWarning("check query failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
+    if (!ok)
+        QTest::qFail(qPrintable(QStringLiteral("check query failed: %1: %2").arg(sql, q.lastError().text())),
+                     __FILE__, __LINE__);
+    return ok;
 }
 } // namespace
 
@@ -145,13 +190,18 @@ QStringList bookColumns()
             "INFO_Oprawa", "INFO_Ocena", "ISBN"};
 }
 
-void makeCatalogue(const QStringList &lines)
+bool makeCatalogue(const QStringList &lines)
 {
     CheckDb db;
-    for (const char *statement : CatalogSchema)
-        db.exec(QLatin1String(statement));
-    for (const QString &line : lines)
-        db.exec(line);
+    for (const char *statement : CatalogSchema) {
+        if (!db.exec(QLatin1String(statement)))
+            return false;
+    }
+    for (const QString &line : lines) {
+        if (!db.exec(line))
+            return false;
+    }
+    return true;
 }
 
 int addBook(CheckDb &db, int id, const QVariantMap &fields)
@@ -165,8 +215,14 @@ int addBook(CheckDb &db, int id, const QVariantMap &fields)
     QStringList marks;
     for (int i = 0; i < cols.size(); ++i)
         marks << QStringLiteral("?");
-    db.exec(QStringLiteral("INSERT INTO qskmain (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), values);
-    return id;
+    return db.exec(QStringLiteral("INSERT INTO qskmain (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), values)
+               ? id
+               : 0;
+}
+
+QStringList rowTables()
+{
+    return {QStringLiteral("qska"), QStringLiteral("qskp"), QStringLiteral("qskb")};
 }
 
 QStringList rowColumns(const QString &table)
@@ -188,9 +244,38 @@ int addRow(CheckDb &db, const QString &table, int bookId, const QStringList &tex
         values << (i < texts.size() ? texts[i] : QStringLiteral("%1 of %2").arg(cols[i]).arg(bookId));
         marks << QStringLiteral("?");
     }
-    db.exec(QStringLiteral("INSERT INTO %1 (id_m, %2) VALUES (%3)").arg(table, cols.join(", "), marks.join(", ")),
-            values);
+    if (!db.exec(QStringLiteral("INSERT INTO %1 (id_m, %2) VALUES (%3)").arg(table, cols.join(", "), marks.join(", ")),
+                 values))
+        return 0;
     return db.value(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+}
+
+namespace {
+bool addRows(CheckDb &db, const QString &table, int bookId, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!addRow(db, table, bookId))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+int addBookWithRows(CheckDb &db, int id, int rows)
+{
+    if (!addBook(db, id))
+        return 0;
+    for (const QString &table : rowTables()) {
+        if (!addRows(db, table, id, rows))
+            return 0;
+    }
+    return id;
+}
+
+bool addBooksWithLongLists(CheckDb &db, int id)
+{
+    return addBook(db, id) && addRows(db, QStringLiteral("qska"), id, 24) && addBook(db, id + 1)
+           && addRows(db, QStringLiteral("qskb"), id + 1, 36) && addRows(db, QStringLiteral("qskp"), id + 1, 3);
 }
 
 QStringList storedBook(CheckDb &db, int id)
@@ -251,6 +336,38 @@ QStringList rowTexts(const QTableWidget *table, int row)
         texts << (item ? item->text() : QString());
     }
     return texts;
+}
+
+void clickButton(const QWidget &window, const QString &name)
+{
+    child<QPushButton>(window, name)->click();
+}
+
+void clickCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, table->visualRect(index).center());
+}
+
+quint32 seedFrom(const char *variable)
+{
+    bool ok = false;
+    quint32 seed = qEnvironmentVariable(variable).toUInt(&ok);
+    if (!ok)
+        seed = QRandomGenerator::system()->generate();
+    qInfo("%s=%u", variable, seed);
+    return seed;
+}
+
+int countFrom(const char *variable, int otherwise)
+{
+    bool ok = false;
+    int count = qEnvironmentVariableIntValue(variable, &ok);
+    if (!ok || count <= 0)
+        count = otherwise;
+    qInfo("%s=%d", variable, count);
+    return count;
 }
 
 } // namespace qstest

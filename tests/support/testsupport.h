@@ -2,6 +2,7 @@
 #define QUILLSTACK_TESTSUPPORT_H
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
 #include <QList>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+
+#include <memory>
 
 class QTableWidget;
 
@@ -34,12 +37,10 @@ private:
 };
 
 struct Box {
-    QPointer<QWidget> parent;
     const QWidget *parentAtShow = nullptr;
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // Records every message box that is shown while it lives, and closes it at
@@ -51,6 +52,8 @@ public:
     ~BoxRecorder() override;
     const QList<Box> &boxes() const { return m_boxes; }
     QStringList titles() const;
+    // Every box as "title: text", for a failure message.
+    QString listed() const;
     void clear() { m_boxes.clear(); }
 
 protected:
@@ -60,8 +63,54 @@ private:
     QList<Box> m_boxes;
 };
 
+// Takes Qt's messages away from QtTest while it lives. By default it keeps
+// warnings and worse, which must never reach stderr, and passes the rest on;
+// with Everything it keeps every message and passes none on. The offscreen
+// platform's note that it cannot pass a window's size limits on is dropped:
+// it gives it for every such window, a real platform does not.
+class MessageTrap
+{
+public:
+    enum Keep { Warnings, Everything };
+    explicit MessageTrap(Keep keep = Warnings);
+    ~MessageTrap();
+    MessageTrap(const MessageTrap &) = delete;
+    MessageTrap &operator=(const MessageTrap &) = delete;
+
+    const QStringList &messages() const { return m_messages; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    Keep m_keep;
+    QStringList m_messages;
+    QtMessageHandler m_previous = nullptr;
+    MessageTrap *m_outer = nullptr;
+};
+
+// Base of the test classes whose every test function starts in a fresh
+// working directory with a recorder of message boxes.
+class TestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    // Valid from init() to cleanup().
+    WorkDir &dir() const { return *m_dir; }
+    BoxRecorder &recorder() const { return *m_recorder; }
+
+protected slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<WorkDir> m_dir;
+    std::unique_ptr<BoxRecorder> m_recorder;
+};
+
 // A separate, named connection to the catalogue in the working directory, so
 // tests read what is stored without touching the program's own connection.
+// A statement that fails fails the test that runs it.
 class CheckDb
 {
 public:
@@ -70,7 +119,7 @@ public:
     CheckDb(const CheckDb &) = delete;
     CheckDb &operator=(const CheckDb &) = delete;
 
-    // Runs a statement with positional bind values; fails the test on error.
+    // Runs a statement with positional bind values; false after a failure.
     bool exec(const QString &sql, const QVariantList &binds = {});
     // All rows of a query, each as a list of values.
     QList<QVariantList> rows(const QString &sql, const QVariantList &binds = {});
@@ -84,30 +133,40 @@ private:
 };
 
 // Creates the catalogue with its four tables in the working directory, then
-// runs each fixture line (plain SQL) in order.
-void makeCatalogue(const QStringList &lines = {});
+// runs each fixture line (plain SQL) in order. False after a failure.
+bool makeCatalogue(const QStringList &lines = {});
 
 // Inserts a book with the given id whose eighteen columns are "<column>-<id>",
-// overridden by `fields` (column name -> value). Returns the id.
+// overridden by `fields` (column name -> value). Returns the id, 0 after a failure.
 int addBook(CheckDb &db, int id, const QVariantMap &fields = {});
 
 // The eighteen text columns of a book, in form order.
 QStringList bookColumns();
 
+// The three tables of a book's lists: authors, editions, borrows.
+QStringList rowTables();
 // The text columns of the author ("qska"), edition ("qskp") and borrow ("qskb") tables.
 QStringList rowColumns(const QString &table);
-// Inserts a row of that table for the book and returns its id. Missing texts are
-// "<column> of <book>".
+// Inserts a row of that table for the book and returns its id, 0 after a
+// failure. Missing texts are "<column> of <book>".
 int addRow(CheckDb &db, const QString &table, int bookId, const QStringList &texts = {});
+// Inserts a book as addBook does with `rows` rows of addRow's texts in each of
+// its three lists. Returns the id, 0 after a failure.
+int addBookWithRows(CheckDb &db, int id, int rows = 1);
+
+// Books as a catalogue kept for years has them: `id` with 24 authors, and
+// `id` + 1 with 36 borrows and 3 editions, all with addRow's texts. False
+// after a failure.
+bool addBooksWithLongLists(CheckDb &db, int id);
 
 // The eighteen stored texts of a book, in form order; empty when it is not stored.
 QStringList storedBook(CheckDb &db, int id);
 
 // Object names of the main window's eighteen book fields, in form order.
 QStringList bookFieldNames();
-// The texts of the eighteen book fields of a main window, in form order.
 // The eighteen book fields of a main window, in form order.
 QList<QWidget *> bookFields(const QWidget &window);
+// The texts of the eighteen book fields of a main window, in form order.
 QStringList formValues(const QWidget &window);
 // Puts one text into each book field, as if typed.
 void fillForm(QWidget &window, const QStringList &values);
@@ -124,6 +183,37 @@ T *child(const QWidget &window, const QString &name)
         qFatal("no widget %s", qPrintable(name));
     return w;
 }
+
+// Clicks the push button of that object name.
+void clickButton(const QWidget &window, const QString &name);
+// Clicks a cell with the mouse, scrolled into view first.
+void clickCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The top-level windows of that class that are shown.
+template <typename T>
+QList<T *> openDialogs()
+{
+    QList<T *> open;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *t = qobject_cast<T *>(top); t && t->isVisible())
+            open << t;
+    }
+    return open;
+}
+
+// The shown top-level window of that class; nullptr when there is none.
+template <typename T>
+T *openDialog()
+{
+    const QList<T *> open = openDialogs<T>();
+    return open.isEmpty() ? nullptr : open.last();
+}
+
+// The seed the environment variable names, or a fresh one when it names none;
+// printed, so that a failing run can be repeated.
+quint32 seedFrom(const char *variable);
+// The positive count the environment variable names, or `otherwise`; printed.
+int countFrom(const char *variable, int otherwise);
 
 } // namespace qstest
 
