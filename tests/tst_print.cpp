@@ -100,16 +100,6 @@ void chooseEveryList(Drukuj &d, bool allBooks)
         list->setChecked(true);
 }
 
-QList<Drukuj *> openPrintDialogs()
-{
-    QList<Drukuj *> dialogs;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *d = qobject_cast<Drukuj *>(w); d && d->isVisible())
-            dialogs << d;
-    }
-    return dialogs;
-}
-
 } // namespace
 
 class PrintTest : public QObject
@@ -200,7 +190,7 @@ void PrintTest::cancelCloses()
     makeCatalogue();
     Quillstack w;
     w.ActionPrint();
-    const QList<Drukuj *> dialogs = openPrintDialogs();
+    const QList<Drukuj *> dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 1);
     QPointer<Drukuj> d = dialogs.first();
     QVERIFY(!d->parent());
@@ -282,13 +272,13 @@ void PrintTest::dialogsKeepTheirBooks()
     Quillstack w;
     QCOMPARE(w.RecAkt, 1);
     w.ActionPrint();
-    QList<Drukuj *> dialogs = openPrintDialogs();
+    QList<Drukuj *> dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 1);
     Drukuj *first = dialogs.first();
     w.BTN_NEXT_CLICKED();
     QCOMPARE(w.RecAkt, 2);
     w.ActionPrint();
-    dialogs = openPrintDialogs();
+    dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 2);
     dialogs.removeOne(first);
     Drukuj *second = dialogs.first();
