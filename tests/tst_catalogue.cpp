@@ -240,7 +240,7 @@ void CatalogueTest::rowReadFailure_data()
 void CatalogueTest::rowReadFailure()
 {
     QFETCH(int, failing);
-    const QStringList tables{"qska", "qskp", "qskb"};
+    const QStringList tables = rowTables();
     QVERIFY(makeBooks({1, 2}, true));
     Quillstack w;
     const QList<QTableWidget *> widgets{w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania,
@@ -420,7 +420,7 @@ void CatalogueTest::deleteRemovesOnlyItsRows()
     w.SetRecAkt("2");
     clickButton(w, "pushButton_DEL");
     CheckDb db;
-    for (const QString &table : QStringList{"qska", "qskp", "qskb"}) {
+    for (const QString &table : rowTables()) {
         QList<int> owners;
         for (const QVariantList &row : db.rows("SELECT id_m FROM " + table + " ORDER BY id"))
             owners << row[0].toInt();
@@ -482,7 +482,7 @@ void CatalogueTest::deleteWithoutRowTable_data()
     QTest::addColumn<QString>("missing");
     QTest::addColumn<QString>("refusing");  // a table whose rows will not go
     QTest::addColumn<bool>("deleted");
-    for (const char *table : {"qska", "qskp", "qskb"})
+    for (const QString &table : rowTables())
         QTest::newRow(qPrintable(QStringLiteral("no %1").arg(table))) << table << QString() << true;
     // Still one transaction: a list that cannot be emptied keeps the book and all its rows.
     QTest::newRow("no qska, borrows refuse") << "qska" << "qskb" << false;
@@ -512,7 +512,7 @@ void CatalogueTest::deleteWithoutRowTable()
     QCOMPARE(storedBook(db, 1), bookValues(1));
     QCOMPARE(storedBook(db, 3), bookValues(3));
     const QList<int> owners = deleted ? QList<int>{1, 3} : QList<int>{1, 2, 3};
-    for (const QString &table : QStringList{"qska", "qskp", "qskb"}) {
+    for (const QString &table : rowTables()) {
         if (table == missing)
             continue;
         QList<int> stored;
@@ -583,7 +583,7 @@ void CatalogueTest::pendingBookStoredFirst()
     QCOMPARE(listColumn(w, 0), (QStringList{"3", "7", "8"}));
     QCOMPARE(w.ui.lineEdit__RecNo->text(), recNo);
     QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("3"));
-    for (const QString &table : QStringList{"qska", "qskp", "qskb"})
+    for (const QString &table : rowTables())
         QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE id_m = 8").toInt(), table == newRowTable ? 1 : 0);
     QVERIFY(recorder().boxes().isEmpty());
 }

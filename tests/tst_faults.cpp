@@ -192,7 +192,7 @@ void FaultsTest::brokenCatalogue_data()
         "print: ",
     } << 0;
 
-    for (const QString table : {"qska", "qskp", "qskb"}) {
+    for (const QString &table : rowTables()) {
         const QString rowsRead = "FAIL read rec " + table + " qry {query to " + table + " failed}";
         QStringList expected{
             "start: " + rowsRead,
@@ -200,7 +200,7 @@ void FaultsTest::brokenCatalogue_data()
             "save: " + rowsRead,
             "new+save: " + rowsRead,
         };
-        for (const QString kind : {"qska", "qskp", "qskb"}) {
+        for (const QString &kind : rowTables()) {
             const QString name = kind == "qska" ? "author" : kind == "qskp" ? "edition" : "borrow";
             expected << name + " new: " + (kind == table ? "Fail new rec " + table + "{*} | " : QString()) + rowsRead;
         }

@@ -172,7 +172,7 @@ void RowsTest::deleteRow()
             ids << addRow(db, table, 1, {QStringLiteral("row %1").arg(i)});
             QVERIFY(ids.last());
         }
-        for (const char *other : {"qska", "qskp", "qskb"})
+        for (const QString &other : rowTables())
             if (table != other)
                 QVERIFY(addRow(db, other, 1));
     }

@@ -333,6 +333,8 @@ void TestSearch::largeCatalogue()
 #else
     const qint64 limit = 15000;
 #endif
+    // Printed, so a slow machine's margin shows before it runs out.
+    qInfo("search of 100000 books took %lld ms of %lld", elapsed, limit);
     QVERIFY2(elapsed < limit, qPrintable(QStringLiteral("search took %1 ms").arg(elapsed)));
 }
 

@@ -96,13 +96,19 @@ MessageTrap::~MessageTrap()
 
 void MessageTrap::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    MessageTrap *trap = s_activeTrap;
+    s_activeTrap->take(type, context, message);
+}
+
+void MessageTrap::take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
     if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
-    if (trap->m_keep == Everything || (type != QtDebugMsg && type != QtInfoMsg))
-        trap->m_messages << message;
-    else if (trap->m_previous)
-        trap->m_previous(type, context, message);
+    if (m_keep == Everything || (type != QtDebugMsg && type != QtInfoMsg))
+        m_messages << message;
+    else if (m_outer)
+        m_outer->take(type, context, message);
+    else if (m_previous)
+        m_previous(type, context, message);
 }
 
 void TestCase::init()

@@ -81,6 +81,8 @@ public:
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    // Keeps the message, or hands it to the trap it was set inside, or to Qt.
+    void take(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     Keep m_keep;
     QStringList m_messages;

@@ -29,6 +29,12 @@ QProcessEnvironment XServer::environment() const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // On X the program loads libraries, D-Bus and Mesa among them, whose leaks
+    // the suppressions name but which are built without frame pointers: their
+    // allocation stacks need the slow unwinder to be recognised.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!asan.isEmpty())
+        env.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":fast_unwind_on_malloc=0"));
     return env;
 }
 

@@ -17,7 +17,8 @@ public:
     bool isRunning() const { return !m_display.isEmpty(); }
     // The display name, such as ":5", for DISPLAY.
     QByteArray display() const { return m_display; }
-    // This process's environment, set to show windows on this server.
+    // This process's environment, set to show windows on this server, with
+    // full allocation stacks under AddressSanitizer.
     QProcessEnvironment environment() const;
 
 private:
