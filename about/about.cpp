@@ -1,7 +1,6 @@
 #include "about/about.h"
 
-About::About(QWidget *parent, Qt::WindowFlags f)
-    : QDialog(parent, f)
+About::About(QWidget *parent, Qt::WindowFlags f) : QDialog(parent, f)
 {
     ui.setupUi(this);
 }

@@ -32,7 +32,10 @@ public:
     }
     int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
     template <size_t N>
-    const char *pick(const char *const (&list)[N]) { return list[below(static_cast<int>(N))]; }
+    const char *pick(const char *const (&list)[N])
+    {
+        return list[below(static_cast<int>(N))];
+    }
 
 private:
     uint64_t m_state;
@@ -40,61 +43,83 @@ private:
 
 // No word below contains the search phrase, except those in TitleMarkers.
 const char *const TitleAdjectives[] = {
-    "Silent", "Hidden", "Last", "Forgotten", "Golden", "Broken", "Northern", "Secret", "Distant", "Quiet",
-    "Burning", "Lost", "Winter", "Summer", "Crimson", "Ancient", "Wandering", "Bitter", "Little", "Endless",
-    "Cold", "Wild", "Pale", "Iron", "Glass", "Stone", "Hollow", "Velvet", "Scarlet", "Midnight"};
-const char *const TitleNouns[] = {
-    "River", "Garden", "Kingdom", "Letters", "Harbour", "Orchard", "Lighthouse", "Mountain", "Station", "Library",
-    "Empire", "Window", "Forest", "Voyage", "Island", "Promise", "Shadow", "Tower", "Bridge", "Archive",
-    "Cathedral", "Journey", "Frontier", "Silence", "Machine", "Chronicle", "Village", "Meadow", "Storm", "Atlas"};
+    "Silent",  "Hidden", "Last",   "Forgotten", "Golden",  "Broken",  "Northern",  "Secret", "Distant", "Quiet",
+    "Burning", "Lost",   "Winter", "Summer",    "Crimson", "Ancient", "Wandering", "Bitter", "Little",  "Endless",
+    "Cold",    "Wild",   "Pale",   "Iron",      "Glass",   "Stone",   "Hollow",    "Velvet", "Scarlet", "Midnight"};
+const char *const TitleNouns[] = {"River",      "Garden",    "Kingdom",   "Letters", "Harbour",  "Orchard",
+                                  "Lighthouse", "Mountain",  "Station",   "Library", "Empire",   "Window",
+                                  "Forest",     "Voyage",    "Island",    "Promise", "Shadow",   "Tower",
+                                  "Bridge",     "Archive",   "Cathedral", "Journey", "Frontier", "Silence",
+                                  "Machine",    "Chronicle", "Village",   "Meadow",  "Storm",    "Atlas"};
 const char *const TitleTails[] = {
-    "", "", "", " of the North", " and Other Stories", ": A Novel", " in Kraków", " at Dawn", " of Łódź",
-    " Revisited", " for Beginners", ", Volume II", " and the Sea", " under Glass", " of Memory"};
+    "",          "",         "",           " of the North",  " and Other Stories", ": A Novel",    " in Kraków",
+    " at Dawn",  " of Łódź", " Revisited", " for Beginners", ", Volume II",        " and the Sea", " under Glass",
+    " of Memory"};
 const char *const TitleMarkers[] = {"Galaxy", "Oxygen", "Proxy", "Epoxy", "Xylophone", "Paradoxy"};
-const char *const Genres[] = {
-    "novel", "crime", "fantasy", "science fiction", "poetry", "biography", "history", "travel", "essay",
-    "reportage", "children's", "drama", "philosophy", "cookery", "thriller", "romance", "horror", "classic",
-    "short stories", "popular science"};
-const char *const Publishers[] = {
-    "Znak", "Wydawnictwo Literackie", "Czytelnik", "PIW", "Penguin Books", "Vintage", "Albatros", "Rebis",
-    "Prószyński i S-ka", "Marginesy", "Czarne", "W.A.B.", "Faber & Faber", "HarperCollins", "Nasza Księgarnia"};
+const char *const Genres[] = {"novel",      "crime",   "fantasy",    "science fiction", "poetry",
+                              "biography",  "history", "travel",     "essay",           "reportage",
+                              "children's", "drama",   "philosophy", "cookery",         "thriller",
+                              "romance",    "horror",  "classic",    "short stories",   "popular science"};
+const char *const Publishers[] = {"Znak",
+                                  "Wydawnictwo Literackie",
+                                  "Czytelnik",
+                                  "PIW",
+                                  "Penguin Books",
+                                  "Vintage",
+                                  "Albatros",
+                                  "Rebis",
+                                  "Prószyński i S-ka",
+                                  "Marginesy",
+                                  "Czarne",
+                                  "W.A.B.",
+                                  "Faber & Faber",
+                                  "HarperCollins",
+                                  "Nasza Księgarnia"};
 const char *const Languages[] = {"polski", "angielski", "niemiecki", "francuski", "czeski", "rosyjski", "hiszpański"};
-const char *const FirstNames[] = {
-    "Anna", "Piotr", "Katarzyna", "Michał", "Małgorzata", "Tomasz", "Agnieszka", "Paweł", "Joanna", "Łukasz",
-    "Zofia", "Krzysztof", "Ewa", "Jerzy", "Magdalena", "Grzegorz", "Barbara", "Andrzej", "Olga", "Stanisław"};
-const char *const LastNames[] = {
-    "Nowak", "Kowalski", "Wiśniewska", "Wójcik", "Kamińska", "Lewandowski", "Zieliński", "Szymańska", "Woźniak",
-    "Dąbrowski", "Kozłowska", "Jankowski", "Mazur", "Krawczyk", "Piotrowska", "Grabowski", "Pawlak", "Michalska"};
-const char *const Streets[] = {
-    "ul. Długa", "ul. Floriańska", "al. Jerozolimskie", "ul. Piotrkowska", "ul. Świętojańska", "ul. Mickiewicza",
-    "ul. Kościuszki", "pl. Solny", "ul. Zielona", "ul. Ogrodowa", "ul. Słoneczna", "ul. Lipowa"};
-const char *const Cities[] = {
-    "00-950 Warszawa", "31-019 Kraków", "90-001 Łódź", "50-101 Wrocław", "80-831 Gdańsk", "61-701 Poznań",
-    "81-301 Gdynia", "20-002 Lublin", "40-001 Katowice", "70-001 Szczecin"};
-const char *const Shops[] = {
-    "Księgarnia Pod Globusem", "Empik", "Antykwariat Rara Avis", "Matras", "Księgarnia Bonito", "Tania Książka",
-    "Antykwariat Lamus", "Księgarnia Hobbit", "Dom Książki", "Book Corner"};
+const char *const FirstNames[] = {"Anna",     "Piotr",     "Katarzyna", "Michał", "Małgorzata",
+                                  "Tomasz",   "Agnieszka", "Paweł",     "Joanna", "Łukasz",
+                                  "Zofia",    "Krzysztof", "Ewa",       "Jerzy",  "Magdalena",
+                                  "Grzegorz", "Barbara",   "Andrzej",   "Olga",   "Stanisław"};
+const char *const LastNames[] = {"Nowak",     "Kowalski",  "Wiśniewska", "Wójcik",    "Kamińska",  "Lewandowski",
+                                 "Zieliński", "Szymańska", "Woźniak",    "Dąbrowski", "Kozłowska", "Jankowski",
+                                 "Mazur",     "Krawczyk",  "Piotrowska", "Grabowski", "Pawlak",    "Michalska"};
+const char *const Streets[] = {"ul. Długa",        "ul. Floriańska",  "al. Jerozolimskie", "ul. Piotrkowska",
+                               "ul. Świętojańska", "ul. Mickiewicza", "ul. Kościuszki",    "pl. Solny",
+                               "ul. Zielona",      "ul. Ogrodowa",    "ul. Słoneczna",     "ul. Lipowa"};
+const char *const Cities[] = {"00-950 Warszawa", "31-019 Kraków",  "90-001 Łódź",   "50-101 Wrocław",
+                              "80-831 Gdańsk",   "61-701 Poznań",  "81-301 Gdynia", "20-002 Lublin",
+                              "40-001 Katowice", "70-001 Szczecin"};
+const char *const Shops[] = {"Księgarnia Pod Globusem",
+                             "Empik",
+                             "Antykwariat Rara Avis",
+                             "Matras",
+                             "Księgarnia Bonito",
+                             "Tania Książka",
+                             "Antykwariat Lamus",
+                             "Księgarnia Hobbit",
+                             "Dom Książki",
+                             "Book Corner"};
 const char *const Formats[] = {"A5", "B5", "125x195 mm", "145x205 mm", "165x235 mm", "kieszonkowy"};
 const char *const Bindings[] = {"twarda", "miękka", "miękka ze skrzydełkami", "płócienna", "zintegrowana"};
 const char *const Nations[] = {"polska", "angielska", "amerykańska", "niemiecka", "francuska", "czeska", "rosyjska"};
 const char *const Interests[] = {
-    "historia XIX wieku", "literatura faktu", "poezja współczesna", "kryminalistyka", "podróże", "filozofia",
-    "astronomia", "botanika", "muzyka dawna", "architektura"};
+    "historia XIX wieku", "literatura faktu", "poezja współczesna", "kryminalistyka", "podróże",
+    "filozofia",          "astronomia",       "botanika",           "muzyka dawna",   "architektura"};
 const char *const Countries[] = {"Polska", "Wielka Brytania", "USA", "Niemcy", "Francja", "Czechy", "Kanada"};
-const char *const Conditions[] = {"bardzo dobry", "dobry", "zagięty róg", "plama na okładce", "jak nowa", "podniszczona"};
-const char *const Sentences[] = {
-    "A story told across three generations of one family.",
-    "The narrator returns to the town of his childhood after forty years.",
-    "Bought at a second-hand market, with a dedication on the first page.",
-    "Rozdziały przeplatają się z listami bohaterki do siostry.",
-    "Won a national prize the year it appeared.",
-    "Some pages carry pencil notes by a previous owner.",
-    "A slow, careful book about memory and loss.",
-    "Akcja toczy się w latach trzydziestych na Pomorzu.",
-    "Includes maps, a chronology and an index of names.",
-    "Translated from the original with a new afterword.",
-    "The second half is far darker than the first.",
-    "Recommended by a friend; read twice."};
+const char *const Conditions[] = {"bardzo dobry",     "dobry",    "zagięty róg",
+                                  "plama na okładce", "jak nowa", "podniszczona"};
+const char *const Sentences[] = {"A story told across three generations of one family.",
+                                 "The narrator returns to the town of his childhood after forty years.",
+                                 "Bought at a second-hand market, with a dedication on the first page.",
+                                 "Rozdziały przeplatają się z listami bohaterki do siostry.",
+                                 "Won a national prize the year it appeared.",
+                                 "Some pages carry pencil notes by a previous owner.",
+                                 "A slow, careful book about memory and loss.",
+                                 "Akcja toczy się w latach trzydziestych na Pomorzu.",
+                                 "Includes maps, a chronology and an index of names.",
+                                 "Translated from the original with a new afterword.",
+                                 "The second half is far darker than the first.",
+                                 "Recommended by a friend; read twice."};
 
 void appendNumber(std::string &s, long v)
 {
@@ -204,10 +229,10 @@ bool generateCatalogue(const std::string &dir, int books, std::string &error, in
 
     // The program's own inserts.
     Statement book, author, edition, borrow;
-    for (auto [stmt, sql] : {std::pair{&book, CatalogSql::insertBook()},
-                             std::pair{&author, CatalogSql::insertRow(RowKind::Authors)},
-                             std::pair{&edition, CatalogSql::insertRow(RowKind::Editions)},
-                             std::pair{&borrow, CatalogSql::insertRow(RowKind::Borrows)}}) {
+    for (auto [stmt, sql] :
+         {std::pair{&book, CatalogSql::insertBook()}, std::pair{&author, CatalogSql::insertRow(RowKind::Authors)},
+          std::pair{&edition, CatalogSql::insertRow(RowKind::Editions)},
+          std::pair{&borrow, CatalogSql::insertRow(RowKind::Borrows)}}) {
         if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt->stmt, nullptr) != SQLITE_OK) {
             error = sqlite3_errmsg(db);
             return false;
@@ -277,8 +302,8 @@ bool generateCatalogue(const std::string &dir, int books, std::string &error, in
             return false;
         const bool longList = longListEvery > 0 && id % longListEvery == 0;
         for (int n = longList ? longListBorrows : 1; n > 0; --n) {
-            std::string b[5] = {person(rng), date(rng), rng.below(5) ? date(rng) : std::string(),
-                                rng.pick(Conditions), rng.pick(Conditions)};
+            std::string b[5] = {person(rng), date(rng), rng.below(5) ? date(rng) : std::string(), rng.pick(Conditions),
+                                rng.pick(Conditions)};
             if (!insert(db, borrow.stmt, {&b[0], &b[1], &b[2], &b[3], &b[4]}, id, error))
                 return false;
         }

@@ -138,8 +138,8 @@ struct Row {
     int size;
     QString operation;
     double ms;
-    double floorMs;     // < 0: no floor
-    QString target;     // empty: no target at this size
+    double floorMs; // < 0: no floor
+    QString target; // empty: no target at this size
     std::optional<bool> pass;
     QString note;
 };
@@ -312,8 +312,8 @@ std::optional<double> Bench::timePrint(const QString &what, int books, int longL
 {
     QTemporaryDir dir;
     std::string error;
-    if (!dir.isValid() || !bench::generateCatalogue(dir.path().toStdString(), books, error, longListEvery,
-                                                     longListBorrows)) {
+    if (!dir.isValid()
+        || !bench::generateCatalogue(dir.path().toStdString(), books, error, longListEvery, longListBorrows)) {
         warn(QStringLiteral("generating %1 failed: %2").arg(what, QString::fromStdString(error)));
         return std::nullopt;
     }
@@ -378,7 +378,7 @@ bool Bench::measurePrinting()
     const auto one = timePrint(QStringLiteral("one book with 200 borrows"), 1, 1, 200, false, m_options.reps);
     if (!one)
         return false;
-    Row row{1, QStringLiteral("print book, 200 borrows"), *one, -1, QStringLiteral("<= 1000 ms"), *one <= 1000,
+    Row row{1,        QStringLiteral("print book, 200 borrows"), *one, -1, QStringLiteral("<= 1000 ms"), *one <= 1000,
             QString()};
     m_rows.push_back(row);
     for (int size : {1000, ReportSize}) {
@@ -390,8 +390,13 @@ bool Bench::measurePrinting()
         if (!ms)
             return false;
         m_printMs[size] = *ms;
-        Row r{size, QStringLiteral("print all books"), *ms, -1, large ? QStringLiteral("<= 60000 ms") : QString(),
-              large ? std::optional<bool>(*ms <= 60000) : std::nullopt, QString()};
+        Row r{size,
+              QStringLiteral("print all books"),
+              *ms,
+              -1,
+              large ? QStringLiteral("<= 60000 ms") : QString(),
+              large ? std::optional<bool>(*ms <= 60000) : std::nullopt,
+              QString()};
         m_rows.push_back(r);
     }
     return true;
@@ -453,40 +458,43 @@ void Bench::print()
 {
     auto line = [](const QString &size, const QString &op, const QString &ms, const QString &floorMs,
                    const QString &ratio, const QString &target, const QString &result) {
-        std::fprintf(stdout, "%-8s %-24s %12s %12s %8s  %-22s %s\n", qPrintable(size), qPrintable(op),
-                     qPrintable(ms), qPrintable(floorMs), qPrintable(ratio), qPrintable(target), qPrintable(result));
+        std::fprintf(stdout, "%-8s %-24s %12s %12s %8s  %-22s %s\n", qPrintable(size), qPrintable(op), qPrintable(ms),
+                     qPrintable(floorMs), qPrintable(ratio), qPrintable(target), qPrintable(result));
     };
     auto num = [](double v) { return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', v < 10 ? 2 : 1); };
     std::fprintf(stdout, "\n");
     line(QStringLiteral("books"), QStringLiteral("operation"), QStringLiteral("median ms"), QStringLiteral("floor ms"),
          QStringLiteral("ratio"), QStringLiteral("target"), QStringLiteral("result"));
     for (const Row &r : m_rows) {
-        const QString ratio = r.ms < 0 || r.floorMs <= 0 ? QStringLiteral("-") : QString::number(r.ms / r.floorMs, 'f', 2) + QLatin1Char('x');
-        line(QString::number(r.size), r.operation, r.ms < 0 ? QStringLiteral("n/a") : num(r.ms), num(r.floorMs),
-             ratio, r.target, r.pass ? verdict(r.pass) : (r.note.isEmpty() ? QString() : QStringLiteral("n/a: ") + r.note));
+        const QString ratio = r.ms < 0 || r.floorMs <= 0 ? QStringLiteral("-")
+                                                         : QString::number(r.ms / r.floorMs, 'f', 2) + QLatin1Char('x');
+        line(QString::number(r.size), r.operation, r.ms < 0 ? QStringLiteral("n/a") : num(r.ms), num(r.floorMs), ratio,
+             r.target, r.pass ? verdict(r.pass) : (r.note.isEmpty() ? QString() : QStringLiteral("n/a: ") + r.note));
     }
 
     // The report must grow no faster than the catalogue, give or take.
     if (m_reportMs.count(1000) && m_reportMs.count(ReportSize)) {
         const double growth = m_reportMs[ReportSize] / m_reportMs[1000];
-        line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"), QString::number(growth, 'f', 2) + QLatin1Char('x'),
-             QString(), QString(), QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
+        line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"),
+             QString::number(growth, 'f', 2) + QLatin1Char('x'), QString(), QString(),
+             QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
     } else if (std::count(m_options.sizes.begin(), m_options.sizes.end(), 1000)
                && std::count(m_options.sizes.begin(), m_options.sizes.end(), ReportSize)) {
-        line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"), QStringLiteral("n/a"), QString(), QString(),
-             QStringLiteral("<= 12x for 10x books"), QStringLiteral("n/a: no report writer in this build"));
+        line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"), QStringLiteral("n/a"), QString(),
+             QString(), QStringLiteral("<= 12x for 10x books"), QStringLiteral("n/a: no report writer in this build"));
     }
 
     if (m_printMs.count(1000) && m_printMs.count(ReportSize)) {
         const double growth = m_printMs[ReportSize] / m_printMs[1000];
-        line(QStringLiteral("1k->10k"), QStringLiteral("print time growth"), QString::number(growth, 'f', 2) + QLatin1Char('x'),
-             QString(), QString(), QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
+        line(QStringLiteral("1k->10k"), QStringLiteral("print time growth"),
+             QString::number(growth, 'f', 2) + QLatin1Char('x'), QString(), QString(),
+             QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
     }
     if (m_printPeakKb >= 0) {
         const double mb = m_printPeakKb / 1024.0;
         line(QString::number(ReportSize), QStringLiteral("peak RSS while printing"),
-             QStringLiteral("+%1 MB").arg(mb, 0, 'f', 1), QString(), QString(), QStringLiteral("<= 200 MB above before"),
-             verdict(mb <= 200));
+             QStringLiteral("+%1 MB").arg(mb, 0, 'f', 1), QString(), QString(),
+             QStringLiteral("<= 200 MB above before"), verdict(mb <= 200));
     }
 
     std::fprintf(stdout, "\nresident memory after start-up (fresh process), empty catalogue: %s MB\n",
@@ -500,9 +508,8 @@ void Bench::print()
             pass = above <= 100;
         }
         line(QString::number(size), QStringLiteral("RSS after start-up"),
-             QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MB"),
-             QString(), above < 0 ? QStringLiteral("-") : QStringLiteral("+%1 MB").arg(above, 0, 'f', 1), target,
-             verdict(pass));
+             QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MB"), QString(),
+             above < 0 ? QStringLiteral("-") : QStringLiteral("+%1 MB").arg(above, 0, 'f', 1), target, verdict(pass));
     }
     std::fflush(stdout);
 }

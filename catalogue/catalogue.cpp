@@ -121,10 +121,11 @@ int Catalogue::nextId(int id)
     if (!isOpen())
         return 0;
     // Yields a row only when `id` is stored; past the last book it wraps to the first.
-    return scalar(m_db.database(),
-                  QStringLiteral("SELECT coalesce((SELECT min(id) FROM qskmain WHERE id > ?), (SELECT min(id) FROM qskmain)) "
-                                 "FROM qskmain WHERE id = ?"),
-                  {id, id});
+    return scalar(
+        m_db.database(),
+        QStringLiteral("SELECT coalesce((SELECT min(id) FROM qskmain WHERE id > ?), (SELECT min(id) FROM qskmain)) "
+                       "FROM qskmain WHERE id = ?"),
+        {id, id});
 }
 
 int Catalogue::prevId(int id)
@@ -132,9 +133,10 @@ int Catalogue::prevId(int id)
     if (!isOpen())
         return 0;
     // From the first book a move back stays on it.
-    return scalar(m_db.database(),
-                  QStringLiteral("SELECT coalesce((SELECT max(id) FROM qskmain WHERE id < ?), id) FROM qskmain WHERE id = ?"),
-                  {id, id});
+    return scalar(
+        m_db.database(),
+        QStringLiteral("SELECT coalesce((SELECT max(id) FROM qskmain WHERE id < ?), id) FROM qskmain WHERE id = ?"),
+        {id, id});
 }
 
 Result<std::optional<int>> Catalogue::firstId()

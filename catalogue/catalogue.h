@@ -39,14 +39,14 @@ struct TextRows {
 };
 
 struct RecordNumber {
-    int count = 0;        // books in the catalogue
-    bool stored = false;  // whether the book asked about is one of them
-    int position = 0;     // its 1-based place in id order, when it is
+    int count = 0;       // books in the catalogue
+    bool stored = false; // whether the book asked about is one of them
+    int position = 0;    // its 1-based place in id order, when it is
 };
 
 struct SearchHits {
-    QStringList ids;  // the book id of each hit, as decimal text
-    TextRows rows;    // title, original title, genre and publication date of each hit
+    QStringList ids; // the book id of each hit, as decimal text
+    TextRows rows;   // title, original title, genre and publication date of each hit
 };
 
 // One operation's span on the catalogue: the file is opened when a Catalogue

@@ -28,7 +28,8 @@ const CatalogColumns Book{BookColumns, BookColumnCount};
 template <typename Build>
 const QString &perKind(RowKind kind, Build build)
 {
-    static const std::array<QString, 3> built{build(rowKindInfo(RowKind::Authors)), build(rowKindInfo(RowKind::Editions)),
+    static const std::array<QString, 3> built{build(rowKindInfo(RowKind::Authors)),
+                                              build(rowKindInfo(RowKind::Editions)),
                                               build(rowKindInfo(RowKind::Borrows))};
     return built[static_cast<size_t>(kind)];
 }
@@ -66,7 +67,8 @@ const QString &reportBooks()
 {
     static const QString sql = QStringLiteral(
         "SELECT id, tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, WL_ImieNazw, "
-        "WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format,  INFO_Oprawa, INFO_Ocena, ISBN FROM qskmain");
+        "WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format,  INFO_Oprawa, INFO_Ocena, ISBN FROM "
+        "qskmain");
     return sql;
 }
 

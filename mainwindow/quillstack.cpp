@@ -50,11 +50,12 @@ QTableWidget *tableOf(const Ui_Quillstack &ui, RowKind kind)
 // The eighteen widgets of a book, in the order of BookColumns.
 QVector<QWidget *> bookWidgets(const Ui_Quillstack &ui)
 {
-    return {ui.lineEdit_Tytul, ui.lineEdit_TytulOryg, ui.lineEdit_Gatunek, ui.lineEdit_Count,
-            ui.lineEdit_DatePub, ui.lineEdit_Publisher, ui.lineEdit_PubLang, ui.textEdit_Opis,
-            ui.lineEdit_WL_Imienazw, ui.lineEdit_WL_Adres, ui.lineEdit_MZ_Nazwa, ui.lineEdit__MZ_Adres,
-            ui.lineEdit_MZ_WWW, ui.lineEdit_INFO_PageCount, ui.lineEdit_INFO_Format,
-            ui.lineEdit_INFO_Oprawa, ui.lineEdit_INFO_Cena, ui.lineEdit_ISBN};
+    return {ui.lineEdit_Tytul,       ui.lineEdit_TytulOryg,      ui.lineEdit_Gatunek,
+            ui.lineEdit_Count,       ui.lineEdit_DatePub,        ui.lineEdit_Publisher,
+            ui.lineEdit_PubLang,     ui.textEdit_Opis,           ui.lineEdit_WL_Imienazw,
+            ui.lineEdit_WL_Adres,    ui.lineEdit_MZ_Nazwa,       ui.lineEdit__MZ_Adres,
+            ui.lineEdit_MZ_WWW,      ui.lineEdit_INFO_PageCount, ui.lineEdit_INFO_Format,
+            ui.lineEdit_INFO_Oprawa, ui.lineEdit_INFO_Cena,      ui.lineEdit_ISBN};
 }
 
 QString fieldText(QWidget *w)
@@ -105,8 +106,7 @@ class LongTextDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *edit = qobject_cast<QLineEdit *>(editor))
@@ -117,8 +117,7 @@ public:
 
 } // namespace
 
-Quillstack::Quillstack(QWidget *parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
+Quillstack::Quillstack(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     ui.setupUi(this);
     for (QWidget *w : bookWidgets(ui)) {
@@ -472,15 +471,42 @@ void Quillstack::rowButton(RowStep step, RowKind kind)
     ReadRecAkt();
 }
 
-void Quillstack::BTN_A_NEW_CLICKED() { rowButton(RowStep::New, RowKind::Authors); }
-void Quillstack::BTN_A_DEL_CLICKED() { rowButton(RowStep::Delete, RowKind::Authors); }
-void Quillstack::BTN_A_SAVE_CLICKED() { rowButton(RowStep::Save, RowKind::Authors); }
-void Quillstack::BTN_W_NEW_CLICKED() { rowButton(RowStep::New, RowKind::Editions); }
-void Quillstack::BTN_W_DEL_CLICKED() { rowButton(RowStep::Delete, RowKind::Editions); }
-void Quillstack::BTN_W_SAVE_CLICKED() { rowButton(RowStep::Save, RowKind::Editions); }
-void Quillstack::BTN_B_NEW_CLICKED() { rowButton(RowStep::New, RowKind::Borrows); }
-void Quillstack::BTN_B_DEL_CLICKED() { rowButton(RowStep::Delete, RowKind::Borrows); }
-void Quillstack::BTN_B_SAVE_CLICKED() { rowButton(RowStep::Save, RowKind::Borrows); }
+void Quillstack::BTN_A_NEW_CLICKED()
+{
+    rowButton(RowStep::New, RowKind::Authors);
+}
+void Quillstack::BTN_A_DEL_CLICKED()
+{
+    rowButton(RowStep::Delete, RowKind::Authors);
+}
+void Quillstack::BTN_A_SAVE_CLICKED()
+{
+    rowButton(RowStep::Save, RowKind::Authors);
+}
+void Quillstack::BTN_W_NEW_CLICKED()
+{
+    rowButton(RowStep::New, RowKind::Editions);
+}
+void Quillstack::BTN_W_DEL_CLICKED()
+{
+    rowButton(RowStep::Delete, RowKind::Editions);
+}
+void Quillstack::BTN_W_SAVE_CLICKED()
+{
+    rowButton(RowStep::Save, RowKind::Editions);
+}
+void Quillstack::BTN_B_NEW_CLICKED()
+{
+    rowButton(RowStep::New, RowKind::Borrows);
+}
+void Quillstack::BTN_B_DEL_CLICKED()
+{
+    rowButton(RowStep::Delete, RowKind::Borrows);
+}
+void Quillstack::BTN_B_SAVE_CLICKED()
+{
+    rowButton(RowStep::Save, RowKind::Borrows);
+}
 
 // ---------------------------------------------------------------- menu
 
@@ -489,9 +515,15 @@ void Quillstack::ActionKoniec()
     close();
 }
 
-void Quillstack::ActionSettings() {}
-void Quillstack::ActionExport() {}
-void Quillstack::ActionHelp() {}
+void Quillstack::ActionSettings()
+{
+}
+void Quillstack::ActionExport()
+{
+}
+void Quillstack::ActionHelp()
+{
+}
 
 void Quillstack::ActionSearch()
 {

@@ -11,8 +11,7 @@
 #include "print/reportprinter.h"
 #include "print/reportslices.h"
 
-Drukuj::Drukuj(QWidget *parent, Qt::WindowFlags f, int recAkt)
-    : QDialog(parent, f)
+Drukuj::Drukuj(QWidget *parent, Qt::WindowFlags f, int recAkt) : QDialog(parent, f)
 {
     ui.setupUi(this);
     RecAkt = recAkt;

@@ -4,8 +4,7 @@
 #include <QProgressDialog>
 #include <QWidget>
 
-PrintProgress::PrintProgress(QWidget *over)
-    : m_over(over)
+PrintProgress::PrintProgress(QWidget *over) : m_over(over)
 {
     m_clock.start();
 }

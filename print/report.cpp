@@ -56,8 +56,7 @@ QString textAt(const QSqlQuery &q, int index)
 class RowGroup
 {
 public:
-    explicit RowGroup(CatalogColumns columns)
-        : m_columns(columns), m_index(columns.count, -1)
+    explicit RowGroup(CatalogColumns columns) : m_columns(columns), m_index(columns.count, -1)
     {
         m_labels.reserve(columns.count);
         for (const CatalogColumn &c : columns)
@@ -98,8 +97,7 @@ private:
 class SectionCursor
 {
 public:
-    SectionCursor(RowKind kind, QSqlDatabase &db)
-        : m_kind(kind), m_query(db), m_group(rowKindInfo(kind).textColumns)
+    SectionCursor(RowKind kind, QSqlDatabase &db) : m_kind(kind), m_query(db), m_group(rowKindInfo(kind).textColumns)
     {
         m_query.setForwardOnly(true);
         restart();
@@ -123,12 +121,12 @@ public:
         for (; m_onRow; m_onRow = m_query.next()) {
             const QVariant owner = m_query.value(m_bookIndex);
             if (owner.isNull())
-                continue;  // sorts first, belongs to no book
+                continue; // sorts first, belongs to no book
             if (owner.type() == QVariant::String || owner.type() == QVariant::ByteArray)
-                break;     // sorts after every number, belongs to no book
+                break; // sorts after every number, belongs to no book
             const double ownerId = owner.toDouble();
             if (ownerId < bookId)
-                continue;  // a book that does not exist
+                continue; // a book that does not exist
             if (ownerId > bookId)
                 break;
             m_group.write(out, m_query, SectionRowEnd);
@@ -253,8 +251,7 @@ void writeHead(QTextStream &out)
 
 } // namespace
 
-ReportWriter::ReportWriter(QTextStream &out, const ReportChoices &choices)
-    : m_out(out), m_choices(choices)
+ReportWriter::ReportWriter(QTextStream &out, const ReportChoices &choices) : m_out(out), m_choices(choices)
 {
 }
 

@@ -16,8 +16,11 @@ class PageSequence
 {
 public:
     PageSequence(QPrinter &printer, QPainter &painter, const PageGeometry &geometry)
-        : m_printer(printer), m_painter(painter), m_geometry(geometry),
-          m_from(qMax(1, printer.fromPage())), m_to(printer.toPage() > 0 ? printer.toPage() : std::numeric_limits<int>::max())
+        : m_printer(printer),
+          m_painter(painter),
+          m_geometry(geometry),
+          m_from(qMax(1, printer.fromPage())),
+          m_to(printer.toPage() > 0 ? printer.toPage() : std::numeric_limits<int>::max())
     {
     }
 
@@ -67,8 +70,7 @@ void useDefaultMargins(QPrinter &printer)
 
 } // namespace
 
-ReportPrinter::ReportPrinter(QPrinter &printer)
-    : m_printer(printer)
+ReportPrinter::ReportPrinter(QPrinter &printer) : m_printer(printer)
 {
 }
 

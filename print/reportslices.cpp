@@ -18,8 +18,7 @@ bool endsTagName(QChar c)
 
 } // namespace
 
-ReportSlices::ReportSlices(QTextStream &in, int sliceChars)
-    : m_in(in), m_sliceChars(sliceChars)
+ReportSlices::ReportSlices(QTextStream &in, int sliceChars) : m_in(in), m_sliceChars(sliceChars)
 {
 }
 
@@ -67,7 +66,7 @@ void ReportSlices::takeHead()
         }
         from = qMax(0, m_buffer.size() - 5);
         if (!readMore())
-            return;  // no body tag: nothing to repeat
+            return; // no body tag: nothing to repeat
     }
 }
 

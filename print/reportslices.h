@@ -32,13 +32,13 @@ private:
 
     QTextStream &m_in;
     const int m_sliceChars;
-    QString m_buffer;  // from where the next slice begins
+    QString m_buffer; // from where the next slice begins
     QString m_head;
-    int m_scan = 0;    // where scanning goes on in the buffer
+    int m_scan = 0; // where scanning goes on in the buffer
     int m_tableDepth = 0;
     int m_books = 0;
-    int m_sliceBooks = 0;      // begun in the slice being scanned
-    int m_nextSliceBooks = 0;  // begun at the heading it is cut before
+    int m_sliceBooks = 0;     // begun in the slice being scanned
+    int m_nextSliceBooks = 0; // begun at the heading it is cut before
     bool m_sliceHasHeading = false;
     bool m_firstSlice = true;
     bool m_headTaken = false;

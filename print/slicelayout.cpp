@@ -33,12 +33,11 @@ void insertSpacer(QTextDocument &doc, qreal height, qreal bottomMargin)
 } // namespace
 
 PageGeometry::PageGeometry(QPrinter &printer)
-    : body(0, 0, printer.width(), printer.height()),
-      margin(int((2 / 2.54) * printer.logicalDpiY()))
+    : body(0, 0, printer.width(), printer.height()), margin(int((2 / 2.54) * printer.logicalDpiY()))
 {
     const QFont font = QTextDocument().defaultFont();
-    pageNumberAt = QPointF(body.width() - margin, body.height() - margin + QFontMetrics(font, &printer).ascent() +
-                                                      5 * printer.logicalDpiY() / 72.0);
+    pageNumberAt = QPointF(body.width() - margin, body.height() - margin + QFontMetrics(font, &printer).ascent()
+                                                      + 5 * printer.logicalDpiY() / 72.0);
 }
 
 int PageGeometry::pageOf(qreal y) const
@@ -83,7 +82,9 @@ Continuation SliceLayout::continuation() const
 }
 
 SliceReader::SliceReader(QTextStream &in, qreal documentMargin, int sliceChars)
-    : m_in(in), m_documentMargin(documentMargin), m_owner(QThread::currentThread()),
+    : m_in(in),
+      m_documentMargin(documentMargin),
+      m_owner(QThread::currentThread()),
       m_thread(QThread::create([this, sliceChars] { read(sliceChars); }))
 {
     m_thread->start();

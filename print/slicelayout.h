@@ -30,14 +30,14 @@ struct PageGeometry {
 
 // Where the previous slice left off on its last page.
 struct Continuation {
-    qreal y = -1;            // page-relative end of its content; < 0: none
-    qreal bottomMargin = 0;  // of its last block
+    qreal y = -1;           // page-relative end of its content; < 0: none
+    qreal bottomMargin = 0; // of its last block
 };
 
 // A slice of the report read into a document, not laid out yet.
 struct ParsedSlice {
     std::unique_ptr<QTextDocument> doc;
-    int booksDone = 0;  // in the report up to the end of this slice
+    int booksDone = 0; // in the report up to the end of this slice
 };
 
 // One slice of the report laid out in pages, going on from where the

@@ -4,8 +4,7 @@
 #include "widgets/failurebox.h"
 #include "widgets/tablefill.h"
 
-Wyszukaj::Wyszukaj(QWidget *parent, Qt::WindowFlags f)
-    : QDialog(parent, f)
+Wyszukaj::Wyszukaj(QWidget *parent, Qt::WindowFlags f) : QDialog(parent, f)
 {
     ui.setupUi(this);
 }

@@ -32,12 +32,17 @@ void AboutTest::form_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("label") << "label" << "QLabel" << QRect(160, 12, 225, 33) << "Quillstack";
-    QTest::newRow("label_2") << "label_2" << "QLabel" << QRect(160, 52, 217, 16) << "© 2026 Quillstack developers";
-    QTest::newRow("label_3") << "label_3" << "QLabel" << QRect(160, 88, 285, 45)
+    QTest::newRow("label") << "label"
+                           << "QLabel" << QRect(160, 12, 225, 33) << "Quillstack";
+    QTest::newRow("label_2") << "label_2"
+                             << "QLabel" << QRect(160, 52, 217, 16) << "© 2026 Quillstack developers";
+    QTest::newRow("label_3") << "label_3"
+                             << "QLabel" << QRect(160, 88, 285, 45)
                              << "This program uses Qt 5 Library licensed under terms of GNU LGPL 2.1 License";
-    QTest::newRow("label_4") << "label_4" << "QLabel" << QRect(160, 72, 89, 16) << QString(Maker::WebAddress);
-    QTest::newRow("pushButton_OK") << "pushButton_OK" << "QPushButton" << QRect(236, 224, 75, 23) << "OK";
+    QTest::newRow("label_4") << "label_4"
+                             << "QLabel" << QRect(160, 72, 89, 16) << QString(Maker::WebAddress);
+    QTest::newRow("pushButton_OK") << "pushButton_OK"
+                                   << "QPushButton" << QRect(236, 224, 75, 23) << "OK";
 }
 
 void AboutTest::form()
@@ -52,8 +57,8 @@ void AboutTest::form()
     QCOMPARE(w->metaObject()->className(), qPrintable(className));
     QCOMPARE(w->parentWidget(), &about);
     QCOMPARE(w->geometry(), geometry);
-    const QString actual = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
-                                                     : static_cast<QPushButton *>(w)->text();
+    const QString actual =
+        qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text() : static_cast<QPushButton *>(w)->text();
     QCOMPARE(actual, text);
     QCOMPARE(w->styleSheet().isEmpty(), name != "label");
 }

@@ -46,8 +46,8 @@ QStringList types(CheckDb &db, int id)
     for (const QString &c : bookColumns())
         expr << QStringLiteral("typeof(%1)").arg(c);
     QStringList out;
-    for (const QVariant &v : db.rows(QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(expr.join(", ")), {id})
-                                 .value(0))
+    for (const QVariant &v :
+         db.rows(QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(expr.join(", ")), {id}).value(0))
         out << v.toString();
     return out;
 }
@@ -118,8 +118,8 @@ void CatalogueTest::navigation_data()
     QTest::newRow("first") << three << 12 << "pushButton_FIRST" << 3 << "1";
     QTest::newRow("last") << three << 3 << "pushButton_LAST" << 12 << "3";
     for (const char *button : {"pushButton_FIRST", "pushButton_PREV", "pushButton_NEXT", "pushButton_LAST"})
-        QTest::newRow(qPrintable(QStringLiteral("one book, %1").arg(button))) << QList<int>{5} << 5 << button << 5
-                                                                               << "1";
+        QTest::newRow(qPrintable(QStringLiteral("one book, %1").arg(button)))
+            << QList<int>{5} << 5 << button << 5 << "1";
 }
 
 void CatalogueTest::navigation()
@@ -193,7 +193,8 @@ void CatalogueTest::setRecAktToUnstoredBook()
     {
         CheckDb db;
         for (const char *table : {"qskmain", "qska", "qskp", "qskb"})
-            QVERIFY(db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 5").arg(table, table == QLatin1String("qskmain") ? "id" : "id_m")));
+            QVERIFY(db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 5")
+                                .arg(table, table == QLatin1String("qskmain") ? "id" : "id_m")));
     }
     QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
     w.SetRecAkt(id);
@@ -280,12 +281,16 @@ void CatalogueTest::operationFailure_data()
         << QStringList{}
         << QStringList{"CREATE TRIGGER no_update BEFORE UPDATE ON qskmain BEGIN SELECT RAISE(ABORT, 'read-only "
                        "shelf'); END"}
-        << false << "pushButton_NEXT" << "Fail REC qskmain SAVE" << "read-only shelf" << 7;
+        << false << "pushButton_NEXT"
+        << "Fail REC qskmain SAVE"
+        << "read-only shelf" << 7;
     QTest::newRow("insert of a new book fails")
         << QStringList{}
         << QStringList{"CREATE TRIGGER no_insert BEFORE INSERT ON qskmain BEGIN SELECT RAISE(ABORT, 'shelf is "
                        "full'); END"}
-        << true << "pushButton_SAVE" << "Fail Add new rec" << "shelf is full" << 7;
+        << true << "pushButton_SAVE"
+        << "Fail Add new rec"
+        << "shelf is full" << 7;
 }
 
 void CatalogueTest::operationFailure()
@@ -351,10 +356,10 @@ void CatalogueTest::roundTrip_data()
         {"1 MB description", QString(1 << 20, QLatin1Char('q')), false},
     };
     for (const auto &v : values) {
-        QTest::newRow(qPrintable(QStringLiteral("save, %1").arg(std::get<0>(v)))) << std::get<1>(v) << std::get<2>(v)
-                                                                                  << false;
-        QTest::newRow(qPrintable(QStringLiteral("move, %1").arg(std::get<0>(v)))) << std::get<1>(v) << std::get<2>(v)
-                                                                                  << true;
+        QTest::newRow(qPrintable(QStringLiteral("save, %1").arg(std::get<0>(v))))
+            << std::get<1>(v) << std::get<2>(v) << false;
+        QTest::newRow(qPrintable(QStringLiteral("move, %1").arg(std::get<0>(v))))
+            << std::get<1>(v) << std::get<2>(v) << true;
     }
 }
 
@@ -480,12 +485,13 @@ void CatalogueTest::deleteOnEmptyCatalogue()
 void CatalogueTest::deleteWithoutRowTable_data()
 {
     QTest::addColumn<QString>("missing");
-    QTest::addColumn<QString>("refusing");  // a table whose rows will not go
+    QTest::addColumn<QString>("refusing"); // a table whose rows will not go
     QTest::addColumn<bool>("deleted");
     for (const QString &table : rowTables())
         QTest::newRow(qPrintable(QStringLiteral("no %1").arg(table))) << table << QString() << true;
     // Still one transaction: a list that cannot be emptied keeps the book and all its rows.
-    QTest::newRow("no qska, borrows refuse") << "qska" << "qskb" << false;
+    QTest::newRow("no qska, borrows refuse") << "qska"
+                                             << "qskb" << false;
 }
 
 void CatalogueTest::deleteWithoutRowTable()
@@ -500,8 +506,9 @@ void CatalogueTest::deleteWithoutRowTable()
         CheckDb db;
         QVERIFY(db.exec("DROP TABLE " + missing));
         if (!refusing.isEmpty())
-            QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
-                                .arg(refusing)));
+            QVERIFY(
+                db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                            .arg(refusing)));
     }
     w.SetRecAkt("2");
     recorder().clear();
@@ -539,8 +546,8 @@ void CatalogueTest::pendingBookStoredFirst_data()
     QTest::newRow("last") << "pushButton_LAST" << 8 << "3" << QString();
     // The row buttons act on the stored book; a New adds its row to that book.
     const QList<QPair<QString, QString>> rowButtons{
-        {"pushButton_AUT_NOWY", "qska"}, {"pushButton_AUT_USUN", ""}, {"pushButton", ""},
-        {"pushButton_WYD_NOWY", "qskp"}, {"pushButton_WYD_USUN", ""}, {"pushButton_PUB_SAVE", ""},
+        {"pushButton_AUT_NOWY", "qska"},    {"pushButton_AUT_USUN", ""},    {"pushButton", ""},
+        {"pushButton_WYD_NOWY", "qskp"},    {"pushButton_WYD_USUN", ""},    {"pushButton_PUB_SAVE", ""},
         {"pushButton_BIBLIO_Nowy", "qskb"}, {"pushButton_BIBLIO_USUN", ""}, {"pushButton_B_SAVE", ""}};
     for (const auto &b : rowButtons)
         QTest::newRow(qPrintable(b.first)) << b.first << 8 << "3" << b.second;

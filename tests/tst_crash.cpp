@@ -85,9 +85,15 @@ int runSession(quint32 seed)
             journal.write(QStringLiteral("end edit %1 ").arg(id) + title);
         } else if (pick < 60) {
             switch (random.bounded(3)) {
-            case 0: w.BTN_A_NEW_CLICKED(); break;
-            case 1: w.BTN_W_NEW_CLICKED(); break;
-            default: w.BTN_B_NEW_CLICKED(); break;
+            case 0:
+                w.BTN_A_NEW_CLICKED();
+                break;
+            case 1:
+                w.BTN_W_NEW_CLICKED();
+                break;
+            default:
+                w.BTN_B_NEW_CLICKED();
+                break;
             }
             QTableWidget *table = rowTables[random.bounded(3)];
             if (table->rowCount() > 0 && table->item(0, 2))
@@ -98,9 +104,15 @@ int runSession(quint32 seed)
             if (rowTables[kind]->rowCount() > 0)
                 rowTables[kind]->selectRow(0);
             switch (kind) {
-            case 0: w.BTN_A_DEL_CLICKED(); break;
-            case 1: w.BTN_W_DEL_CLICKED(); break;
-            default: w.BTN_B_DEL_CLICKED(); break;
+            case 0:
+                w.BTN_A_DEL_CLICKED();
+                break;
+            case 1:
+                w.BTN_W_DEL_CLICKED();
+                break;
+            default:
+                w.BTN_B_DEL_CLICKED();
+                break;
             }
         } else {
             journal.write(QStringLiteral("begin delete %1 -").arg(id));
@@ -177,8 +189,11 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
         QCOMPARE(db.value("PRAGMA integrity_check").toString(), QString("ok"));
         QCOMPARE(fixtureRows(db), fixture);
         for (const char *t : ChildTables)
-            QVERIFY2(db.value(QStringLiteral("SELECT count(*) FROM %1 WHERE id_m NOT IN (SELECT id FROM qskmain)").arg(t)).toInt() == 0,
-                     qPrintable(QStringLiteral("round %1: rows of a deleted book left in %2").arg(round).arg(t)));
+            QVERIFY2(
+                db.value(QStringLiteral("SELECT count(*) FROM %1 WHERE id_m NOT IN (SELECT id FROM qskmain)").arg(t))
+                        .toInt()
+                    == 0,
+                qPrintable(QStringLiteral("round %1: rows of a deleted book left in %2").arg(round).arg(t)));
 
         // Replay this round's journal; only its last step can have been cut short.
         QFile journal(dir.file("journal.txt"));
@@ -223,8 +238,10 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
                 stored[id] = now.toString();
         }
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            QVERIFY2(title(it.key()) == it.value(),
-                     qPrintable(QStringLiteral("round %1: book %2 is not stored as %3").arg(round).arg(it.key()).arg(it.value())));
+            QVERIFY2(
+                title(it.key()) == it.value(),
+                qPrintable(
+                    QStringLiteral("round %1: book %2 is not stored as %3").arg(round).arg(it.key()).arg(it.value())));
     }
     qInfo("%d kills, %d books of the session stored, %d deletes completed", kills, int(stored.size()), deletesDone);
 }

@@ -89,7 +89,10 @@ QString shown(BoxRecorder &boxes, const QWidget *parent, const QString &errorFra
     return out.join(QStringLiteral(" | "));
 }
 
-QTableWidget *authors(Quillstack &w) { return w.ui.tableWidget_Autorzy; }
+QTableWidget *authors(Quillstack &w)
+{
+    return w.ui.tableWidget_Autorzy;
+}
 
 // Short waits on a locked file: the program's connection is the default one,
 // which CatalogDb reuses once it is registered, so the option set here applies
@@ -157,7 +160,7 @@ void FaultsTest::cleanup()
 void FaultsTest::brokenCatalogue_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("error");      // what the driver's error text says
+    QTest::addColumn<QString>("error");        // what the driver's error text says
     QTest::addColumn<QStringList>("expected"); // operation: its boxes
     QTest::addColumn<int>("deletedBook");      // the book Delete takes away with its rows, 0 for none
 
@@ -174,9 +177,12 @@ void FaultsTest::brokenCatalogue_data()
         "search: Fail Search index 0{*}",
         "print: ",
     };
-    QTest::newRow("garbage bytes") << "garbage" << "file is not a database" << noBook << 0;
-    QTest::newRow("zero bytes") << "empty" << "no such table: qskmain" << noBook << 0;
-    QTest::newRow("no qskmain") << "qskmain" << "no such table: qskmain" << noBook << 0;
+    QTest::newRow("garbage bytes") << "garbage"
+                                   << "file is not a database" << noBook << 0;
+    QTest::newRow("zero bytes") << "empty"
+                                << "no such table: qskmain" << noBook << 0;
+    QTest::newRow("no qskmain") << "qskmain"
+                                << "no such table: qskmain" << noBook << 0;
     // The rows loaded at start-up stay on screen, so every row button tries to store them.
     const QString rowsSaved = "Fail qska update{*} | Fail qskp update{*} | Fail qskb update{*} | " + qskmainRead;
     QTest::newRow("deleted while running") << "deleted" << "no such table: " << QStringList{
@@ -331,7 +337,7 @@ void FaultsTest::brokenCatalogue()
 void FaultsTest::lockedCatalogue_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::addColumn<int>("book");  // the book shown when the lock is taken
+    QTest::addColumn<int>("book"); // the book shown when the lock is taken
     QTest::addColumn<QString>("expected");
 
     const QString read = " | FAIL read rec qskmain qry {query to qskmain failed}";
@@ -425,19 +431,28 @@ void FaultsTest::lockedCatalogue()
 
 void FaultsTest::boxesLeaveTheFileFree_data()
 {
-    QTest::addColumn<QString>("fault");     // run on the catalogue after the window opened
+    QTest::addColumn<QString>("fault"); // run on the catalogue after the window opened
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QStringList>("titles"); // of the boxes the operation shows
 
-    QTest::newRow("tables created again") << "" << "create tables" << QStringList{"Fail", "Fail", "Fail", "Fail"};
-    QTest::newRow("first book") << "DROP TABLE qskmain" << "first" << QStringList{"FAIL read start rec"};
-    QTest::newRow("book read") << "DROP TABLE qskmain" << "read" << QStringList{"FAIL read rec qskmain qry "};
-    QTest::newRow("author read") << "DROP TABLE qska" << "read" << QStringList{"FAIL read rec qska qry "};
-    QTest::newRow("book save") << "DROP TABLE qskmain" << "save" << QStringList{"Fail REC qskmain SAVE"};
-    QTest::newRow("book insert") << "DROP TABLE qskmain" << "insert" << QStringList{"Fail Add new rec"};
-    QTest::newRow("edition insert") << "DROP TABLE qskp" << "new row" << QStringList{"Fail new rec qskp"};
-    QTest::newRow("row save") << "DROP TABLE qskb" << "save rows" << QStringList{"Fail qskb update"};
-    QTest::newRow("search") << "DROP TABLE qskmain" << "search" << QStringList{"Fail Search index 0"};
+    QTest::newRow("tables created again") << ""
+                                          << "create tables" << QStringList{"Fail", "Fail", "Fail", "Fail"};
+    QTest::newRow("first book") << "DROP TABLE qskmain"
+                                << "first" << QStringList{"FAIL read start rec"};
+    QTest::newRow("book read") << "DROP TABLE qskmain"
+                               << "read" << QStringList{"FAIL read rec qskmain qry "};
+    QTest::newRow("author read") << "DROP TABLE qska"
+                                 << "read" << QStringList{"FAIL read rec qska qry "};
+    QTest::newRow("book save") << "DROP TABLE qskmain"
+                               << "save" << QStringList{"Fail REC qskmain SAVE"};
+    QTest::newRow("book insert") << "DROP TABLE qskmain"
+                                 << "insert" << QStringList{"Fail Add new rec"};
+    QTest::newRow("edition insert") << "DROP TABLE qskp"
+                                    << "new row" << QStringList{"Fail new rec qskp"};
+    QTest::newRow("row save") << "DROP TABLE qskb"
+                              << "save rows" << QStringList{"Fail qskb update"};
+    QTest::newRow("search") << "DROP TABLE qskmain"
+                            << "search" << QStringList{"Fail Search index 0"};
 }
 
 // A failure box waits for the user in the middle of its operation, with the
@@ -466,7 +481,8 @@ void FaultsTest::boxesLeaveTheFileFree()
         {"insert", [&w] { w.AddNewRec(); }},
         {"new row", [&w] { w.NewRow(1, 1); }},
         {"save rows", [&w] { w.SaveRows(); }},
-        {"search", [&search] {
+        {"search",
+         [&search] {
              search.ui.lineEdit_SzFraza->setText("-");
              search.BTN_SEARCH_CLICKED();
          }},

@@ -45,10 +45,12 @@ const Values &storableValues()
         {"like wildcards", QStringLiteral("100% _under_ %_% [a-z]* ?")},
         {"nul inside", QStringLiteral("before") + QChar(0) + QStringLiteral("after")},
         {"nul alone", QString(QChar(0))},
-        {"right to left", QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u202eevil\u202c \u0645\u0631\u062d\u0628\u0627 123")},
+        {"right to left",
+         QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u202eevil\u202c \u0645\u0631\u062d\u0628\u0627 123")},
         {"emoji", QString::fromUtf8("\U0001F600 \U0001F44D\U0001F3FD \U0001F468\u200d\U0001F469\u200d\U0001F467 "
                                     "\U0001F1F5\U0001F1F1 \U0010FFFF \U0001FFFE")},
-        {"polish", QString::fromUtf8("Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144 \u0141\u00d3D\u0179")},
+        {"polish",
+         QString::fromUtf8("Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144 \u0141\u00d3D\u0179")},
         {"markup", QStringLiteral("<b>bold</b> &amp; <i>x</i> <!-- c --> <br>")},
         {"whitespace", QStringLiteral("  tab\there\nnext line\n  ")},
         {"combining and zero width", QString::fromUtf8("e\u0301 a\u200db \ufeff\u200b")},
@@ -130,7 +132,7 @@ QString editCell(QTableWidget *table, int row, int column, const QString &value)
 
 struct RowList {
     const char *table;
-    const char *column;   // the text column shown in `cell`
+    const char *column; // the text column shown in `cell`
     int cell;
     QTableWidget *Ui_Quillstack::*widget;
     QPushButton *Ui_Quillstack::*save;
@@ -218,8 +220,8 @@ void HostileTest::bookField_data()
     };
     for (const auto &v : storableValues()) {
         for (const auto &f : fields)
-            QTest::addRow("%s in %s", v.first, f.column) << v.second << f.widget << f.column
-                                                         << QString::fromUtf8(f.report);
+            QTest::addRow("%s in %s", v.first, f.column)
+                << v.second << f.widget << f.column << QString::fromUtf8(f.report);
     }
 }
 
@@ -273,7 +275,7 @@ void HostileTest::searchFindsIt()
     w.ActionSearch();
     QPointer<Wyszukaj> dialog = openDialog<Wyszukaj>();
     QVERIFY(dialog);
-    dialog->ui.comboBox_SzPole->setCurrentIndex(9);  // "Owner - Adress"
+    dialog->ui.comboBox_SzPole->setCurrentIndex(9); // "Owner - Adress"
     const QString phrase = type(dialog->ui.lineEdit_SzFraza, held);
     QVERIFY(held.startsWith(phrase));
     dialog->ui.pushButton_Search->click();
@@ -300,7 +302,7 @@ void HostileTest::rowCell()
     const QString rowId = table->item(1, 0)->text();
 
     const QString held = editCell(table, 1, rows.cell, value);
-    QCOMPARE(held, value);  // the cell editor has no length limit either
+    QCOMPARE(held, value); // the cell editor has no length limit either
     (w.ui.*rows.save)->click();
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(rows.column, rows.table);
     {

@@ -32,7 +32,7 @@ struct FormWidget {
     const char *className;
     const char *parent;
     QRect geometry;
-    const char *text;  // UTF-8
+    const char *text; // UTF-8
 };
 
 // Every widget of the form that has a geometry of its own, in creation order.
@@ -112,9 +112,8 @@ const QVector<FormWidget> &formWidgets()
     return widgets;
 }
 
-const QStringList RecordButtons = {"pushButton_FIRST", "pushButton_PREV", "pushButton_NEXT",
-                                   "pushButton_LAST", "pushButton_NEW", "pushButton_SAVE",
-                                   "pushButton_DEL"};
+const QStringList RecordButtons = {"pushButton_FIRST", "pushButton_PREV", "pushButton_NEXT", "pushButton_LAST",
+                                   "pushButton_NEW",   "pushButton_SAVE", "pushButton_DEL"};
 
 QString shownText(const QWidget *w)
 {
@@ -163,9 +162,10 @@ class TestMainWindowForm : public QObject
 
 private:
     std::unique_ptr<qstest::WorkDir> m_dir;
-    std::unique_ptr<Quillstack> m_window;  // never shown, so no layout moves anything
+    std::unique_ptr<Quillstack> m_window; // never shown, so no layout moves anything
 
-    template <class T> T *child(const QString &name) const
+    template <class T>
+    T *child(const QString &name) const
     {
         return m_window->findChild<T *>(name);
     }
@@ -213,8 +213,8 @@ void TestMainWindowForm::widgets_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     for (const FormWidget &w : formWidgets())
-        QTest::newRow(w.name) << QByteArray(w.className) << QString::fromLatin1(w.parent)
-                              << w.geometry << QString::fromUtf8(w.text);
+        QTest::newRow(w.name) << QByteArray(w.className) << QString::fromLatin1(w.parent) << w.geometry
+                              << QString::fromUtf8(w.text);
 }
 
 void TestMainWindowForm::widgets()
@@ -243,9 +243,8 @@ void TestMainWindowForm::widgets()
 // were created; widgets missing from or added to the form show up here too.
 void TestMainWindowForm::creationOrderIsFocusOrder()
 {
-    static const QSet<QByteArray> formClasses = {"QLabel", "QLineEdit", "QTextEdit", "QTabWidget",
-                                                 "QGroupBox", "QPushButton", "QTableWidget",
-                                                 "QMenuBar"};
+    static const QSet<QByteArray> formClasses = {"QLabel",    "QLineEdit",   "QTextEdit",    "QTabWidget",
+                                                 "QGroupBox", "QPushButton", "QTableWidget", "QMenuBar"};
     QStringList expected;
     for (const FormWidget &w : formWidgets())
         expected << QString::fromLatin1(w.name);
@@ -290,11 +289,9 @@ void TestMainWindowForm::menus_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("menubar") << QStringList{"menuPlik", "menuPomoc"} << QStringList{"File", "Help"};
-    QTest::newRow("menuPlik")
-        << QStringList{"actionWyszukaj", "actionUstawienia", "actionDrukuj", "actionKoniec"}
-        << QStringList{"Search", "Settings", "Print", "Exit"};
-    QTest::newRow("menuPomoc") << QStringList{"actionO_programie", "actionPomoc"}
-                               << QStringList{"About", "Help"};
+    QTest::newRow("menuPlik") << QStringList{"actionWyszukaj", "actionUstawienia", "actionDrukuj", "actionKoniec"}
+                              << QStringList{"Search", "Settings", "Print", "Exit"};
+    QTest::newRow("menuPomoc") << QStringList{"actionO_programie", "actionPomoc"} << QStringList{"About", "Help"};
 }
 
 void TestMainWindowForm::menus()
@@ -320,8 +317,8 @@ void TestMainWindowForm::menus()
     QStringList declared;
     for (const QAction *a : m_window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
         declared << a->objectName();
-    QCOMPARE(declared, (QStringList{"actionWyszukaj", "actionUstawienia", "actionKoniec",
-                                    "actionO_programie", "actionPomoc", "actionDrukuj"}));
+    QCOMPARE(declared, (QStringList{"actionWyszukaj", "actionUstawienia", "actionKoniec", "actionO_programie",
+                                    "actionPomoc", "actionDrukuj"}));
 }
 
 void TestMainWindowForm::tables_data()
@@ -340,24 +337,27 @@ void TestMainWindowForm::tables_data()
     QTest::addColumn<bool>("fixedSize");
     QTest::addColumn<QSize>("minimumSize");
 
-    QTest::newRow("tableWidget_Autorzy")
-        << QStringList{"ID", "IDM", "Name & Lastname", "Nationality", "Interests", "Chapters"}
-        << qtDefaultTriggers << int(View::ExtendedSelection) << false << true << true << true << 100
-        << false << QSize(0, 0);
-    QTest::newRow("tableWidget_Wydania")
-        << QStringList{"ID", "IDM", "Date Pub.", "Publisher", "Pub. Lang.", "Edition No.",
-                       "Edition Country"}
-        << qtDefaultTriggers << int(View::ExtendedSelection) << false << true << false << true << 100
-        << false << QSize(733, 0);
+    QTest::newRow("tableWidget_Autorzy") << QStringList{"ID",          "IDM",       "Name & Lastname",
+                                                        "Nationality", "Interests", "Chapters"}
+                                         << qtDefaultTriggers << int(View::ExtendedSelection) << false << true << true
+                                         << true << 100 << false << QSize(0, 0);
+    QTest::newRow("tableWidget_Wydania") << QStringList{"ID",         "IDM",         "Date Pub.",      "Publisher",
+                                                        "Pub. Lang.", "Edition No.", "Edition Country"}
+                                         << qtDefaultTriggers << int(View::ExtendedSelection) << false << true << false
+                                         << true << 100 << false << QSize(733, 0);
     QTest::newRow("tableWidget_BIBLIO_WypoIN")
-        << QStringList{"ID", "IDM", "Person", "Date borrowed", "Date of return",
-                       "Condition before borrowing", "Condition after return"}
-        << int(View::DoubleClicked | View::EditKeyPressed) << int(View::ExtendedSelection) << true
-        << false << false << true << 150 << true << QSize(0, 0);
+        << QStringList{"ID",
+                       "IDM",
+                       "Person",
+                       "Date borrowed",
+                       "Date of return",
+                       "Condition before borrowing",
+                       "Condition after return"}
+        << int(View::DoubleClicked | View::EditKeyPressed) << int(View::ExtendedSelection) << true << false << false
+        << true << 150 << true << QSize(0, 0);
     QTest::newRow("tableWidget_BooksList")
-        << QStringList{"ID", QStringLiteral("Tytuł"), "Gatunek", "Premiera"}
-        << int(View::NoEditTriggers) << int(View::SingleSelection) << true << false << false << false
-        << 65 << false << QSize(0, 0);
+        << QStringList{"ID", QStringLiteral("Tytuł"), "Gatunek", "Premiera"} << int(View::NoEditTriggers)
+        << int(View::SingleSelection) << true << false << false << false << 65 << false << QSize(0, 0);
 }
 
 void TestMainWindowForm::tables()
@@ -480,36 +480,30 @@ void TestMainWindowForm::connections_data()
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<QByteArray>("slot");
 
-    const struct { const char *sender, *slot; } clicks[] = {
-        {"pushButton_FIRST", "BTN_FIRST_CLICKED()"},
-        {"pushButton_PREV", "BTN_PREV_CLICKED()"},
-        {"pushButton_NEXT", "BTN_NEXT_CLICKED()"},
-        {"pushButton_LAST", "BTN_LAST_CLICKED()"},
-        {"pushButton_NEW", "BTN_NEW_CLICKED()"},
-        {"pushButton_SAVE", "BTN_SAVE_CLICKED()"},
-        {"pushButton_DEL", "BTN_DEL_CLICKED()"},
-        {"pushButton_AUT_NOWY", "BTN_A_NEW_CLICKED()"},
-        {"pushButton_AUT_USUN", "BTN_A_DEL_CLICKED()"},
-        {"pushButton", "BTN_A_SAVE_CLICKED()"},
-        {"pushButton_WYD_NOWY", "BTN_W_NEW_CLICKED()"},
-        {"pushButton_WYD_USUN", "BTN_W_DEL_CLICKED()"},
-        {"pushButton_PUB_SAVE", "BTN_W_SAVE_CLICKED()"},
-        {"pushButton_BIBLIO_Nowy", "BTN_B_NEW_CLICKED()"},
-        {"pushButton_BIBLIO_USUN", "BTN_B_DEL_CLICKED()"},
-        {"pushButton_B_SAVE", "BTN_B_SAVE_CLICKED()"},
+    const struct {
+        const char *sender, *slot;
+    } clicks[] = {
+        {"pushButton_FIRST", "BTN_FIRST_CLICKED()"},       {"pushButton_PREV", "BTN_PREV_CLICKED()"},
+        {"pushButton_NEXT", "BTN_NEXT_CLICKED()"},         {"pushButton_LAST", "BTN_LAST_CLICKED()"},
+        {"pushButton_NEW", "BTN_NEW_CLICKED()"},           {"pushButton_SAVE", "BTN_SAVE_CLICKED()"},
+        {"pushButton_DEL", "BTN_DEL_CLICKED()"},           {"pushButton_AUT_NOWY", "BTN_A_NEW_CLICKED()"},
+        {"pushButton_AUT_USUN", "BTN_A_DEL_CLICKED()"},    {"pushButton", "BTN_A_SAVE_CLICKED()"},
+        {"pushButton_WYD_NOWY", "BTN_W_NEW_CLICKED()"},    {"pushButton_WYD_USUN", "BTN_W_DEL_CLICKED()"},
+        {"pushButton_PUB_SAVE", "BTN_W_SAVE_CLICKED()"},   {"pushButton_BIBLIO_Nowy", "BTN_B_NEW_CLICKED()"},
+        {"pushButton_BIBLIO_USUN", "BTN_B_DEL_CLICKED()"}, {"pushButton_B_SAVE", "BTN_B_SAVE_CLICKED()"},
     };
     for (const auto &c : clicks)
-        QTest::newRow(c.sender) << QString::fromLatin1(c.sender) << QByteArray("clicked()")
-                                << QByteArray(c.slot);
+        QTest::newRow(c.sender) << QString::fromLatin1(c.sender) << QByteArray("clicked()") << QByteArray(c.slot);
 
-    const struct { const char *sender, *slot; } triggers[] = {
-        {"actionKoniec", "ActionKoniec()"},       {"actionUstawienia", "ActionSettings()"},
-        {"actionWyszukaj", "ActionSearch()"},     {"actionDrukuj", "ActionPrint()"},
-        {"actionPomoc", "ActionHelp()"},          {"actionO_programie", "ActionAbout()"},
+    const struct {
+        const char *sender, *slot;
+    } triggers[] = {
+        {"actionKoniec", "ActionKoniec()"},   {"actionUstawienia", "ActionSettings()"},
+        {"actionWyszukaj", "ActionSearch()"}, {"actionDrukuj", "ActionPrint()"},
+        {"actionPomoc", "ActionHelp()"},      {"actionO_programie", "ActionAbout()"},
     };
     for (const auto &t : triggers)
-        QTest::newRow(t.sender) << QString::fromLatin1(t.sender) << QByteArray("triggered()")
-                                << QByteArray(t.slot);
+        QTest::newRow(t.sender) << QString::fromLatin1(t.sender) << QByteArray("triggered()") << QByteArray(t.slot);
 
     QTest::newRow("tableWidget_BooksList")
         << QStringLiteral("tableWidget_BooksList") << QByteArray("itemClicked(QTableWidgetItem*)")
@@ -549,8 +543,7 @@ void TestMainWindowForm::exportIsConnectedToNothing()
     QList<QObject *> objects = m_window->findChildren<QObject *>();
     objects << m_window.get();
     for (QObject *o : objects)
-        QVERIFY2(!QObject::disconnect(o, QMetaMethod(), m_window.get(), exportSlot),
-                 qPrintable(o->objectName()));
+        QVERIFY2(!QObject::disconnect(o, QMetaMethod(), m_window.get(), exportSlot), qPrintable(o->objectName()));
 }
 
 QTEST_MAIN(TestMainWindowForm)

@@ -146,8 +146,7 @@ void MemcheckTest::dialogsOpenedAndClosedManyTimes()
         app.start("valgrind", {"--error-exitcode=1", "--errors-for-leak-kinds=definite", "--leak-check=full",
                                "--show-leak-kinds=definite", "--num-callers=40",
                                // A forked helper that runs another program is not this program.
-                               "--child-silent-after-fork=yes", "--suppressions=" + supp,
-                               "--log-file=" + log, exe});
+                               "--child-silent-after-fork=yes", "--suppressions=" + supp, "--log-file=" + log, exe});
     QVERIFY(app.waitForStarted());
 
     Display *dpy = XOpenDisplay(display.constData());

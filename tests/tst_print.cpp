@@ -30,7 +30,8 @@ namespace {
 QString pdfText(const QString &pdf)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
@@ -50,8 +51,10 @@ QList<QStringList> pdfWords(const QString &pdf)
         QStringList words;
         for (auto it = word.globalMatch(page); it.hasNext();) {
             const auto m = it.next();
-            words << QStringLiteral("%1@%2,%3").arg(m.captured(3)).arg(m.captured(1).toDouble(), 0, 'f', 1).arg(
-                         m.captured(2).toDouble(), 0, 'f', 1);
+            words << QStringLiteral("%1@%2,%3")
+                         .arg(m.captured(3))
+                         .arg(m.captured(1).toDouble(), 0, 'f', 1)
+                         .arg(m.captured(2).toDouble(), 0, 'f', 1);
         }
         pages << words;
     }
@@ -129,17 +132,26 @@ void PrintTest::form_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("groupBox") << "QGroupBox" << "Drukuj" << QRect(12, 12, 389, 80)
-                              << "Select how many book records to print";
-    QTest::newRow("radioButton_ALL") << "QRadioButton" << "groupBox" << QRect(24, 28, 82, 17) << "All";
-    QTest::newRow("radioButton_CUR") << "QRadioButton" << "groupBox" << QRect(260, 28, 101, 17) << "Current record";
-    QTest::newRow("groupBox_2") << "QGroupBox" << "Drukuj" << QRect(12, 100, 389, 113) << "Select what data to print";
-    QTest::newRow("checkBox_BASIC") << "QCheckBox" << "groupBox_2" << QRect(12, 28, 317, 17) << "Basic information";
-    QTest::newRow("checkBox_BORROWS") << "QCheckBox" << "groupBox_2" << QRect(12, 48, 109, 17) << "Borrows register";
-    QTest::newRow("checkBox_AUTHORS") << "QCheckBox" << "groupBox_2" << QRect(12, 68, 70, 17) << "Authors";
-    QTest::newRow("checkBox_PUBS") << "QCheckBox" << "groupBox_2" << QRect(12, 88, 77, 17) << "Publishings";
-    QTest::newRow("pushButton_CANCEL") << "QPushButton" << "Drukuj" << QRect(324, 220, 75, 23) << "Cancel";
-    QTest::newRow("pushButton_PRINT") << "QPushButton" << "Drukuj" << QRect(244, 220, 75, 23) << "Print";
+    QTest::newRow("groupBox") << "QGroupBox"
+                              << "Drukuj" << QRect(12, 12, 389, 80) << "Select how many book records to print";
+    QTest::newRow("radioButton_ALL") << "QRadioButton"
+                                     << "groupBox" << QRect(24, 28, 82, 17) << "All";
+    QTest::newRow("radioButton_CUR") << "QRadioButton"
+                                     << "groupBox" << QRect(260, 28, 101, 17) << "Current record";
+    QTest::newRow("groupBox_2") << "QGroupBox"
+                                << "Drukuj" << QRect(12, 100, 389, 113) << "Select what data to print";
+    QTest::newRow("checkBox_BASIC") << "QCheckBox"
+                                    << "groupBox_2" << QRect(12, 28, 317, 17) << "Basic information";
+    QTest::newRow("checkBox_BORROWS") << "QCheckBox"
+                                      << "groupBox_2" << QRect(12, 48, 109, 17) << "Borrows register";
+    QTest::newRow("checkBox_AUTHORS") << "QCheckBox"
+                                      << "groupBox_2" << QRect(12, 68, 70, 17) << "Authors";
+    QTest::newRow("checkBox_PUBS") << "QCheckBox"
+                                   << "groupBox_2" << QRect(12, 88, 77, 17) << "Publishings";
+    QTest::newRow("pushButton_CANCEL") << "QPushButton"
+                                       << "Drukuj" << QRect(324, 220, 75, 23) << "Cancel";
+    QTest::newRow("pushButton_PRINT") << "QPushButton"
+                                      << "Drukuj" << QRect(244, 220, 75, 23) << "Print";
 }
 
 void PrintTest::form()
@@ -226,9 +238,9 @@ void PrintTest::printsToPdf()
     // A short print shows no progress.
     QCOMPARE(printing.progressShown(), 0);
     const QString text = pdfText(dir.file("report.pdf"));
-    for (const char *expected : {"Lalka i inne", "Oryginalny tytuł tytul_oryg-1", "Ilość ilosc-1",
-                                 "Ocena książki 35 zł", "ISBN ISBN-1", "Autorzy", "Imie i Nazwisko Bolesław Prus",
-                                 "Narodowość polska", "Bibliotekarz", "Osoba wypożyczająca Anna"})
+    for (const char *expected :
+         {"Lalka i inne", "Oryginalny tytuł tytul_oryg-1", "Ilość ilosc-1", "Ocena książki 35 zł", "ISBN ISBN-1",
+          "Autorzy", "Imie i Nazwisko Bolesław Prus", "Narodowość polska", "Bibliotekarz", "Osoba wypożyczająca Anna"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(expected + QString(" in: ") + text));
     QVERIFY(!text.contains("<b>"));
     // The title in the head names the document; it is not printed.
@@ -306,13 +318,18 @@ void PrintTest::printsLongReports_data()
     QTest::addColumn<QString>("scope");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("a book with 40 borrows")
-        << 1 << 40 << "current" << QStringList{"tytul-1", "ISBN ISBN-1", "Osoba wypożyczająca borrower 1 of 1",
-                                                "Osoba wypożyczająca borrower 40 of 1", "Stan po oddaniu stan_odd of 1"};
+        << 1 << 40 << "current"
+        << QStringList{"tytul-1", "ISBN ISBN-1", "Osoba wypożyczająca borrower 1 of 1",
+                       "Osoba wypożyczająca borrower 40 of 1", "Stan po oddaniu stan_odd of 1"};
     QTest::newRow("all of 30 books, 3 rows per list")
-        << 30 << 3 << "all"
-        << QStringList{"tytul-1", "Gatunek gatunek-1", "Imie i Nazwisko imie_nazw of 1", "Kraj Wydania kraj_wyd of 1",
-                       "tytul-30", "ISBN ISBN-30", "Osoba wypożyczająca borrower 3 of 30",
-                       "Stan po oddaniu stan_odd of 30"};
+        << 30 << 3 << "all" << QStringList{"tytul-1",
+                                           "Gatunek gatunek-1",
+                                           "Imie i Nazwisko imie_nazw of 1",
+                                           "Kraj Wydania kraj_wyd of 1",
+                                           "tytul-30",
+                                           "ISBN ISBN-30",
+                                           "Osoba wypożyczająca borrower 3 of 30",
+                                           "Stan po oddaniu stan_odd of 30"};
 }
 
 void PrintTest::printsLongReports()
@@ -388,10 +405,11 @@ void PrintTest::slicesPrintLikeOneDocument()
     int calls = 0;
     QPrinter slicedPrinter(QPrinter::ScreenResolution);
     slicedPrinter.setFromTo(fromPage, toPage);
-    const auto outcome = ReportPrinter(*pdfPrinter(slicedPrinter, dir.file("sliced.pdf"))).print(again, 12, [&](int, int) {
-        ++calls;
-        return true;
-    });
+    const auto outcome =
+        ReportPrinter(*pdfPrinter(slicedPrinter, dir.file("sliced.pdf"))).print(again, 12, [&](int, int) {
+            ++calls;
+            return true;
+        });
     ReportPrinter::sliceChars = savedSliceChars;
     QCOMPARE(outcome, ReportPrinter::Printed);
     QVERIFY2(calls > 4, "the report was not cut into slices");
@@ -400,7 +418,8 @@ void PrintTest::slicesPrintLikeOneDocument()
     const QList<QStringList> printed = pdfWords(dir.file("sliced.pdf"));
     QVERIFY(expected.size() >= 3);
     // Qt may end with a page that holds nothing but its number.
-    QVERIFY(printed.size() == expected.size() || (printed.size() == expected.size() - 1 && expected.last().size() == 1));
+    QVERIFY(printed.size() == expected.size()
+            || (printed.size() == expected.size() - 1 && expected.last().size() == 1));
     for (int page = 0; page < printed.size(); ++page)
         QCOMPARE(printed[page], expected[page]);
 }
@@ -447,7 +466,8 @@ void PrintTest::slicing_data()
     const QString book1 = "<h1>One</h1><table ><tr><td>a</td></tr></table >";
     const QString book2 = "<h1>Two</h1><table ><tr><td>b</td></tr></table >";
     const QString authors = "<h1>Autorzy</h1><table ><tr><td>c</td></tr></table>";
-    QTest::newRow("one slice when long enough") << head + book1 + book2 << 1000 << QStringList{head + book1 + book2} << 2;
+    QTest::newRow("one slice when long enough")
+        << head + book1 + book2 << 1000 << QStringList{head + book1 + book2} << 2;
     QTest::newRow("a slice per heading, the head repeated")
         << head + "\n" + book1 + authors + book2 + "</body></html>" << 1
         << QStringList{head + "\n" + book1, head + authors, head + book2 + "</body></html>"} << 2;
@@ -455,21 +475,24 @@ void PrintTest::slicing_data()
         << head + "<h1>One</h1><table ><tr><td><h1>x</h1></td></tr></TABLE >" + book2 << 1
         << QStringList{head + "<h1>One</h1><table ><tr><td><h1>x</h1></td></tr></TABLE >", head + book2} << 2;
     QTest::newRow("not before a heading in a comment")
-        << head + book1 + "<!-- <h1>x</h1> -->" + book2 << 1 << QStringList{head + book1 + "<!-- <h1>x</h1> -->", head + book2}
-        << 2;
+        << head + book1 + "<!-- <h1>x</h1> -->" + book2 << 1
+        << QStringList{head + book1 + "<!-- <h1>x</h1> -->", head + book2} << 2;
     QTest::newRow("a stray closing tag opens nothing")
-        << head + "<h1>One</table></table>" + book2 << 1 << QStringList{head + "<h1>One</table></table>", head + book2} << 2;
+        << head + "<h1>One</table></table>" + book2 << 1 << QStringList{head + "<h1>One</table></table>", head + book2}
+        << 2;
     QTest::newRow("tables that look alike are not tables")
-        << head + "<h1>One <tablet> <table2>" + book2 << 1 << QStringList{head + "<h1>One <tablet> <table2>", head + book2} << 2;
+        << head + "<h1>One <tablet> <table2>" + book2 << 1
+        << QStringList{head + "<h1>One <tablet> <table2>", head + book2} << 2;
     QTest::newRow("no body, no head") << book1 + book2 << 1 << QStringList{book1, book2} << 2;
-    QTest::newRow("nothing after the head") << head + "</body></html>" << 1 << QStringList{head + "</body></html>"} << 0;
+    QTest::newRow("nothing after the head")
+        << head + "</body></html>" << 1 << QStringList{head + "</body></html>"} << 0;
     QTest::newRow("empty") << QString() << 1 << QStringList{} << 0;
     // Far longer than what is read at a time, with cuts falling anywhere in it.
     QString longReport = head;
     QStringList longSlices;
     for (int n = 0; n < 300; ++n) {
-        const QString book = QStringLiteral("<h1>Book %1</h1><table ><tr><td>").arg(n) + QString(n * 7 % 1000, 'x') +
-                             "</td></tr></table >";
+        const QString book = QStringLiteral("<h1>Book %1</h1><table ><tr><td>").arg(n) + QString(n * 7 % 1000, 'x')
+                             + "</td></tr></table >";
         longReport += book;
         longSlices << head + book;
     }

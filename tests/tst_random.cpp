@@ -36,7 +36,7 @@ const QString Marker = QStringLiteral("NEWREC-");
 
 struct Kind {
     const char *table;
-    QStringList columns;  // id, id_m, then the text columns, as the widget shows them
+    QStringList columns; // id, id_m, then the text columns, as the widget shows them
     QTableWidget *Ui_Quillstack::*widget;
     QPushButton *Ui_Quillstack::*newButton;
     QPushButton *Ui_Quillstack::*delButton;
@@ -45,20 +45,35 @@ struct Kind {
 };
 
 const Kind Kinds[3] = {
-    {"qska", {"id", "id_m", "imie_nazw", "narod", "spec", "rozdz"}, &Ui_Quillstack::tableWidget_Autorzy,
-     &Ui_Quillstack::pushButton_AUT_NOWY, &Ui_Quillstack::pushButton_AUT_USUN, &Ui_Quillstack::pushButton, 0},
-    {"qskp", {"id", "id_m", "data_wyd", "wyd", "jezyk", "numer_wyd", "kraj_wyd"}, &Ui_Quillstack::tableWidget_Wydania,
-     &Ui_Quillstack::pushButton_WYD_NOWY, &Ui_Quillstack::pushButton_WYD_USUN, &Ui_Quillstack::pushButton_PUB_SAVE, 0},
-    {"qskb", {"id", "id_m", "osoba", "data_wyp", "data_odd", "stan_wyp", "stan_odd"},
-     &Ui_Quillstack::tableWidget_BIBLIO_WypoIN, &Ui_Quillstack::pushButton_BIBLIO_Nowy,
-     &Ui_Quillstack::pushButton_BIBLIO_USUN, &Ui_Quillstack::pushButton_B_SAVE, 2},
+    {"qska",
+     {"id", "id_m", "imie_nazw", "narod", "spec", "rozdz"},
+     &Ui_Quillstack::tableWidget_Autorzy,
+     &Ui_Quillstack::pushButton_AUT_NOWY,
+     &Ui_Quillstack::pushButton_AUT_USUN,
+     &Ui_Quillstack::pushButton,
+     0},
+    {"qskp",
+     {"id", "id_m", "data_wyd", "wyd", "jezyk", "numer_wyd", "kraj_wyd"},
+     &Ui_Quillstack::tableWidget_Wydania,
+     &Ui_Quillstack::pushButton_WYD_NOWY,
+     &Ui_Quillstack::pushButton_WYD_USUN,
+     &Ui_Quillstack::pushButton_PUB_SAVE,
+     0},
+    {"qskb",
+     {"id", "id_m", "osoba", "data_wyp", "data_odd", "stan_wyp", "stan_odd"},
+     &Ui_Quillstack::tableWidget_BIBLIO_WypoIN,
+     &Ui_Quillstack::pushButton_BIBLIO_Nowy,
+     &Ui_Quillstack::pushButton_BIBLIO_USUN,
+     &Ui_Quillstack::pushButton_B_SAVE,
+     2},
 };
 
 QString printable(const QString &text)
 {
     QString out;
     for (const QChar c : text.left(80))
-        out += c.isPrint() && c.unicode() < 0x80 ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        out += c.isPrint() && c.unicode() < 0x80 ? QString(c)
+                                                 : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return text.size() > 80 ? out + QStringLiteral("...") : out;
 }
 
@@ -70,10 +85,7 @@ void deleteClosedDialogs()
 class Runner
 {
 public:
-    Runner(quint32 seed)
-        : m_seed(seed), m_rng(seed)
-    {
-    }
+    Runner(quint32 seed) : m_seed(seed), m_rng(seed) {}
 
     bool run(int steps);
 
@@ -98,7 +110,10 @@ private:
     bool check(const QString &action, const Before &before);
     bool fail(const QString &what);
     Before snapshot();
-    bool stored(int id) { return id != 0 && m_db->value("SELECT count(*) FROM qskmain WHERE id = ?", {id}).toInt() == 1; }
+    bool stored(int id)
+    {
+        return id != 0 && m_db->value("SELECT count(*) FROM qskmain WHERE id = ?", {id}).toInt() == 1;
+    }
     int maxId() { return m_db->value("SELECT coalesce(max(id), 0) FROM qskmain").toInt(); }
     int pick(int n) { return n <= 0 ? 0 : int(m_rng.bounded(quint32(n))); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -119,21 +134,36 @@ private:
     int m_session = 0;
     QHash<int, int> m_sessionBook;
     int m_markerCount = 0;
-    bool m_reloads = false;          // the action ends with the form reloaded from the catalogue
-    QString m_expectRowDelta;        // "table:delta" the action must produce, if known
-    QMap<QString, int> m_tally;      // what the run did, reported at the end
+    bool m_reloads = false;     // the action ends with the form reloaded from the catalogue
+    QString m_expectRowDelta;   // "table:delta" the action must produce, if known
+    QMap<QString, int> m_tally; // what the run did, reported at the end
 };
 
 QString Runner::awkward()
 {
     static const QStringList pieces = {
-        QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("\\"), QStringLiteral("%"), QStringLiteral("_"),
-        QStringLiteral("'); DROP TABLE qskmain;--"), QStringLiteral("\" OR 1=1 --"), QString(QChar(0)),
-        QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u202eevil\u202c"), QString::fromUtf8("\U0001F600\U0001F44D\U0001F3FD"),
-        QString::fromUtf8("Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105"), QStringLiteral("<b>x</b>&amp;"),
-        QStringLiteral("\n"), QStringLiteral("\t"), QStringLiteral("\r\n"), QStringLiteral("  "), QString(),
-        QString::fromUtf8("e\u0301\u200d\ufeff"), QStringLiteral("x").repeated(300), QStringLiteral("newrec-"),
-        QStringLiteral("12"), QStringLiteral("-1"),
+        QStringLiteral("'"),
+        QStringLiteral("\""),
+        QStringLiteral("\\"),
+        QStringLiteral("%"),
+        QStringLiteral("_"),
+        QStringLiteral("'); DROP TABLE qskmain;--"),
+        QStringLiteral("\" OR 1=1 --"),
+        QString(QChar(0)),
+        QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u202eevil\u202c"),
+        QString::fromUtf8("\U0001F600\U0001F44D\U0001F3FD"),
+        QString::fromUtf8("Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105"),
+        QStringLiteral("<b>x</b>&amp;"),
+        QStringLiteral("\n"),
+        QStringLiteral("\t"),
+        QStringLiteral("\r\n"),
+        QStringLiteral("  "),
+        QString(),
+        QString::fromUtf8("e\u0301\u200d\ufeff"),
+        QStringLiteral("x").repeated(300),
+        QStringLiteral("newrec-"),
+        QStringLiteral("12"),
+        QStringLiteral("-1"),
     };
     QString text;
     const int n = 1 + pick(3);
@@ -171,10 +201,10 @@ bool Runner::fail(const QString &what)
     return false;
 }
 
-#define CHECK(cond, what)          \
-    do {                           \
-        if (!(cond))               \
-            return fail(what);     \
+#define CHECK(cond, what)                                                                                              \
+    do {                                                                                                               \
+        if (!(cond))                                                                                                   \
+            return fail(what);                                                                                         \
     } while (false)
 
 void Runner::typeField()
@@ -238,7 +268,9 @@ void Runner::editCell()
         how = commit ? QStringLiteral("Return") : QStringLiteral("Escape");
     }
     m_log << QStringLiteral("edit %1 cell %2,%3 %4: %5 (%6)")
-                 .arg(QLatin1String(kind.table)).arg(row).arg(column)
+                 .arg(QLatin1String(kind.table))
+                 .arg(row)
+                 .arg(column)
                  .arg(byMouse ? QStringLiteral("clicked") : QStringLiteral("current"), printable(text), how);
 }
 
@@ -271,8 +303,9 @@ void Runner::clickButton()
     QPushButton *button = nullptr;
     m_reloads = true;
     if (which < 4) {
-        button = QList<QPushButton *>{ui.pushButton_FIRST, ui.pushButton_PREV, ui.pushButton_NEXT, ui.pushButton_LAST}
-                     .at(which);
+        button =
+            QList<QPushButton *>{ui.pushButton_FIRST, ui.pushButton_PREV, ui.pushButton_NEXT, ui.pushButton_LAST}.at(
+                which);
     } else if (which < 7) {
         button = QList<QPushButton *>{ui.pushButton_NEW, ui.pushButton_SAVE, ui.pushButton_DEL}.at(which - 4);
         m_reloads = button != ui.pushButton_NEW;
@@ -287,7 +320,10 @@ void Runner::clickButton()
             m_expectRowDelta = QStringLiteral("%1:%2").arg(QLatin1String(kind.table)).arg(owner ? 1 : 0);
         }
     }
-    m_log << QStringLiteral("click %1 (NewRec %2, RecAkt %3)").arg(button->objectName()).arg(m_w->NewRec).arg(m_w->RecAkt);
+    m_log << QStringLiteral("click %1 (NewRec %2, RecAkt %3)")
+                 .arg(button->objectName())
+                 .arg(m_w->NewRec)
+                 .arg(m_w->RecAkt);
     button->click();
 }
 
@@ -316,8 +352,10 @@ void Runner::search()
     if (chance(60)) {
         // A piece of a stored value, so the search finds something.
         const QStringList columns = bookColumns();
-        const QString stored = m_db->value(QStringLiteral("SELECT %1 FROM qskmain WHERE %1 <> '' ORDER BY random() LIMIT 1")
-                                               .arg(columns.at(field))).toString();
+        const QString stored =
+            m_db->value(QStringLiteral("SELECT %1 FROM qskmain WHERE %1 <> '' ORDER BY random() LIMIT 1")
+                            .arg(columns.at(field)))
+                .toString();
         const int from = pick(stored.size());
         phrase = stored.mid(from, 1 + pick(8));
     } else {
@@ -327,7 +365,10 @@ void Runner::search()
     dialog->ui.lineEdit_SzFraza->setText(phrase);
     dialog->ui.pushButton_Search->click();
     QTableWidget *results = dialog->ui.tableWidget_Wyniki;
-    m_log << QStringLiteral("search field %1 for %2: %3 found").arg(field).arg(printable(phrase)).arg(results->rowCount());
+    m_log << QStringLiteral("search field %1 for %2: %3 found")
+                 .arg(field)
+                 .arg(printable(phrase))
+                 .arg(results->rowCount());
     for (int clicks = pick(3); clicks > 0 && results->rowCount() > 0; --clicks) {
         const int row = pick(results->rowCount());
         m_log << QStringLiteral("  click result %1 (id %2)").arg(row).arg(dialog->wynikiId.value(row));
@@ -349,8 +390,8 @@ void Runner::print()
     }
     QStringList chosen;
     const QList<QAbstractButton *> choices = {dialog->ui.radioButton_ALL, dialog->ui.radioButton_CUR,
-                                              dialog->ui.checkBox_BASIC, dialog->ui.checkBox_AUTHORS,
-                                              dialog->ui.checkBox_PUBS, dialog->ui.checkBox_BORROWS};
+                                              dialog->ui.checkBox_BASIC,  dialog->ui.checkBox_AUTHORS,
+                                              dialog->ui.checkBox_PUBS,   dialog->ui.checkBox_BORROWS};
     for (int n = pick(5); n > 0; --n) {
         QAbstractButton *b = choices.at(pick(choices.size()));
         b->click();
@@ -407,14 +448,18 @@ void Runner::longList()
 bool Runner::check(const QString &action, const Before &before)
 {
     Quillstack &w = *m_w;
-    CHECK(m_warnings->messages().isEmpty(), QStringLiteral("Qt warned: ") + m_warnings->messages().join(QStringLiteral("; ")));
+    CHECK(m_warnings->messages().isEmpty(),
+          QStringLiteral("Qt warned: ") + m_warnings->messages().join(QStringLiteral("; ")));
     ++m_tally[action];
     CHECK(m_boxes->boxes().isEmpty(), QStringLiteral("message box: ") + m_boxes->listed());
     CHECK(m_db->value("PRAGMA integrity_check").toString() == QLatin1String("ok"), QStringLiteral("integrity"));
     for (const Kind &k : Kinds) {
-        const int orphans = m_db->value(QStringLiteral("SELECT count(*) FROM %1 WHERE id_m NOT IN (SELECT id FROM qskmain)")
-                                            .arg(QLatin1String(k.table))).toInt();
-        CHECK(orphans == 0, QStringLiteral("%1 rows of %2 belong to no stored book").arg(orphans).arg(QLatin1String(k.table)));
+        const int orphans =
+            m_db->value(QStringLiteral("SELECT count(*) FROM %1 WHERE id_m NOT IN (SELECT id FROM qskmain)")
+                            .arg(QLatin1String(k.table)))
+                .toInt();
+        CHECK(orphans == 0,
+              QStringLiteral("%1 rows of %2 belong to no stored book").arg(orphans).arg(QLatin1String(k.table)));
     }
     CHECK(w.NewRec == !w.ui.pushButton_NEW->isEnabled(), QStringLiteral("NewRec and the New button disagree"));
 
@@ -445,9 +490,9 @@ bool Runner::check(const QString &action, const Before &before)
     }
     static const QRegularExpression sessionOf(QStringLiteral("NEWREC-(\\d+)-"));
     const QStringList columns = bookColumns();
-    const QList<QVariantList> marked = m_db->rows(
-        QStringLiteral("SELECT id, %1 FROM qskmain WHERE instr(%2, 'NEWREC-') > 0")
-            .arg(columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(" || "))));
+    const QList<QVariantList> marked =
+        m_db->rows(QStringLiteral("SELECT id, %1 FROM qskmain WHERE instr(%2, 'NEWREC-') > 0")
+                       .arg(columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(" || "))));
     for (const QVariantList &book : marked) {
         for (int c = 1; c < book.size(); ++c) {
             auto it = sessionOf.globalMatch(book.at(c).toString());
@@ -455,7 +500,8 @@ bool Runner::check(const QString &action, const Before &before)
                 const int session = it.next().captured(1).toInt();
                 CHECK(m_sessionBook.value(session, -1) == book.first().toInt(),
                       QStringLiteral("book %1 holds %2, typed for a new book that went %3")
-                          .arg(book.first().toInt()).arg(printable(book.at(c).toString()))
+                          .arg(book.first().toInt())
+                          .arg(printable(book.at(c).toString()))
                           .arg(m_sessionBook.value(session, -1) == -1 ? QStringLiteral("unsaved")
                                                                       : QString::number(m_sessionBook.value(session))));
             }
@@ -464,15 +510,18 @@ bool Runner::check(const QString &action, const Before &before)
     for (const Kind &k : Kinds) {
         const QStringList text = k.columns.mid(2);
         const int n = m_db->value(QStringLiteral("SELECT count(*) FROM %1 WHERE instr(%2, 'NEWREC-') > 0")
-                                      .arg(QLatin1String(k.table), text.join(QStringLiteral(" || ")))).toInt();
-        CHECK(n == 0, QStringLiteral("%1 rows of %2 hold text typed for a new book").arg(n).arg(QLatin1String(k.table)));
+                                      .arg(QLatin1String(k.table), text.join(QStringLiteral(" || "))))
+                          .toInt();
+        CHECK(n == 0,
+              QStringLiteral("%1 rows of %2 hold text typed for a new book").arg(n).arg(QLatin1String(k.table)));
     }
 
     // Rows the action added or removed.
     if (!m_expectRowDelta.isEmpty()) {
         const QStringList parts = m_expectRowDelta.split(QLatin1Char(':'));
         const int delta = m_db->count(parts.at(0)) - before.rows.value(parts.at(0));
-        CHECK(delta == parts.at(1).toInt(), QStringLiteral("%1 changed by %2 rows, expected %3").arg(parts.at(0)).arg(delta).arg(parts.at(1)));
+        CHECK(delta == parts.at(1).toInt(),
+              QStringLiteral("%1 changed by %2 rows, expected %3").arg(parts.at(0)).arg(delta).arg(parts.at(1)));
     }
 
     // Loaded ids are never editable. The rows New empties have no items, so
@@ -491,26 +540,33 @@ bool Runner::check(const QString &action, const Before &before)
 
     // After a reload the form is the stored book.
     if (m_reloads && !w.NewRec && stored(w.RecAkt)) {
-        const QList<QVariantList> book =
-            m_db->rows(QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(columns.join(QStringLiteral(", "))), {w.RecAkt});
+        const QList<QVariantList> book = m_db->rows(
+            QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(columns.join(QStringLiteral(", "))), {w.RecAkt});
         const QStringList names = bookFieldNames();
         const QStringList shown = formValues(w);
         for (int i = 0; i < shown.size(); ++i)
-            CHECK(shown.at(i) == book.first().at(i).toString(),
-                  QStringLiteral("%1 shows %2, book %3 holds %4")
-                      .arg(names.at(i), printable(shown.at(i)))
-                      .arg(w.RecAkt).arg(printable(book.first().at(i).toString())));
+            CHECK(shown.at(i) == book.first().at(i).toString(), QStringLiteral("%1 shows %2, book %3 holds %4")
+                                                                    .arg(names.at(i), printable(shown.at(i)))
+                                                                    .arg(w.RecAkt)
+                                                                    .arg(printable(book.first().at(i).toString())));
         for (const Kind &k : Kinds) {
-            const QList<QVariantList> rows = m_db->rows(
-                QStringLiteral("SELECT %1 FROM %2 WHERE id_m = ? ORDER BY id").arg(k.columns.join(QStringLiteral(", ")), QLatin1String(k.table)),
-                {w.RecAkt});
+            const QList<QVariantList> rows =
+                m_db->rows(QStringLiteral("SELECT %1 FROM %2 WHERE id_m = ? ORDER BY id")
+                               .arg(k.columns.join(QStringLiteral(", ")), QLatin1String(k.table)),
+                           {w.RecAkt});
             const QTableWidget *table = w.ui.*k.widget;
-            CHECK(table->rowCount() == rows.size(), QStringLiteral("%1 shows %2 rows of %3").arg(QLatin1String(k.table)).arg(table->rowCount()).arg(rows.size()));
+            CHECK(table->rowCount() == rows.size(), QStringLiteral("%1 shows %2 rows of %3")
+                                                        .arg(QLatin1String(k.table))
+                                                        .arg(table->rowCount())
+                                                        .arg(rows.size()));
             for (int r = 0; r < rows.size(); ++r) {
                 for (int c = 0; c < k.columns.size(); ++c) {
                     const QTableWidgetItem *item = table->item(r, c);
                     CHECK(item && item->text() == rows.at(r).at(c).toString(),
-                          QStringLiteral("%1 cell %2,%3 differs from the stored row").arg(QLatin1String(k.table)).arg(r).arg(c));
+                          QStringLiteral("%1 cell %2,%3 differs from the stored row")
+                              .arg(QLatin1String(k.table))
+                              .arg(r)
+                              .arg(c));
                 }
             }
         }
@@ -524,7 +580,7 @@ bool Runner::run(int steps)
     Quillstack w;
     CheckDb db;
     BoxRecorder boxes;
-    PrintDialogDriver printing;  // rejects every platform print dialog
+    PrintDialogDriver printing; // rejects every platform print dialog
     m_w = &w;
     m_db = &db;
     m_boxes = &boxes;
@@ -551,7 +607,8 @@ bool Runner::run(int steps)
             selectRows();
         } else if (roll < 80) {
             clickButton();
-            action = m_log.last().contains(QLatin1String("pushButton_DEL ")) ? QStringLiteral("delete") : QStringLiteral("button");
+            action = m_log.last().contains(QLatin1String("pushButton_DEL ")) ? QStringLiteral("delete")
+                                                                             : QStringLiteral("button");
         } else if (roll < 88) {
             action = QStringLiteral("list");
             clickBookList();
@@ -602,8 +659,9 @@ void RandomTest::randomActions()
         for (int id : {3, 7, 12})
             QVERIFY(addBook(db, id));
         QVERIFY(addBooksWithLongLists(db, 20));
-        QVERIFY(db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (3, 'Prus', 'PL', 'novel', '1-9'), "
-                        "(3, 'Orzeszkowa', 'PL', '', ''), (12, 'Austen', 'GB', 'wit', 'all')"));
+        QVERIFY(
+            db.exec("INSERT INTO qska (id_m, imie_nazw, narod, spec, rozdz) VALUES (3, 'Prus', 'PL', 'novel', '1-9'), "
+                    "(3, 'Orzeszkowa', 'PL', '', ''), (12, 'Austen', 'GB', 'wit', 'all')"));
         QVERIFY(db.exec("INSERT INTO qskp (id_m, data_wyd, wyd, jezyk, numer_wyd, kraj_wyd) VALUES (7, '1890', "
                         "'Gebethner', 'pl', '1', 'PL'), (12, '1813', 'Egerton', 'en', '1', 'GB')"));
         QVERIFY(db.exec("INSERT INTO qskb (id_m, osoba, data_wyp, data_odd, stan_wyp, stan_odd) VALUES (3, 'Anna', "

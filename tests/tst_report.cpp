@@ -41,24 +41,23 @@ struct Kind {
     QStringList labels;
 };
 
-const Kind Book{"qskmain",
-                {"tytul_oryg", "gatunek", "ilosc", "rok_wyd", "wydawnictwo", "jezyk_wydania", "opis", "WL_ImieNazw",
-                 "WL_Adres", "MZ_Nazwa", "MZ_Adres", "MZ_WWW", "INFO_IloscStr", "INFO_Format", "INFO_Oprawa",
-                 "INFO_Ocena", "ISBN"},
-                {"Oryginalny tytuł", "Gatunek", "Ilość", "Rok wydania", "Wydawnictwo", "Język wydania", "Opis",
-                 "Właściciel - Imię i nazwisko", "Właściciel - Adres", "Miejsce zakupu - Nazwa",
-                 "Miejsce zakupu - Adres", "Miejsce zakupu - WWW", "Ilość stron", "Format", "Oprawa", "Ocena książki",
-                 "ISBN"}};
+const Kind Book{
+    "qskmain",
+    {"tytul_oryg", "gatunek", "ilosc", "rok_wyd", "wydawnictwo", "jezyk_wydania", "opis", "WL_ImieNazw", "WL_Adres",
+     "MZ_Nazwa", "MZ_Adres", "MZ_WWW", "INFO_IloscStr", "INFO_Format", "INFO_Oprawa", "INFO_Ocena", "ISBN"},
+    {"Oryginalny tytuł", "Gatunek", "Ilość", "Rok wydania", "Wydawnictwo", "Język wydania", "Opis",
+     "Właściciel - Imię i nazwisko", "Właściciel - Adres", "Miejsce zakupu - Nazwa", "Miejsce zakupu - Adres",
+     "Miejsce zakupu - WWW", "Ilość stron", "Format", "Oprawa", "Ocena książki", "ISBN"}};
 const Kind Author{"qska",
                   {"imie_nazw", "narod", "spec", "rozdz"},
                   {"Imie i Nazwisko", "Narodowość", "Specjalność", "Napisane rozdziały"}};
 const Kind Edition{"qskp",
                    {"data_wyd", "wyd", "jezyk", "numer_wyd", "kraj_wyd"},
                    {"Data Wydania", "Wydawca", "Język wydania", "Numer Wydania", "Kraj Wydania"}};
-const Kind Borrow{"qskb",
-                  {"osoba", "data_wyp", "data_odd", "stan_wyp", "stan_odd"},
-                  {"Osoba wypożyczająca", "Data wypożyczenia", "Data oddania", "Stan przed wypożyczeniem",
-                   "Stan po oddaniu"}};
+const Kind Borrow{
+    "qskb",
+    {"osoba", "data_wyp", "data_odd", "stan_wyp", "stan_odd"},
+    {"Osoba wypożyczająca", "Data wypożyczenia", "Data oddania", "Stan przed wypożyczeniem", "Stan po oddaniu"}};
 
 // One table of label/value rows, opened after a closing heading tag.
 QString group(const Kind &kind, const QStringList &values)
@@ -272,67 +271,75 @@ void ReportTest::templateText_data()
     QTest::addColumn<int>("recAkt");
     QTest::addColumn<QString>("scope");
     QTest::addColumn<QString>("sections");
-    QTest::addColumn<QString>("expected");  // null: no report file
+    QTest::addColumn<QString>("expected"); // null: no report file
     QTest::addColumn<int>("printDialogs");
 
-    QTest::newRow("current book, nothing ticked")
-        << QList<int>{1, 2} << QStringList{} << 1 << "current" << "" << Head + book(1) + Tail << 1;
+    QTest::newRow("current book, nothing ticked") << QList<int>{1, 2} << QStringList{} << 1 << "current"
+                                                  << "" << Head + book(1) + Tail << 1;
     QTest::newRow("book without authors, Authors ticked")
-        << QList<int>{1, 2} << QStringList{insert(Author, 1, 2)} << 1 << "current" << "A"
-        << Head + book(1) + "<h1>Autorzy</h1>" + Tail << 1;
-    QTest::newRow("two borrows")
-        << QList<int>{1, 2} << QStringList{insert(Borrow, 1, 1), insert(Borrow, 2, 2), insert(Borrow, 3, 1)} << 1
-        << "current" << "B" << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + row(Borrow, 3) + Tail
-        << 1;
+        << QList<int>{1, 2} << QStringList{insert(Author, 1, 2)} << 1 << "current"
+        << "A" << Head + book(1) + "<h1>Autorzy</h1>" + Tail << 1;
+    QTest::newRow("two borrows") << QList<int>{1, 2}
+                                 << QStringList{insert(Borrow, 1, 1), insert(Borrow, 2, 2), insert(Borrow, 3, 1)} << 1
+                                 << "current"
+                                 << "B" << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + row(Borrow, 3) + Tail
+                                 << 1;
     QTest::newRow("every section, in order")
         << QList<int>{1} << QStringList{insert(Borrow, 5, 1), insert(Edition, 6, 1), insert(Author, 7, 1)} << 1
-        << "current" << "BEA"
-        << Head + book(1) + "<h1>Autorzy" + row(Author, 7) + "<h1>Wydawcy" + row(Edition, 6) + "<h1>Bibliotekarz" +
-               row(Borrow, 5) + Tail
+        << "current"
+        << "BEA"
+        << Head + book(1) + "<h1>Autorzy" + row(Author, 7) + "<h1>Wydawcy" + row(Edition, 6) + "<h1>Bibliotekarz"
+               + row(Borrow, 5) + Tail
         << 1;
     QTest::newRow("all of three books, Authors ticked")
         << QList<int>{1, 2, 3} << QStringList{insert(Author, 1, 2), insert(Author, 2, 1), insert(Author, 3, 2)} << 2
-        << "all" << "A"
-        << Head + book(1) + "<h1>Autorzy" + row(Author, 2) + book(2) + "<h1>Autorzy" + row(Author, 1) +
-               row(Author, 3) + book(3) + "<h1>Autorzy</h1>" + Tail
+        << "all"
+        << "A"
+        << Head + book(1) + "<h1>Autorzy" + row(Author, 2) + book(2) + "<h1>Autorzy" + row(Author, 1) + row(Author, 3)
+               + book(3) + "<h1>Autorzy</h1>" + Tail
         << 1;
     QTest::newRow("a book with many rows in every list")
         << QList<int>{1, 2} << rowsOf({&Author, &Edition, &Borrow}, 1, 16, 1) + rowsOf({&Borrow}, 2, 2, 100) << 1
-        << "current" << "AEB"
-        << Head + book(1) + "<h1>Autorzy" + rowsText(Author, 16, 1) + "<h1>Wydawcy" + rowsText(Edition, 16, 1) +
-               "<h1>Bibliotekarz" + rowsText(Borrow, 16, 1) + Tail
+        << "current"
+        << "AEB"
+        << Head + book(1) + "<h1>Autorzy" + rowsText(Author, 16, 1) + "<h1>Wydawcy" + rowsText(Edition, 16, 1)
+               + "<h1>Bibliotekarz" + rowsText(Borrow, 16, 1) + Tail
         << 1;
     QTest::newRow("all of four books with three rows in every list")
         << QList<int>{1, 2, 3, 4}
-        << rowsOf({&Author, &Edition, &Borrow}, 1, 3, 10) + rowsOf({&Author, &Edition, &Borrow}, 2, 3, 20) +
-               rowsOf({&Author, &Edition, &Borrow}, 3, 3, 30) + rowsOf({&Author, &Edition, &Borrow}, 4, 3, 40)
-        << 3 << "all" << "AEB"
-        << Head + book(1) + "<h1>Autorzy" + rowsText(Author, 3, 10) + "<h1>Wydawcy" + rowsText(Edition, 3, 10) +
-               "<h1>Bibliotekarz" + rowsText(Borrow, 3, 10) + book(2) + "<h1>Autorzy" + rowsText(Author, 3, 20) +
-               "<h1>Wydawcy" + rowsText(Edition, 3, 20) + "<h1>Bibliotekarz" + rowsText(Borrow, 3, 20) + book(3) +
-               "<h1>Autorzy" + rowsText(Author, 3, 30) + "<h1>Wydawcy" + rowsText(Edition, 3, 30) + "<h1>Bibliotekarz" +
-               rowsText(Borrow, 3, 30) + book(4) + "<h1>Autorzy" + rowsText(Author, 3, 40) + "<h1>Wydawcy" +
-               rowsText(Edition, 3, 40) + "<h1>Bibliotekarz" + rowsText(Borrow, 3, 40) + Tail
+        << rowsOf({&Author, &Edition, &Borrow}, 1, 3, 10) + rowsOf({&Author, &Edition, &Borrow}, 2, 3, 20)
+               + rowsOf({&Author, &Edition, &Borrow}, 3, 3, 30) + rowsOf({&Author, &Edition, &Borrow}, 4, 3, 40)
+        << 3 << "all"
+        << "AEB"
+        << Head + book(1) + "<h1>Autorzy" + rowsText(Author, 3, 10) + "<h1>Wydawcy" + rowsText(Edition, 3, 10)
+               + "<h1>Bibliotekarz" + rowsText(Borrow, 3, 10) + book(2) + "<h1>Autorzy" + rowsText(Author, 3, 20)
+               + "<h1>Wydawcy" + rowsText(Edition, 3, 20) + "<h1>Bibliotekarz" + rowsText(Borrow, 3, 20) + book(3)
+               + "<h1>Autorzy" + rowsText(Author, 3, 30) + "<h1>Wydawcy" + rowsText(Edition, 3, 30) + "<h1>Bibliotekarz"
+               + rowsText(Borrow, 3, 30) + book(4) + "<h1>Autorzy" + rowsText(Author, 3, 40) + "<h1>Wydawcy"
+               + rowsText(Edition, 3, 40) + "<h1>Bibliotekarz" + rowsText(Borrow, 3, 40) + Tail
         << 1;
-    QTest::newRow("no book with the id")
-        << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 7 << "current" << "AE"
-        << Head + "<h1>" + group(Book, {}) + "</table ><h1>Autorzy</h1><h1>Wydawcy</h1>" + Tail << 1;
+    QTest::newRow("no book with the id") << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 7 << "current"
+                                         << "AE"
+                                         << Head + "<h1>" + group(Book, {})
+                                                + "</table ><h1>Autorzy</h1><h1>Wydawcy</h1>" + Tail
+                                         << 1;
     QTest::newRow("book stored with NULL columns")
-        << QList<int>{} << QStringList{"INSERT INTO qskmain (id) VALUES (4)"} << 4 << "current" << ""
-        << Head + "<h1>" + group(Book, {}) + "</table >" + Tail << 1;
+        << QList<int>{} << QStringList{"INSERT INTO qskmain (id) VALUES (4)"} << 4 << "current"
+        << "" << Head + "<h1>" + group(Book, {}) + "</table >" + Tail << 1;
     QTest::newRow("no book, current") << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 0 << "current"
                                       << "AEB" << Head + Tail << 1;
-    QTest::newRow("no book, all books") << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 0 << "all" << "AEB"
-                                        << Head + Tail << 1;
-    QTest::newRow("neither radio button") << QList<int>{1} << QStringList{} << 1 << "" << "A" << QString() << 0;
+    QTest::newRow("no book, all books") << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 0 << "all"
+                                        << "AEB" << Head + Tail << 1;
+    QTest::newRow("neither radio button") << QList<int>{1} << QStringList{} << 1 << ""
+                                          << "A" << QString() << 0;
     QTest::newRow("authors table missing")
-        << QList<int>{1} << QStringList{insert(Borrow, 1, 1), "DROP TABLE qska"} << 1 << "current" << "AB"
-        << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + Tail << 1;
+        << QList<int>{1} << QStringList{insert(Borrow, 1, 1), "DROP TABLE qska"} << 1 << "current"
+        << "AB" << Head + book(1) + "<h1>Bibliotekarz" + row(Borrow, 1) + Tail << 1;
     QTest::newRow("authors table missing, all books")
-        << QList<int>{1, 2} << QStringList{"DROP TABLE qska"} << 1 << "all" << "AE"
-        << Head + book(1) + "<h1>Wydawcy</h1>" + book(2) + "<h1>Wydawcy</h1>" + Tail << 1;
-    QTest::newRow("books table missing, all books")
-        << QList<int>{1} << QStringList{"DROP TABLE qskmain"} << 1 << "all" << "A" << Head + Tail << 1;
+        << QList<int>{1, 2} << QStringList{"DROP TABLE qska"} << 1 << "all"
+        << "AE" << Head + book(1) + "<h1>Wydawcy</h1>" + book(2) + "<h1>Wydawcy</h1>" + Tail << 1;
+    QTest::newRow("books table missing, all books") << QList<int>{1} << QStringList{"DROP TABLE qskmain"} << 1 << "all"
+                                                    << "A" << Head + Tail << 1;
 }
 
 void ReportTest::templateText()
@@ -386,10 +393,12 @@ void ReportTest::polishLabelsInLocaleCodec()
     d.ui.pushButton_PRINT->click();
 
     const QByteArray bytes = readBytes(dir.file("wydruk.html"));
-    QVERIFY(bytes.startsWith("<!DOCTYPE"));  // no byte order mark
-    for (const char *utf8 : {"<p>Oryginalny tytu\xc5\x82</p>", "<p>Ilo\xc5\x9b\xc4\x87</p>",
-                             "<p>Ocena ksi\xc4\x85\xc5\xbc" "ki</p>",
-                             "<h1>Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 ja\xc5\xba\xc5\x84</h1>"})
+    QVERIFY(bytes.startsWith("<!DOCTYPE")); // no byte order mark
+    for (const char *utf8 :
+         {"<p>Oryginalny tytu\xc5\x82</p>", "<p>Ilo\xc5\x9b\xc4\x87</p>",
+          "<p>Ocena ksi\xc4\x85\xc5\xbc"
+          "ki</p>",
+          "<h1>Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 ja\xc5\xba\xc5\x84</h1>"})
         QVERIFY2(bytes.contains(utf8), utf8);
 }
 
@@ -399,8 +408,8 @@ void ReportTest::valuesGoInAsStored()
     makeCatalogue();
     {
         CheckDb db;
-        addBook(db, 1, {{"tytul", "<i>Pan</i> Tadeusz"}, {"opis", "Księga pierwsza\nGospodarstwo"},
-                        {"ISBN", "1 < 2 & 3"}});
+        addBook(db, 1,
+                {{"tytul", "<i>Pan</i> Tadeusz"}, {"opis", "Księga pierwsza\nGospodarstwo"}, {"ISBN", "1 < 2 & 3"}});
     }
     PrintDialogDriver printing;
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
@@ -557,8 +566,8 @@ void ReportTest::allBooksAtScale()
 
     QString expected = Head;
     for (int id = 1; id <= books; ++id) {
-        expected += book(id) + "<h1>Autorzy" + (id % 10 == 0 ? row(Author, id) : "</h1>") + "<h1>Bibliotekarz" +
-                    (id == 3 ? row(Borrow, 1) : "</h1>");
+        expected += book(id) + "<h1>Autorzy" + (id % 10 == 0 ? row(Author, id) : "</h1>") + "<h1>Bibliotekarz"
+                    + (id == 3 ? row(Borrow, 1) : "</h1>");
     }
     expected += Tail;
     QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);

@@ -369,7 +369,8 @@ void RowsTest::missingTable()
            << "FAIL read rec " + table + " qry ";
     QCOMPARE(recorder().titles(), titles);
     for (int i = 0; i < titles.size() - 1; ++i)
-        QVERIFY2(recorder().boxes()[i].text.contains("no such table: " + table), qPrintable(recorder().boxes()[i].text));
+        QVERIFY2(recorder().boxes()[i].text.contains("no such table: " + table),
+                 qPrintable(recorder().boxes()[i].text));
     QCOMPARE(recorder().boxes().last().text, "query to " + table + " failed");
     for (const Box &b : recorder().boxes())
         QCOMPARE(b.parentAtShow, &w);

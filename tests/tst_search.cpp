@@ -64,7 +64,7 @@ bool makeTitleCatalogue()
         {7, QStringLiteral("Finnegan's Wake")},
         {8, QStringLiteral("Finnegans Wake")},
         {9, QStringLiteral("")},
-        {10, QVariant(QVariant::String)},  // NULL
+        {10, QVariant(QVariant::String)}, // NULL
         {11, QStringLiteral("x1y")},
         {12, QStringLiteral("xy")},
         {13, QStringLiteral("x12y")},
@@ -203,7 +203,8 @@ void TestSearch::eachFieldSearchesItsColumn()
     QCOMPARE(recorder().titles(), QStringList());
 
     const QVariantList stored =
-        db.rows(QStringLiteral("SELECT tytul, tytul_oryg, gatunek, rok_wyd FROM qskmain WHERE id = ?"), {book}).value(0);
+        db.rows(QStringLiteral("SELECT tytul, tytul_oryg, gatunek, rok_wyd FROM qskmain WHERE id = ?"), {book})
+            .value(0);
     QCOMPARE(stored.size(), 4);
     const QTableWidget *table = dialog.ui.tableWidget_Wyniki;
     QCOMPARE(table->rowCount(), 1);
@@ -224,8 +225,7 @@ void TestSearch::emptyPhraseRunsNoQuery()
 
     QCOMPARE(recorder().titles(), QStringList());
     QCOMPARE(resultIds(dialog), (QStringList{"1", "2", "3"}));
-    QCOMPARE(columnTexts(dialog.ui.tableWidget_Wyniki, 0),
-             (QStringList{"Owls at Dusk", "A SNOWY DAY", "The Shadow"}));
+    QCOMPARE(columnTexts(dialog.ui.tableWidget_Wyniki, 0), (QStringList{"Owls at Dusk", "A SNOWY DAY", "The Shadow"}));
 }
 
 void TestSearch::searchFindingNothingEmptiesResults()
@@ -300,16 +300,15 @@ void TestSearch::unopenableCatalogueChangesNothing()
 
     QCOMPARE(recorder().titles(), QStringList());
     QCOMPARE(resultIds(dialog), (QStringList{"1", "2", "3"}));
-    QCOMPARE(columnTexts(dialog.ui.tableWidget_Wyniki, 0),
-             (QStringList{"Owls at Dusk", "A SNOWY DAY", "The Shadow"}));
+    QCOMPARE(columnTexts(dialog.ui.tableWidget_Wyniki, 0), (QStringList{"Owls at Dusk", "A SNOWY DAY", "The Shadow"}));
 }
 
 void TestSearch::largeCatalogue()
 {
-    QVERIFY(qstest::makeCatalogue({QStringLiteral(
-        "INSERT INTO qskmain (tytul, tytul_oryg, gatunek, rok_wyd) "
-        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
-        "SELECT 'Book ' || x, 'Orig ' || x, 'Genre ' || (x % 7), 'Year ' || x FROM n")}));
+    QVERIFY(qstest::makeCatalogue(
+        {QStringLiteral("INSERT INTO qskmain (tytul, tytul_oryg, gatunek, rok_wyd) "
+                        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
+                        "SELECT 'Book ' || x, 'Orig ' || x, 'Genre ' || (x % 7), 'Year ' || x FROM n")}));
     Wyszukaj dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -329,7 +328,7 @@ void TestSearch::largeCatalogue()
     QVERIFY(table->updatesEnabled());
     // Generous even for a debug build under load; the point is seconds, not minutes.
 #ifdef __SANITIZE_ADDRESS__
-    const qint64 limit = 60000;  // every allocation and access is checked
+    const qint64 limit = 60000; // every allocation and access is checked
 #else
     const qint64 limit = 15000;
 #endif

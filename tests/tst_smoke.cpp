@@ -11,7 +11,6 @@
 using qstest::findWindow;
 using qstest::requestClose;
 
-
 class SmokeTest : public QObject
 {
     Q_OBJECT
@@ -49,7 +48,6 @@ void SmokeTest::startsCreatesCatalogueAndQuitsCleanly()
     QCOMPARE(app.exitCode(), 0);
     const QString err = QString::fromLocal8Bit(app.readAllStandardError());
     QVERIFY2(err.trimmed().isEmpty(), qPrintable(err));
-
 
     qstest::CheckDb db;
     QCOMPARE(db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt() >= 4, true);

@@ -39,15 +39,17 @@ void StartupTest::firstStartCreatesSchema()
 
     const QString v = QStringLiteral("varchar (1024)");
     const QMap<QString, QStringList> expected{
-        {"qskmain", {"id integer", "tytul " + v, "tytul_oryg " + v, "gatunek " + v, "ilosc " + v, "rok_wyd " + v,
-                     "wydawnictwo " + v, "jezyk_wydania " + v, "opis " + v, "WL_ImieNazw " + v, "WL_Adres " + v,
-                     "MZ_Nazwa " + v, "MZ_Adres " + v, "MZ_WWW " + v, "INFO_IloscStr " + v, "INFO_Format " + v,
-                     "INFO_Oprawa " + v, "INFO_Ocena " + v, "ISBN varchar(1024)"}},
+        {"qskmain",
+         {"id integer", "tytul " + v, "tytul_oryg " + v, "gatunek " + v, "ilosc " + v, "rok_wyd " + v,
+          "wydawnictwo " + v, "jezyk_wydania " + v, "opis " + v, "WL_ImieNazw " + v, "WL_Adres " + v, "MZ_Nazwa " + v,
+          "MZ_Adres " + v, "MZ_WWW " + v, "INFO_IloscStr " + v, "INFO_Format " + v, "INFO_Oprawa " + v,
+          "INFO_Ocena " + v, "ISBN varchar(1024)"}},
         {"qska", {"id integer", "id_m integer", "imie_nazw " + v, "narod " + v, "spec " + v, "rozdz " + v}},
-        {"qskp", {"id integer", "id_m integer", "data_wyd " + v, "wyd " + v, "jezyk " + v, "numer_wyd " + v,
-                  "kraj_wyd " + v}},
-        {"qskb", {"id integer", "id_m integer", "osoba " + v, "data_wyp " + v, "data_odd " + v, "stan_wyp " + v,
-                  "stan_odd " + v}},
+        {"qskp",
+         {"id integer", "id_m integer", "data_wyd " + v, "wyd " + v, "jezyk " + v, "numer_wyd " + v, "kraj_wyd " + v}},
+        {"qskb",
+         {"id integer", "id_m integer", "osoba " + v, "data_wyp " + v, "data_odd " + v, "stan_wyp " + v,
+          "stan_odd " + v}},
     };
     CheckDb db;
     QCOMPARE(db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'qsk%'").toInt(), 4);
@@ -59,7 +61,8 @@ void StartupTest::firstStartCreatesSchema()
         QCOMPARE(db.count(it.key()), 0);
         // Ids are handed out by AUTOINCREMENT, so a deleted id never returns.
         QVERIFY(db.value("SELECT sql FROM sqlite_master WHERE name = ?", {it.key()})
-                    .toString().contains("id integer primary key autoincrement"));
+                    .toString()
+                    .contains("id integer primary key autoincrement"));
     }
     QCOMPARE(w.ui.lineEdit__RecNo->text(), QString());
     QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());

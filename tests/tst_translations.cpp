@@ -36,15 +36,12 @@ void TranslationsTest::programTexts_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("expected");
     // newButton, firstTab, listCaption, listTitleHeader, searchItem0, printTitle, reportLabel
-    QTest::newRow("Polish") << "pl_PL"
-                            << QStringList{"Nowy", "Opis", "Lista książek", "Tytuł", "Tytuł", "QSK - Drukuj",
-                                           "Oryginalny tytuł"};
-    QTest::newRow("English") << "en_US"
-                             << QStringList{"New", "Description", "Book list", "Title", "Title", "QSK - Print",
-                                            "Original title"};
-    QTest::newRow("no translation") << "C"
-                                    << QStringList{"New", "Description", "Lista książek", "Tytuł", "Title",
-                                                   "QSK - Drukuj", "Oryginalny tytuł"};
+    QTest::newRow("Polish") << "pl_PL" << QStringList{"Nowy",  "Opis",         "Lista książek",   "Tytuł",
+                                                      "Tytuł", "QSK - Drukuj", "Oryginalny tytuł"};
+    QTest::newRow("English") << "en_US" << QStringList{"New",   "Description", "Book list",     "Title",
+                                                       "Title", "QSK - Print", "Original title"};
+    QTest::newRow("no translation") << "C" << QStringList{"New",   "Description",  "Lista książek",   "Tytuł",
+                                                          "Title", "QSK - Drukuj", "Oryginalny tytuł"};
 }
 
 void TranslationsTest::programTexts()

@@ -17,8 +17,7 @@
 
 namespace qstest {
 
-WorkDir::WorkDir()
-    : m_previous(QDir::currentPath())
+WorkDir::WorkDir() : m_previous(QDir::currentPath())
 {
     QDir::setCurrent(m_dir.path());
 }
@@ -81,8 +80,7 @@ namespace {
 MessageTrap *s_activeTrap = nullptr;
 } // namespace
 
-MessageTrap::MessageTrap(Keep keep)
-    : m_keep(keep), m_outer(s_activeTrap)
+MessageTrap::MessageTrap(Keep keep) : m_keep(keep), m_outer(s_activeTrap)
 {
     s_activeTrap = this;
     m_previous = qInstallMessageHandler(&MessageTrap::handle);
@@ -151,8 +149,8 @@ bool run(QSqlQuery &q, const QString &sql, const QVariantList &binds)
         ok = q.exec();
     }
     if (!ok)
-        QTest::qFail(qPrintable(QStringLiteral("check query failed: %1: %2").arg(sql, q.lastError().text())),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("check query failed: %1: %2").arg(sql, q.lastError().text())), __FILE__,
+                     __LINE__);
     return ok;
 }
 } // namespace
@@ -191,9 +189,9 @@ int CheckDb::count(const QString &table)
 
 QStringList bookColumns()
 {
-    return {"tytul", "tytul_oryg", "gatunek", "ilosc", "rok_wyd", "wydawnictwo", "jezyk_wydania", "opis",
-            "WL_ImieNazw", "WL_Adres", "MZ_Nazwa", "MZ_Adres", "MZ_WWW", "INFO_IloscStr", "INFO_Format",
-            "INFO_Oprawa", "INFO_Ocena", "ISBN"};
+    return {"tytul",         "tytul_oryg",    "gatunek",     "ilosc",       "rok_wyd",    "wydawnictwo",
+            "jezyk_wydania", "opis",          "WL_ImieNazw", "WL_Adres",    "MZ_Nazwa",   "MZ_Adres",
+            "MZ_WWW",        "INFO_IloscStr", "INFO_Format", "INFO_Oprawa", "INFO_Ocena", "ISBN"};
 }
 
 bool makeCatalogue(const QStringList &lines)
@@ -221,7 +219,8 @@ int addBook(CheckDb &db, int id, const QVariantMap &fields)
     QStringList marks;
     for (int i = 0; i < cols.size(); ++i)
         marks << QStringLiteral("?");
-    return db.exec(QStringLiteral("INSERT INTO qskmain (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), values)
+    return db.exec(QStringLiteral("INSERT INTO qskmain (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")),
+                   values)
                ? id
                : 0;
 }
@@ -287,8 +286,8 @@ bool addBooksWithLongLists(CheckDb &db, int id)
 QStringList storedBook(CheckDb &db, int id)
 {
     QStringList values;
-    const QList<QVariantList> r = db.rows(QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?")
-                                              .arg(bookColumns().join(QStringLiteral(", "))), {id});
+    const QList<QVariantList> r = db.rows(
+        QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(bookColumns().join(QStringLiteral(", "))), {id});
     if (!r.isEmpty())
         for (const QVariant &v : r.first())
             values << v.toString();
@@ -297,10 +296,12 @@ QStringList storedBook(CheckDb &db, int id)
 
 QStringList bookFieldNames()
 {
-    return {"lineEdit_Tytul", "lineEdit_TytulOryg", "lineEdit_Gatunek", "lineEdit_Count", "lineEdit_DatePub",
-            "lineEdit_Publisher", "lineEdit_PubLang", "textEdit_Opis", "lineEdit_WL_Imienazw", "lineEdit_WL_Adres",
-            "lineEdit_MZ_Nazwa", "lineEdit__MZ_Adres", "lineEdit_MZ_WWW", "lineEdit_INFO_PageCount",
-            "lineEdit_INFO_Format", "lineEdit_INFO_Oprawa", "lineEdit_INFO_Cena", "lineEdit_ISBN"};
+    return {"lineEdit_Tytul",       "lineEdit_TytulOryg",      "lineEdit_Gatunek",
+            "lineEdit_Count",       "lineEdit_DatePub",        "lineEdit_Publisher",
+            "lineEdit_PubLang",     "textEdit_Opis",           "lineEdit_WL_Imienazw",
+            "lineEdit_WL_Adres",    "lineEdit_MZ_Nazwa",       "lineEdit__MZ_Adres",
+            "lineEdit_MZ_WWW",      "lineEdit_INFO_PageCount", "lineEdit_INFO_Format",
+            "lineEdit_INFO_Oprawa", "lineEdit_INFO_Cena",      "lineEdit_ISBN"};
 }
 
 QList<QWidget *> bookFields(const QWidget &window)
