@@ -1,11 +1,5 @@
 #include "about/about.h"
 
-About::About(QWidget *parent, Qt::WindowFlags f) : QDialog(parent, f)
-{
-    ui.setupUi(this);
-}
+About::About(QWidget *parent, Qt::WindowFlags f) : QDialog(parent, f) { ui.setupUi(this); }
 
-void About::BTN_OK_CLICKED()
-{
-    close();
-}
+void About::BTN_OK_CLICKED() { close(); }

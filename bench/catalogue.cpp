@@ -135,10 +135,7 @@ std::string date(Rng &rng)
     return buf;
 }
 
-std::string person(Rng &rng)
-{
-    return std::string(rng.pick(FirstNames)) + " " + rng.pick(LastNames);
-}
+std::string person(Rng &rng) { return std::string(rng.pick(FirstNames)) + " " + rng.pick(LastNames); }
 
 std::string address(Rng &rng)
 {

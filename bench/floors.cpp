@@ -14,10 +14,7 @@ namespace bench {
 namespace {
 
 // The program's own statements, read straight through SQLite.
-std::string sql(const QString &statement)
-{
-    return statement.toStdString();
-}
+std::string sql(const QString &statement) { return statement.toStdString(); }
 
 // Every row of a kind in id order: the rows the report reads, without the
 // sort by book that its merge needs, since the floor groups them in a map.
@@ -189,10 +186,7 @@ size_t floorReport()
     return sum;
 }
 
-int countBooks()
-{
-    return scalar("SELECT count(*) FROM qskmain");
-}
+int countBooks() { return scalar("SELECT count(*) FROM qskmain"); }
 
 int bookIdAt(int offset)
 {

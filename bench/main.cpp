@@ -92,10 +92,7 @@ long rssKb(const char *field)
     return -1;
 }
 
-void warn(const QString &what)
-{
-    std::fprintf(stdout, "  !! %s\n", qPrintable(what));
-}
+void warn(const QString &what) { std::fprintf(stdout, "  !! %s\n", qPrintable(what)); }
 
 // Writes the all-books report with all three lists ticked into "wydruk.html",
 // as a Print press does before its print step; no print dialog is shown.
@@ -529,10 +526,7 @@ std::optional<std::vector<int>> parseSizes(const QString &text)
     return sizes;
 }
 
-void usage()
-{
-    std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N]\n");
-}
+void usage() { std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N]\n"); }
 
 // Qt warns on stderr when it has no private runtime directory; give it one.
 void prepareEnvironment(QByteArray &runtimeDir)

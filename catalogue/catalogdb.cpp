@@ -21,10 +21,7 @@ CatalogDb::~CatalogDb()
         m_db.close();
 }
 
-bool CatalogDb::fileExists()
-{
-    return QFileInfo::exists(QString::fromLatin1(FileName));
-}
+bool CatalogDb::fileExists() { return QFileInfo::exists(QString::fromLatin1(FileName)); }
 
 bool CatalogDb::storable(const QString &text)
 {

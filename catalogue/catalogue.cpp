@@ -11,10 +11,7 @@ namespace {
 
 // An empty field must reach the database as empty text, never as NULL, and a
 // null QString would be bound as NULL.
-QVariant asText(const QString &s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
+QVariant asText(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
 QVariantList asTexts(const QStringList &texts)
 {
@@ -34,20 +31,11 @@ bool allStorable(const QStringList &texts)
     return true;
 }
 
-Outcome ok()
-{
-    return {Outcome::Ok, QString()};
-}
+Outcome ok() { return {Outcome::Ok, QString()}; }
 
-Outcome failure(const QString &error)
-{
-    return {Outcome::Failed, error};
-}
+Outcome failure(const QString &error) { return {Outcome::Failed, error}; }
 
-Outcome failure(const QSqlQuery &q)
-{
-    return failure(q.lastError().text());
-}
+Outcome failure(const QSqlQuery &q) { return failure(q.lastError().text()); }
 
 template <typename T>
 Result<T> done(T value)

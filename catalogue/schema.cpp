@@ -40,15 +40,9 @@ const CatalogColumn BookColumns[BookColumnCount] = {
     {"ISBN", QT_TRANSLATE_NOOP("Drukuj", "ISBN")},
 };
 
-CatalogColumns searchColumns()
-{
-    return {BookColumns, BookColumnCount - 1};
-}
+CatalogColumns searchColumns() { return {BookColumns, BookColumnCount - 1}; }
 
-CatalogColumns reportBookColumns()
-{
-    return {BookColumns + 1, BookColumnCount - 1};
-}
+CatalogColumns reportBookColumns() { return {BookColumns + 1, BookColumnCount - 1}; }
 
 namespace {
 
@@ -91,7 +85,4 @@ std::optional<RowKind> rowKindAt(int number)
     return static_cast<RowKind>(number);
 }
 
-const RowKindInfo &rowKindInfo(RowKind kind)
-{
-    return RowKindInfos[static_cast<int>(kind)];
-}
+const RowKindInfo &rowKindInfo(RowKind kind) { return RowKindInfos[static_cast<int>(kind)]; }

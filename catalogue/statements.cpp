@@ -16,10 +16,7 @@ QString names(CatalogColumns columns, const QString &after = QString())
     return list.join(QStringLiteral(", "));
 }
 
-QString marks(int count)
-{
-    return QStringLiteral("?") + QStringLiteral(", ?").repeated(count - 1);
-}
+QString marks(int count) { return QStringLiteral("?") + QStringLiteral(", ?").repeated(count - 1); }
 
 const CatalogColumns Book{BookColumns, BookColumnCount};
 

@@ -37,15 +37,9 @@ const RowKindView RowKindViews[] = {
      "Fail qskb update"},
 };
 
-const RowKindView &viewOf(RowKind kind)
-{
-    return RowKindViews[static_cast<int>(kind)];
-}
+const RowKindView &viewOf(RowKind kind) { return RowKindViews[static_cast<int>(kind)]; }
 
-QTableWidget *tableOf(const Ui_Quillstack &ui, RowKind kind)
-{
-    return ui.*viewOf(kind).widget;
-}
+QTableWidget *tableOf(const Ui_Quillstack &ui, RowKind kind) { return ui.*viewOf(kind).widget; }
 
 // The eighteen widgets of a book, in the order of BookColumns.
 QVector<QWidget *> bookWidgets(const Ui_Quillstack &ui)
@@ -95,10 +89,7 @@ QTableWidgetItem *rowCell(int column, const QString &text)
 
 // Line edits hold at most 32767 characters unless told otherwise; a longer
 // stored value would be cut when shown and saved back shorter.
-void liftLengthLimit(QLineEdit *edit)
-{
-    edit->setMaxLength(std::numeric_limits<int>::max());
-}
+void liftLengthLimit(QLineEdit *edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
 
 // The row tables' cell editor, without the line edit's length limit.
 class LongTextDelegate : public QStyledItemDelegate
@@ -138,10 +129,7 @@ Quillstack::~Quillstack() = default;
 
 // ---------------------------------------------------------------- file
 
-bool Quillstack::DbFileExists()
-{
-    return CatalogDb::fileExists();
-}
+bool Quillstack::DbFileExists() { return CatalogDb::fileExists(); }
 
 void Quillstack::CreateTables()
 {
@@ -159,20 +147,11 @@ void Quillstack::CreateTables()
 
 // ---------------------------------------------------------------- current record
 
-int Quillstack::LastId()
-{
-    return Catalogue().lastId();
-}
+int Quillstack::LastId() { return Catalogue().lastId(); }
 
-int Quillstack::NextId()
-{
-    return Catalogue().nextId(RecAkt);
-}
+int Quillstack::NextId() { return Catalogue().nextId(RecAkt); }
 
-int Quillstack::PrevId()
-{
-    return Catalogue().prevId(RecAkt);
-}
+int Quillstack::PrevId() { return Catalogue().prevId(RecAkt); }
 
 void Quillstack::ShowRecNo()
 {
@@ -222,10 +201,7 @@ void Quillstack::ReadFirstRec()
     ReadRecAkt();
 }
 
-void Quillstack::ReadRecAkt()
-{
-    loadRecord();
-}
+void Quillstack::ReadRecAkt() { loadRecord(); }
 
 bool Quillstack::loadRecord()
 {
@@ -471,59 +447,23 @@ void Quillstack::rowButton(RowStep step, RowKind kind)
     ReadRecAkt();
 }
 
-void Quillstack::BTN_A_NEW_CLICKED()
-{
-    rowButton(RowStep::New, RowKind::Authors);
-}
-void Quillstack::BTN_A_DEL_CLICKED()
-{
-    rowButton(RowStep::Delete, RowKind::Authors);
-}
-void Quillstack::BTN_A_SAVE_CLICKED()
-{
-    rowButton(RowStep::Save, RowKind::Authors);
-}
-void Quillstack::BTN_W_NEW_CLICKED()
-{
-    rowButton(RowStep::New, RowKind::Editions);
-}
-void Quillstack::BTN_W_DEL_CLICKED()
-{
-    rowButton(RowStep::Delete, RowKind::Editions);
-}
-void Quillstack::BTN_W_SAVE_CLICKED()
-{
-    rowButton(RowStep::Save, RowKind::Editions);
-}
-void Quillstack::BTN_B_NEW_CLICKED()
-{
-    rowButton(RowStep::New, RowKind::Borrows);
-}
-void Quillstack::BTN_B_DEL_CLICKED()
-{
-    rowButton(RowStep::Delete, RowKind::Borrows);
-}
-void Quillstack::BTN_B_SAVE_CLICKED()
-{
-    rowButton(RowStep::Save, RowKind::Borrows);
-}
+void Quillstack::BTN_A_NEW_CLICKED() { rowButton(RowStep::New, RowKind::Authors); }
+void Quillstack::BTN_A_DEL_CLICKED() { rowButton(RowStep::Delete, RowKind::Authors); }
+void Quillstack::BTN_A_SAVE_CLICKED() { rowButton(RowStep::Save, RowKind::Authors); }
+void Quillstack::BTN_W_NEW_CLICKED() { rowButton(RowStep::New, RowKind::Editions); }
+void Quillstack::BTN_W_DEL_CLICKED() { rowButton(RowStep::Delete, RowKind::Editions); }
+void Quillstack::BTN_W_SAVE_CLICKED() { rowButton(RowStep::Save, RowKind::Editions); }
+void Quillstack::BTN_B_NEW_CLICKED() { rowButton(RowStep::New, RowKind::Borrows); }
+void Quillstack::BTN_B_DEL_CLICKED() { rowButton(RowStep::Delete, RowKind::Borrows); }
+void Quillstack::BTN_B_SAVE_CLICKED() { rowButton(RowStep::Save, RowKind::Borrows); }
 
 // ---------------------------------------------------------------- menu
 
-void Quillstack::ActionKoniec()
-{
-    close();
-}
+void Quillstack::ActionKoniec() { close(); }
 
-void Quillstack::ActionSettings()
-{
-}
-void Quillstack::ActionExport()
-{
-}
-void Quillstack::ActionHelp()
-{
-}
+void Quillstack::ActionSettings() {}
+void Quillstack::ActionExport() {}
+void Quillstack::ActionHelp() {}
 
 void Quillstack::ActionSearch()
 {

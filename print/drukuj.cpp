@@ -37,10 +37,7 @@ void Drukuj::BTN_PRINT_CLICKED()
         PrintFile();
 }
 
-void Drukuj::BTN_CANCEL_CLICKED()
-{
-    close();
-}
+void Drukuj::BTN_CANCEL_CLICKED() { close(); }
 
 void Drukuj::PrintFile()
 {

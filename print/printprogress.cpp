@@ -4,10 +4,7 @@
 #include <QProgressDialog>
 #include <QWidget>
 
-PrintProgress::PrintProgress(QWidget *over) : m_over(over)
-{
-    m_clock.start();
-}
+PrintProgress::PrintProgress(QWidget *over) : m_over(over) { m_clock.start(); }
 
 PrintProgress::~PrintProgress() = default;
 

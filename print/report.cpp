@@ -251,9 +251,7 @@ void writeHead(QTextStream &out)
 
 } // namespace
 
-ReportWriter::ReportWriter(QTextStream &out, const ReportChoices &choices) : m_out(out), m_choices(choices)
-{
-}
+ReportWriter::ReportWriter(QTextStream &out, const ReportChoices &choices) : m_out(out), m_choices(choices) {}
 
 bool ReportWriter::write(int recAkt)
 {

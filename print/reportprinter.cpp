@@ -70,9 +70,7 @@ void useDefaultMargins(QPrinter &printer)
 
 } // namespace
 
-ReportPrinter::ReportPrinter(QPrinter &printer) : m_printer(printer)
-{
-}
+ReportPrinter::ReportPrinter(QPrinter &printer) : m_printer(printer) {}
 
 ReportPrinter::Outcome ReportPrinter::print(QTextStream &in, int total, const Progress &progress)
 {

@@ -11,16 +11,11 @@ const int Lookahead = 24;
 const QLatin1String SectionHeadings[] = {QLatin1String("Autorzy</h1>"), QLatin1String("Wydawcy</h1>"),
                                          QLatin1String("Bibliotekarz</h1>")};
 
-bool endsTagName(QChar c)
-{
-    return c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace();
-}
+bool endsTagName(QChar c) { return c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace(); }
 
 } // namespace
 
-ReportSlices::ReportSlices(QTextStream &in, int sliceChars) : m_in(in), m_sliceChars(sliceChars)
-{
-}
+ReportSlices::ReportSlices(QTextStream &in, int sliceChars) : m_in(in), m_sliceChars(sliceChars) {}
 
 bool ReportSlices::readMore()
 {

@@ -40,10 +40,7 @@ PageGeometry::PageGeometry(QPrinter &printer)
                                                       + 5 * printer.logicalDpiY() / 72.0);
 }
 
-int PageGeometry::pageOf(qreal y) const
-{
-    return qMax(0, int(std::ceil(y / body.height())) - 1);
-}
+int PageGeometry::pageOf(qreal y) const { return qMax(0, int(std::ceil(y / body.height())) - 1); }
 
 SliceLayout::SliceLayout(QTextDocument &doc, QPrinter &printer, const PageGeometry &geometry, const Continuation &from)
     : m_geometry(geometry), m_doc(doc)

@@ -4,10 +4,7 @@
 #include "widgets/failurebox.h"
 #include "widgets/tablefill.h"
 
-Wyszukaj::Wyszukaj(QWidget *parent, Qt::WindowFlags f) : QDialog(parent, f)
-{
-    ui.setupUi(this);
-}
+Wyszukaj::Wyszukaj(QWidget *parent, Qt::WindowFlags f) : QDialog(parent, f) { ui.setupUi(this); }
 
 void Wyszukaj::BTN_SEARCH_CLICKED()
 {

@@ -89,10 +89,7 @@ QString shown(BoxRecorder &boxes, const QWidget *parent, const QString &errorFra
     return out.join(QStringLiteral(" | "));
 }
 
-QTableWidget *authors(Quillstack &w)
-{
-    return w.ui.tableWidget_Autorzy;
-}
+QTableWidget *authors(Quillstack &w) { return w.ui.tableWidget_Autorzy; }
 
 // Short waits on a locked file: the program's connection is the default one,
 // which CatalogDb reuses once it is registered, so the option set here applies

@@ -188,6 +188,17 @@ class HostileTest : public TestCase
 {
     Q_OBJECT
 
+    // The boxes shown, each as its title, its text and the window it was shown over.
+    QStringList shownBoxes() const
+    {
+        QStringList shown;
+        for (const Box &box : recorder().boxes())
+            shown << QStringLiteral("%1 | %2 | %3")
+                         .arg(box.title, box.text,
+                              box.parentAtShow ? box.parentAtShow->objectName() : QStringLiteral("no parent"));
+        return shown;
+    }
+
 private slots:
     void bookField_data();
     void bookField();
@@ -322,10 +333,7 @@ void HostileTest::rowCell()
     QVERIFY2(recorder().boxes().isEmpty(), qPrintable(recorder().listed()));
 }
 
-void HostileTest::storableAgreesWithTheEngine_data()
-{
-    addValueRows(storableValues() + unstorableValues());
-}
+void HostileTest::storableAgreesWithTheEngine_data() { addValueRows(storableValues() + unstorableValues()); }
 
 // The check is the engine's own behaviour: text passes exactly when SQLite
 // gives it back unchanged.
@@ -348,10 +356,7 @@ void HostileTest::refusedBookSave()
     type(w.ui.textEdit_Opis, value);
     w.ui.pushButton_SAVE->click();
 
-    QCOMPARE(recorder().boxes().size(), 1);
-    QCOMPARE(recorder().boxes().first().title, QStringLiteral("Fail REC qskmain SAVE"));
-    QCOMPARE(recorder().boxes().first().text, Unstorable);
-    QCOMPARE(recorder().boxes().first().parentAtShow, &w);
+    QCOMPARE(shownBoxes(), QStringList{QStringLiteral("Fail REC qskmain SAVE | ") + Unstorable + " | Quillstack"});
     {
         CheckDb db;
         const QList<QVariantList> stored = db.rows("SELECT gatunek, opis FROM qskmain WHERE id = 1");
@@ -381,10 +386,7 @@ void HostileTest::refusedNewBook()
     type(w.ui.lineEdit_ISBN, value);
     w.ui.pushButton_SAVE->click();
 
-    QCOMPARE(recorder().boxes().size(), 1);
-    QCOMPARE(recorder().boxes().first().title, QStringLiteral("Fail Add new rec"));
-    QCOMPARE(recorder().boxes().first().text, Unstorable);
-    QCOMPARE(recorder().boxes().first().parentAtShow, &w);
+    QCOMPARE(shownBoxes(), QStringList{QStringLiteral("Fail Add new rec | ") + Unstorable + " | Quillstack"});
     {
         CheckDb db;
         QCOMPARE(db.count("qskmain"), 2);
@@ -412,10 +414,7 @@ void HostileTest::refusedRowSave()
     QCOMPARE(editCell(table, 1, rows.cell, QStringLiteral("second row")), QStringLiteral("second row"));
     (w.ui.*rows.save)->click();
 
-    QCOMPARE(recorder().boxes().size(), 1);
-    QCOMPARE(recorder().boxes().first().title, QString::fromLatin1(rows.updateFail));
-    QCOMPARE(recorder().boxes().first().text, Unstorable);
-    QCOMPARE(recorder().boxes().first().parentAtShow, &w);
+    QCOMPARE(shownBoxes(), QStringList{QString::fromLatin1(rows.updateFail) + " | " + Unstorable + " | Quillstack"});
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(rows.column, rows.table);
     CheckDb db;
     // The refused row keeps what the fixture stored, in the catalogue and on screen.

@@ -131,10 +131,7 @@ QString shownText(const QWidget *w)
 }
 
 // Menu entries are named by their menu when they open one.
-QString entryName(const QAction *a)
-{
-    return a->menu() ? a->menu()->objectName() : a->objectName();
-}
+QString entryName(const QAction *a) { return a->menu() ? a->menu()->objectName() : a->objectName(); }
 
 // The slots of the window that a signal of `sender` reaches through
 // string-based connections, one entry per connection.

@@ -102,10 +102,7 @@ private:
 };
 
 // Windows come and go while the tree is walked; a vanished one is simply skipped.
-int ignoreXError(Display *, XErrorEvent *)
-{
-    return 0;
-}
+int ignoreXError(Display *, XErrorEvent *) { return 0; }
 
 } // namespace
 

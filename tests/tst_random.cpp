@@ -77,10 +77,7 @@ QString printable(const QString &text)
     return text.size() > 80 ? out + QStringLiteral("...") : out;
 }
 
-void deleteClosedDialogs()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void deleteClosedDialogs() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class Runner
 {

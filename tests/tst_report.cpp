@@ -77,16 +77,10 @@ QStringList valuesOf(const Kind &kind, int id)
 }
 
 // The block of a book stored by addBook().
-QString book(int id)
-{
-    return QStringLiteral("<h1>tytul-%1").arg(id) + group(Book, valuesOf(Book, id)) + "</table >";
-}
+QString book(int id) { return QStringLiteral("<h1>tytul-%1").arg(id) + group(Book, valuesOf(Book, id)) + "</table >"; }
 
 // One row of a section: its own table, closed.
-QString row(const Kind &kind, int id)
-{
-    return group(kind, valuesOf(kind, id)) + "</table>";
-}
+QString row(const Kind &kind, int id) { return group(kind, valuesOf(kind, id)) + "</table>"; }
 
 // Stores the child row `id` of book `bookId` with values "<column>-<id>".
 QString insert(const Kind &kind, int id, int bookId)

@@ -105,10 +105,7 @@ private slots:
     void rowsWithoutItems();
 };
 
-void RowsTest::newRowIsBlank_data()
-{
-    kindRows();
-}
+void RowsTest::newRowIsBlank_data() { kindRows(); }
 
 void RowsTest::newRowIsBlank()
 {
@@ -196,10 +193,7 @@ void RowsTest::deleteRow()
     QVERIFY(recorder().boxes().isEmpty());
 }
 
-void RowsTest::saveWritesAllLists_data()
-{
-    kindRows(" Save");
-}
+void RowsTest::saveWritesAllLists_data() { kindRows(" Save"); }
 
 void RowsTest::saveWritesAllLists()
 {
@@ -267,10 +261,7 @@ void RowsTest::rowButtonReloadsBook()
     QVERIFY(recorder().boxes().isEmpty());
 }
 
-void RowsTest::idCellsCannotBeEdited_data()
-{
-    kindRows();
-}
+void RowsTest::idCellsCannotBeEdited_data() { kindRows(); }
 
 void RowsTest::idCellsCannotBeEdited()
 {

@@ -25,10 +25,7 @@
 
 namespace {
 
-QStringList resultIds(const Wyszukaj &dialog)
-{
-    return dialog.wynikiId;
-}
+QStringList resultIds(const Wyszukaj &dialog) { return dialog.wynikiId; }
 
 QStringList columnTexts(const QTableWidget *table, int column)
 {

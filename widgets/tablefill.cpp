@@ -4,10 +4,7 @@
 
 #include "catalogue/catalogue.h"
 
-QTableWidgetItem *plainCell(int, const QString &text)
-{
-    return new QTableWidgetItem(text);
-}
+QTableWidgetItem *plainCell(int, const QString &text) { return new QTableWidgetItem(text); }
 
 void fillTable(QTableWidget *table, const TextRows &rows, TableItems items, CellMaker makeCell)
 {

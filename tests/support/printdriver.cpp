@@ -10,15 +10,9 @@
 
 namespace qstest {
 
-PrintDialogDriver::PrintDialogDriver()
-{
-    qApp->installEventFilter(this);
-}
+PrintDialogDriver::PrintDialogDriver() { qApp->installEventFilter(this); }
 
-PrintDialogDriver::~PrintDialogDriver()
-{
-    qApp->removeEventFilter(this);
-}
+PrintDialogDriver::~PrintDialogDriver() { qApp->removeEventFilter(this); }
 
 bool PrintDialogDriver::eventFilter(QObject *watched, QEvent *event)
 {

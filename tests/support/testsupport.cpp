@@ -17,25 +17,13 @@
 
 namespace qstest {
 
-WorkDir::WorkDir() : m_previous(QDir::currentPath())
-{
-    QDir::setCurrent(m_dir.path());
-}
+WorkDir::WorkDir() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
 
-WorkDir::~WorkDir()
-{
-    QDir::setCurrent(m_previous);
-}
+WorkDir::~WorkDir() { QDir::setCurrent(m_previous); }
 
-BoxRecorder::BoxRecorder()
-{
-    qApp->installEventFilter(this);
-}
+BoxRecorder::BoxRecorder() { qApp->installEventFilter(this); }
 
-BoxRecorder::~BoxRecorder()
-{
-    qApp->removeEventFilter(this);
-}
+BoxRecorder::~BoxRecorder() { qApp->removeEventFilter(this); }
 
 QStringList BoxRecorder::titles() const
 {
@@ -182,10 +170,7 @@ QVariant CheckDb::value(const QString &sql, const QVariantList &binds)
     return r.isEmpty() || r.first().isEmpty() ? QVariant() : r.first().first();
 }
 
-int CheckDb::count(const QString &table)
-{
-    return value(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
-}
+int CheckDb::count(const QString &table) { return value(QStringLiteral("SELECT count(*) FROM ") + table).toInt(); }
 
 QStringList bookColumns()
 {
@@ -225,10 +210,7 @@ int addBook(CheckDb &db, int id, const QVariantMap &fields)
                : 0;
 }
 
-QStringList rowTables()
-{
-    return {QStringLiteral("qska"), QStringLiteral("qskp"), QStringLiteral("qskb")};
-}
+QStringList rowTables() { return {QStringLiteral("qska"), QStringLiteral("qskp"), QStringLiteral("qskb")}; }
 
 QStringList rowColumns(const QString &table)
 {
@@ -345,10 +327,7 @@ QStringList rowTexts(const QTableWidget *table, int row)
     return texts;
 }
 
-void clickButton(const QWidget &window, const QString &name)
-{
-    child<QPushButton>(window, name)->click();
-}
+void clickButton(const QWidget &window, const QString &name) { child<QPushButton>(window, name)->click(); }
 
 void clickCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers)
 {
