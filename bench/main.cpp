@@ -155,6 +155,7 @@ private:
     bool measurePrinting();
     std::optional<double> timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
                                     bool allBooks, int reps, long *peakKb = nullptr);
+    std::optional<QString> runChild(const QString &mode, const QString &dir);
     std::optional<long> childRss(const QString &dir);
     std::optional<double> childPrint(const QString &dir, long *peakKb);
     void add(int size, const QString &op, double ms, double floorMs, double maxRatio = 0);
@@ -338,16 +339,12 @@ std::optional<double> Bench::timePrint(const QString &what, int books, int longL
 
 std::optional<double> Bench::childPrint(const QString &dir, long *peakKb)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-child"), dir});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-        warn(QStringLiteral("print child failed for %1").arg(dir));
+    const auto out = runChild(QStringLiteral("--print-child"), dir);
+    if (!out)
         return std::nullopt;
-    }
-    const QStringList out = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
-    *peakKb = out.value(1).trimmed().toLong();
-    return out.value(0).toDouble();
+    const QStringList fields = out->split(QLatin1Char(' '));
+    *peakKb = fields.value(1).trimmed().toLong();
+    return fields.value(0).toDouble();
 }
 
 // In a fresh process: one press printing every book in `dir`; writes its time
@@ -399,17 +396,26 @@ bool Bench::measurePrinting()
     return true;
 }
 
-std::optional<long> Bench::childRss(const QString &dir)
+// Runs this program again with `mode` in `dir`; what it wrote, unless it failed.
+std::optional<QString> Bench::runChild(const QString &mode, const QString &dir)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--rss-child"), dir});
+    child.start(QCoreApplication::applicationFilePath(), {mode, dir});
     if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-        warn(QStringLiteral("memory child failed for %1").arg(dir));
+        warn(QStringLiteral("%1 failed for %2").arg(mode, dir));
         return std::nullopt;
     }
+    return QString::fromLatin1(child.readAllStandardOutput());
+}
+
+std::optional<long> Bench::childRss(const QString &dir)
+{
+    const auto out = runChild(QStringLiteral("--rss-child"), dir);
+    if (!out)
+        return std::nullopt;
     bool ok = false;
-    const long kb = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong(&ok);
+    const long kb = out->trimmed().toLong(&ok);
     if (!ok)
         return std::nullopt;
     return kb;
