@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "catalogue/catalogdb.h"
+#include "catalogue/schema.h"
 #include "catalogue/statements.h"
 
 namespace bench {
@@ -41,6 +43,14 @@ public:
     ~Db() { sqlite3_close(m_db); }
     Db(const Db &) = delete;
     Db &operator=(const Db &) = delete;
+    // Another file, created when missing.
+    explicit Db(const char *path)
+    {
+        if (sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
     explicit operator bool() const { return m_db != nullptr; }
     sqlite3 *get() const { return m_db; }
 
@@ -184,6 +194,110 @@ size_t floorReport()
         }
     }
     return sum;
+}
+
+size_t floorExport()
+{
+    Db db;
+    if (!db)
+        return 0;
+    Query books(db, sql(CatalogSql::allBooks()) + " ORDER BY id");
+    std::vector<std::unique_ptr<Query>> lists;
+    std::vector<bool> ready;
+    for (RowKind kind : RowKinds) {
+        lists.push_back(std::make_unique<Query>(db, sql(CatalogSql::rowsOfAllBooks(kind))));
+        ready.push_back(lists.back()->step());
+    }
+    size_t sum = 0;
+    while (books.step()) {
+        sum += books.readRow();
+        const sqlite3_int64 id = sqlite3_column_int64(books.get(), 0);
+        for (size_t k = 0; k < lists.size(); ++k) {
+            while (ready[k] && sqlite3_column_int64(lists[k]->get(), 1) <= id) {
+                sum += lists[k]->readRow();
+                ready[k] = lists[k]->step();
+            }
+        }
+    }
+    return sum;
+}
+
+bool loadCatalogueValues(CatalogueValues &values)
+{
+    Db db;
+    if (!db)
+        return false;
+    auto texts = [](const Query &q, int from) {
+        std::vector<std::string> row;
+        for (int c = from; c < sqlite3_column_count(q.get()); ++c) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(q.get(), c));
+            row.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(q.get(), c)));
+        }
+        return row;
+    };
+    std::unordered_map<sqlite3_int64, size_t> indexOf;
+    Query books(db, sql(CatalogSql::allBooks()) + " ORDER BY id");
+    while (books.step()) {
+        indexOf[sqlite3_column_int64(books.get(), 0)] = values.books.size();
+        values.books.push_back(texts(books, 1));
+    }
+    for (RowKind kind : RowKinds) {
+        Query rows(db, sql(CatalogSql::rowsOfAllBooks(kind)));
+        while (rows.step()) {
+            std::vector<std::string> row = texts(rows, 2);
+            row.insert(row.begin(), std::to_string(indexOf[sqlite3_column_int64(rows.get(), 1)]));
+            values.rows[static_cast<int>(kind)].push_back(std::move(row));
+        }
+    }
+    return !values.books.empty();
+}
+
+size_t floorImport(const CatalogueValues &values, const char *path)
+{
+    Db db(path);
+    if (!db)
+        return 0;
+    for (const char *statement : CatalogSchema)
+        if (sqlite3_exec(db.get(), statement, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return 0;
+    if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 0;
+    auto bindAll = [](sqlite3_stmt *stmt, const std::vector<std::string> &texts, size_t from, int first) {
+        for (size_t i = from; i < texts.size(); ++i)
+            sqlite3_bind_text(stmt, first + int(i - from), texts[i].data(), int(texts[i].size()), SQLITE_STATIC);
+    };
+    // Each book with its rows, in the order an import writes them.
+    std::vector<std::vector<const std::vector<std::string> *>> rowsOf[3];
+    for (int k = 0; k < 3; ++k) {
+        rowsOf[k].resize(values.books.size());
+        for (const auto &row : values.rows[k])
+            rowsOf[k][std::stoul(row[0])].push_back(&row);
+    }
+    Query book(db, sql(CatalogSql::insertBook()));
+    std::unique_ptr<Query> rowInserts[3];
+    for (RowKind kind : RowKinds)
+        rowInserts[static_cast<int>(kind)] = std::make_unique<Query>(db, sql(CatalogSql::insertRow(kind)));
+    size_t sum = 0;
+    for (size_t b = 0; b < values.books.size(); ++b) {
+        bindAll(book.get(), values.books[b], 0, 1);
+        if (sqlite3_step(book.get()) != SQLITE_DONE)
+            return 0;
+        sqlite3_reset(book.get());
+        const sqlite3_int64 id = sqlite3_last_insert_rowid(db.get());
+        for (int k = 0; k < 3; ++k) {
+            sqlite3_stmt *insert = rowInserts[k]->get();
+            for (const auto *row : rowsOf[k][b]) {
+                sqlite3_bind_int64(insert, 1, id);
+                bindAll(insert, *row, 1, 2);
+                if (sqlite3_step(insert) != SQLITE_DONE)
+                    return 0;
+                sqlite3_reset(insert);
+                ++sum;
+            }
+        }
+        ++sum;
+    }
+    return sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? sum : 0;
 }
 
 int countBooks() { return scalar("SELECT count(*) FROM qskmain"); }

@@ -2,6 +2,8 @@
 #define QUILLSTACK_BENCH_FLOORS_H
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // The least work each measured operation could do: the rows it must read,
 // read straight through the SQLite C library from "qskmain.db" in the working
@@ -21,6 +23,21 @@ size_t floorSave();
 size_t floorSearch(const char *phrase);
 // Every book with all its columns and the rows of its three lists.
 size_t floorReport();
+
+// The export's reads: every book with all its columns in id order, and each
+// list grouped by book, stepped side by side.
+size_t floorExport();
+
+// Every value of the catalogue, held in memory, for the import's floor.
+struct CatalogueValues {
+    std::vector<std::vector<std::string>> books;   // the eighteen texts
+    std::vector<std::vector<std::string>> rows[3]; // the book's index, then the texts
+};
+bool loadCatalogueValues(CatalogueValues &values);
+// The import's writes: a new catalogue file at `path` with its four tables,
+// then every book and row of `values` in one transaction, through the
+// program's own insert statements.
+size_t floorImport(const CatalogueValues &values, const char *path);
 
 // Scalar helpers for the harness.
 int countBooks();

@@ -27,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/catalogue.h"
@@ -155,6 +157,7 @@ private:
     bool measurePrinting();
     std::optional<double> timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
                                     bool allBooks, int reps, long *peakKb = nullptr);
+    void measureTransfer(int size, int reps, const QString &dir);
     std::optional<QString> runChild(const QString &mode, const QString &dir);
     std::optional<long> childRss(const QString &dir);
     std::optional<double> childPrint(const QString &dir, long *peakKb);
@@ -167,6 +170,7 @@ private:
     std::map<int, double> m_printMs;
     long m_printPeakKb = -1;
     std::map<int, long> m_rssKb;
+    std::map<int, long> m_exportPeakKb;
     long m_emptyRssKb = -1;
 };
 
@@ -293,12 +297,73 @@ bool Bench::measureSize(int size)
         add(size, QStringLiteral("all-books report"), ms, floorMs, size == ReportSize ? 4 : 0);
     }
 
-    // 6. Memory after start-up, in a fresh process.
+    // 6. The whole quillstack-data command: export to JSON, and that file
+    // imported into a new catalogue.
+    measureTransfer(size, reps, dir.path());
+
+    // 7. Memory after start-up, in a fresh process.
     if (const auto kb = childRss(dir.path()))
         m_rssKb[size] = *kb;
 
     QDir::setCurrent(previous);
     return true;
+}
+
+// Runs quillstack-data to its end, its output thrown away; false when it
+// fails. Its peak resident memory goes to `peakKb`.
+bool runDataTool(const std::vector<std::string> &arguments, long *peakKb)
+{
+    std::vector<char *> argv{const_cast<char *>(QUILLSTACK_DATA_EXE)};
+    for (const std::string &a : arguments)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        freopen("/dev/null", "w", stdout);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    *peakKb = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Bench::measureTransfer(int size, int reps, const QString &dir)
+{
+    const std::string json = (dir + QStringLiteral("/books.json")).toStdString();
+    const std::string imported = (dir + QStringLiteral("/imported.db")).toStdString();
+    const std::string floorFile = (dir + QStringLiteral("/floor.db")).toStdString();
+    bool ok = true;
+    long peakKb = 0;
+    const double exportMs = medianMs(reps, [&] {
+        long kb = 0;
+        ok = runDataTool({"export", "--output", json}, &kb) && ok;
+        peakKb = std::max(peakKb, kb);
+    });
+    m_exportPeakKb[size] = peakKb;
+    add(size, QStringLiteral("export (JSON)"), exportMs, medianMs(reps, [] { bench::floorExport(); }),
+        size == LargeSize ? 3 : 0);
+
+    const double importMs = medianMs(reps, [&] {
+        std::remove(imported.c_str());
+        long kb = 0;
+        ok = runDataTool({"--catalogue", imported, "import", "--keep-duplicates", json}, &kb) && ok;
+    });
+    bench::CatalogueValues values;
+    ok = bench::loadCatalogueValues(values) && ok;
+    const double floorMs = medianMs(reps, [&] {
+        std::remove(floorFile.c_str());
+        ok = bench::floorImport(values, floorFile.c_str()) > 0 && ok;
+    });
+    add(size, QStringLiteral("import (JSON)"), importMs, floorMs, size == LargeSize ? 3 : 0);
+    if (!ok)
+        warn(QStringLiteral("an export or import of %1 books failed").arg(size));
+    std::remove(json.c_str());
+    std::remove(imported.c_str());
+    std::remove(floorFile.c_str());
 }
 
 // Median of `reps` Print presses on a catalogue of that shape, after one
@@ -498,6 +563,14 @@ void Bench::print()
         line(QString::number(ReportSize), QStringLiteral("peak RSS while printing"),
              QStringLiteral("+%1 MB").arg(mb, 0, 'f', 1), QString(), QString(),
              QStringLiteral("<= 200 MB above before"), verdict(mb <= 200));
+    }
+
+    // Export streams: its memory must not grow with the catalogue.
+    if (m_exportPeakKb.count(1000) && m_exportPeakKb.count(LargeSize)) {
+        const double mb = (m_exportPeakKb[LargeSize] - m_exportPeakKb[1000]) / 1024.0;
+        line(QStringLiteral("1k->100k"), QStringLiteral("export peak RSS growth"),
+             QStringLiteral("%1 MB").arg(mb, 0, 'f', 1), QString(), QString(), QStringLiteral("<= 32 MB"),
+             verdict(mb <= 32));
     }
 
     std::fprintf(stdout, "\nresident memory after start-up (fresh process), empty catalogue: %s MB\n",

@@ -6,12 +6,17 @@
 const char *const CatalogDb::FileName = "qskmain.db";
 const char *const CatalogDb::UnstorableText = "Text holds characters that cannot be stored";
 
-CatalogDb::CatalogDb()
+CatalogDb::CatalogDb() : CatalogDb(QString::fromLatin1(FileName), QString()) {}
+
+CatalogDb::CatalogDb(const QString &path, const QString &connectOptions)
 {
     const QString name = QLatin1String(QSqlDatabase::defaultConnection);
     m_db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    m_db.setDatabaseName(QString::fromLatin1(FileName));
+    m_db.setDatabaseName(path);
+    // The program's own opens keep whatever options the connection has.
+    if (!connectOptions.isNull())
+        m_db.setConnectOptions(connectOptions);
     m_open = m_db.open();
 }
 

@@ -17,6 +17,10 @@ class CatalogDb
 {
 public:
     CatalogDb();
+    // Another catalogue file, with QSQLITE connect options (a busy timeout,
+    // read-only) unless they are null; for the command-line tool, which is its
+    // own process.
+    CatalogDb(const QString &path, const QString &connectOptions);
     ~CatalogDb();
     CatalogDb(const CatalogDb &) = delete;
     CatalogDb &operator=(const CatalogDb &) = delete;

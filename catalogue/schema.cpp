@@ -20,24 +20,24 @@ const char *const CatalogSchema[4] = {
 };
 
 const CatalogColumn BookColumns[BookColumnCount] = {
-    {"tytul", nullptr},
-    {"tytul_oryg", QT_TRANSLATE_NOOP("Drukuj", "Oryginalny tytuł")},
-    {"gatunek", QT_TRANSLATE_NOOP("Drukuj", "Gatunek")},
-    {"ilosc", QT_TRANSLATE_NOOP("Drukuj", "Ilość")},
-    {"rok_wyd", QT_TRANSLATE_NOOP("Drukuj", "Rok wydania")},
-    {"wydawnictwo", QT_TRANSLATE_NOOP("Drukuj", "Wydawnictwo")},
-    {"jezyk_wydania", QT_TRANSLATE_NOOP("Drukuj", "Język wydania")},
-    {"opis", QT_TRANSLATE_NOOP("Drukuj", "Opis")},
-    {"WL_ImieNazw", QT_TRANSLATE_NOOP("Drukuj", "Właściciel - Imię i nazwisko")},
-    {"WL_Adres", QT_TRANSLATE_NOOP("Drukuj", "Właściciel - Adres")},
-    {"MZ_Nazwa", QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - Nazwa")},
-    {"MZ_Adres", QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - Adres")},
-    {"MZ_WWW", QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - WWW")},
-    {"INFO_IloscStr", QT_TRANSLATE_NOOP("Drukuj", "Ilość stron")},
-    {"INFO_Format", QT_TRANSLATE_NOOP("Drukuj", "Format")},
-    {"INFO_Oprawa", QT_TRANSLATE_NOOP("Drukuj", "Oprawa")},
-    {"INFO_Ocena", QT_TRANSLATE_NOOP("Drukuj", "Ocena książki")},
-    {"ISBN", QT_TRANSLATE_NOOP("Drukuj", "ISBN")},
+    {"tytul", "title", nullptr},
+    {"tytul_oryg", "original_title", QT_TRANSLATE_NOOP("Drukuj", "Oryginalny tytuł")},
+    {"gatunek", "genre", QT_TRANSLATE_NOOP("Drukuj", "Gatunek")},
+    {"ilosc", "amount", QT_TRANSLATE_NOOP("Drukuj", "Ilość")},
+    {"rok_wyd", "publication_date", QT_TRANSLATE_NOOP("Drukuj", "Rok wydania")},
+    {"wydawnictwo", "publisher", QT_TRANSLATE_NOOP("Drukuj", "Wydawnictwo")},
+    {"jezyk_wydania", "publication_language", QT_TRANSLATE_NOOP("Drukuj", "Język wydania")},
+    {"opis", "description", QT_TRANSLATE_NOOP("Drukuj", "Opis")},
+    {"WL_ImieNazw", "owner_name", QT_TRANSLATE_NOOP("Drukuj", "Właściciel - Imię i nazwisko")},
+    {"WL_Adres", "owner_address", QT_TRANSLATE_NOOP("Drukuj", "Właściciel - Adres")},
+    {"MZ_Nazwa", "shop_name", QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - Nazwa")},
+    {"MZ_Adres", "shop_address", QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - Adres")},
+    {"MZ_WWW", "shop_web", QT_TRANSLATE_NOOP("Drukuj", "Miejsce zakupu - WWW")},
+    {"INFO_IloscStr", "page_count", QT_TRANSLATE_NOOP("Drukuj", "Ilość stron")},
+    {"INFO_Format", "format", QT_TRANSLATE_NOOP("Drukuj", "Format")},
+    {"INFO_Oprawa", "binding", QT_TRANSLATE_NOOP("Drukuj", "Oprawa")},
+    {"INFO_Ocena", "price", QT_TRANSLATE_NOOP("Drukuj", "Ocena książki")},
+    {"ISBN", "isbn", QT_TRANSLATE_NOOP("Drukuj", "ISBN")},
 };
 
 CatalogColumns searchColumns() { return {BookColumns, BookColumnCount - 1}; }
@@ -47,33 +47,33 @@ CatalogColumns reportBookColumns() { return {BookColumns + 1, BookColumnCount - 
 namespace {
 
 const CatalogColumn AuthorColumns[] = {
-    {"imie_nazw", QT_TRANSLATE_NOOP("Drukuj", "Imie i Nazwisko")},
-    {"narod", QT_TRANSLATE_NOOP("Drukuj", "Narodowość")},
-    {"spec", QT_TRANSLATE_NOOP("Drukuj", "Specjalność")},
-    {"rozdz", QT_TRANSLATE_NOOP("Drukuj", "Napisane rozdziały")},
+    {"imie_nazw", "name", QT_TRANSLATE_NOOP("Drukuj", "Imie i Nazwisko")},
+    {"narod", "nationality", QT_TRANSLATE_NOOP("Drukuj", "Narodowość")},
+    {"spec", "specialty", QT_TRANSLATE_NOOP("Drukuj", "Specjalność")},
+    {"rozdz", "chapters", QT_TRANSLATE_NOOP("Drukuj", "Napisane rozdziały")},
 };
 
 const CatalogColumn EditionColumns[] = {
-    {"data_wyd", QT_TRANSLATE_NOOP("Drukuj", "Data Wydania")},
-    {"wyd", QT_TRANSLATE_NOOP("Drukuj", "Wydawca")},
-    {"jezyk", QT_TRANSLATE_NOOP("Drukuj", "Język wydania")},
-    {"numer_wyd", QT_TRANSLATE_NOOP("Drukuj", "Numer Wydania")},
-    {"kraj_wyd", QT_TRANSLATE_NOOP("Drukuj", "Kraj Wydania")},
+    {"data_wyd", "date", QT_TRANSLATE_NOOP("Drukuj", "Data Wydania")},
+    {"wyd", "publisher", QT_TRANSLATE_NOOP("Drukuj", "Wydawca")},
+    {"jezyk", "language", QT_TRANSLATE_NOOP("Drukuj", "Język wydania")},
+    {"numer_wyd", "number", QT_TRANSLATE_NOOP("Drukuj", "Numer Wydania")},
+    {"kraj_wyd", "country", QT_TRANSLATE_NOOP("Drukuj", "Kraj Wydania")},
 };
 
 const CatalogColumn BorrowColumns[] = {
-    {"osoba", QT_TRANSLATE_NOOP("Drukuj", "Osoba wypożyczająca")},
-    {"data_wyp", QT_TRANSLATE_NOOP("Drukuj", "Data wypożyczenia")},
-    {"data_odd", QT_TRANSLATE_NOOP("Drukuj", "Data oddania")},
-    {"stan_wyp", QT_TRANSLATE_NOOP("Drukuj", "Stan przed wypożyczeniem")},
-    {"stan_odd", QT_TRANSLATE_NOOP("Drukuj", "Stan po oddaniu")},
+    {"osoba", "person", QT_TRANSLATE_NOOP("Drukuj", "Osoba wypożyczająca")},
+    {"data_wyp", "borrowed_on", QT_TRANSLATE_NOOP("Drukuj", "Data wypożyczenia")},
+    {"data_odd", "returned_on", QT_TRANSLATE_NOOP("Drukuj", "Data oddania")},
+    {"stan_wyp", "condition_before", QT_TRANSLATE_NOOP("Drukuj", "Stan przed wypożyczeniem")},
+    {"stan_odd", "condition_after", QT_TRANSLATE_NOOP("Drukuj", "Stan po oddaniu")},
 };
 
 // In the order of RowKind.
 const RowKindInfo RowKindInfos[] = {
-    {"qska", "Autorzy", {AuthorColumns, int(std::size(AuthorColumns))}},
-    {"qskp", "Wydawcy", {EditionColumns, int(std::size(EditionColumns))}},
-    {"qskb", "Bibliotekarz", {BorrowColumns, int(std::size(BorrowColumns))}},
+    {"qska", "authors", "Autorzy", {AuthorColumns, int(std::size(AuthorColumns))}},
+    {"qskp", "editions", "Wydawcy", {EditionColumns, int(std::size(EditionColumns))}},
+    {"qskb", "borrows", "Bibliotekarz", {BorrowColumns, int(std::size(BorrowColumns))}},
 };
 
 } // namespace

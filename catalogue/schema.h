@@ -6,11 +6,13 @@
 // The statements that create the catalogue's four tables, in the order they run.
 extern const char *const CatalogSchema[4];
 
-// One text column of a table, with the label the printed report gives it:
+// One text column of a table: its name in the file; the stable English key
+// that exported files use for it; and the label the printed report gives it:
 // source text in the translation context "Drukuj", UTF-8; none for the title,
 // which heads its book's block instead.
 struct CatalogColumn {
     const char *name;
+    const char *key;
     const char *reportLabel;
 };
 
@@ -43,6 +45,7 @@ std::optional<RowKind> rowKindAt(int number);
 
 struct RowKindInfo {
     const char *table;
+    const char *key;            // the list's English key in exported files
     const char *reportHeading;  // untranslated, as the report prints it
     CatalogColumns textColumns; // the columns after id and id_m
 };

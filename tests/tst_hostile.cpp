@@ -15,6 +15,7 @@
 #include "print/drukuj.h"
 #include "printdriver.h"
 #include "search/wyszukaj.h"
+#include "hostilevalues.h"
 #include "testsupport.h"
 
 using namespace qstest;
@@ -22,56 +23,6 @@ using namespace qstest;
 namespace {
 
 const QString Unstorable = QStringLiteral("Text holds characters that cannot be stored");
-
-QString megabyte()
-{
-    QString text;
-    for (int line = 0; text.size() < (1 << 20); ++line)
-        text += QStringLiteral("line %1: 'quoted' \"double\" \\ back ").arg(line, 6, 10, QLatin1Char('0'))
-                + QString::fromUtf8("\u017c\u00f3\u0142\u0107 \u05e9\u05dc\u05d5\u05dd \U0001F600\n");
-    return text;
-}
-
-using Values = QVector<QPair<const char *, QString>>;
-
-// Text the catalogue keeps exactly.
-const Values &storableValues()
-{
-    static const Values values = {
-        {"sql fragment", QStringLiteral("'); DROP TABLE qskmain;--")},
-        {"sql fragment double", QStringLiteral("\" OR 1=1; DELETE FROM qska; --")},
-        {"quotes", QStringLiteral("it's \"quoted\" `ticked` ''")},
-        {"backslashes", QStringLiteral("C:\\dir\\ \\' \\\" \\\\ \\n \\0 \\")},
-        {"like wildcards", QStringLiteral("100% _under_ %_% [a-z]* ?")},
-        {"nul inside", QStringLiteral("before") + QChar(0) + QStringLiteral("after")},
-        {"nul alone", QString(QChar(0))},
-        {"right to left",
-         QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u202eevil\u202c \u0645\u0631\u062d\u0628\u0627 123")},
-        {"emoji", QString::fromUtf8("\U0001F600 \U0001F44D\U0001F3FD \U0001F468\u200d\U0001F469\u200d\U0001F467 "
-                                    "\U0001F1F5\U0001F1F1 \U0010FFFF \U0001FFFE")},
-        {"polish",
-         QString::fromUtf8("Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144 \u0141\u00d3D\u0179")},
-        {"markup", QStringLiteral("<b>bold</b> &amp; <i>x</i> <!-- c --> <br>")},
-        {"whitespace", QStringLiteral("  tab\there\nnext line\n  ")},
-        {"combining and zero width", QString::fromUtf8("e\u0301 a\u200db \ufeff\u200b")},
-        {"1 MB", megabyte()},
-    };
-    return values;
-}
-
-// Text that SQLite cannot give back as it was given.
-const Values &unstorableValues()
-{
-    static const Values values = {
-        {"lone high surrogate", QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")},
-        {"lone low surrogate", QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b")},
-        {"swapped pair", QString(QChar(0xDE00)) + QChar(0xD83D)},
-        {"high surrogate at end", QStringLiteral("abc") + QChar(0xD83D)},
-        {"U+FFFE", QStringLiteral("a") + QChar(0xFFFE)},
-        {"U+FFFF", QString(QChar(0xFFFF)) + QStringLiteral("b")},
-    };
-    return values;
-}
 
 void addValueRows(const Values &values)
 {

@@ -1,0 +1,645 @@
+// The quillstack-data command, run as a user runs it: a separate process on a
+// catalogue in the working directory, judged by its exit status, its output
+// and what the catalogue holds afterwards.
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+#include "catalogue/schema.h"
+#include "mainwindow/quillstack.h"
+#include "transfer/tablefiles.h"
+#include "hostilevalues.h"
+#include "testsupport.h"
+
+using namespace qstest;
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QByteArray out;
+    QString err;
+    qint64 ms = 0;
+};
+
+Run runData(const QStringList &arguments)
+{
+    QProcess p;
+    QElapsedTimer timer;
+    timer.start();
+    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), arguments);
+    Run run;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        run.err = QStringLiteral("did not finish");
+        return run;
+    }
+    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.out = p.readAllStandardOutput();
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    run.ms = timer.elapsed();
+    return run;
+}
+
+bool writeFile(const QString &name, const QByteArray &data)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray digest(const QString &name) { return QCryptographicHash::hash(readFile(name), QCryptographicHash::Sha256); }
+
+QStringList backups() { return QDir(QStringLiteral("backups")).entryList(QDir::Files, QDir::Name); }
+
+QString columnList(const QStringList &columns) { return columns.join(QStringLiteral(", ")); }
+
+// Everything a catalogue holds, ids left out and rows in their books' order.
+QList<QVariantList> contents(const QString &file)
+{
+    CheckDb db(file);
+    QList<QVariantList> all = db.rows("SELECT " + columnList(bookColumns()) + " FROM qskmain ORDER BY id");
+    for (const QString &table : rowTables())
+        all += db.rows("SELECT " + columnList(rowColumns(table)) + " FROM " + table + " ORDER BY id_m, id");
+    return all;
+}
+
+// An export with the ids taken out: the books' own, at the start of each line.
+QByteArray withoutIds(QByteArray json)
+{
+    return QString::fromUtf8(json).remove(QRegularExpression(QStringLiteral("(?m)^\\{\"id\": \\d+, "))).toUtf8();
+}
+
+// A catalogue with each awkward value in every field of a book and in every
+// cell of a row of each list; a book of NULLs with a row of NULLs in each
+// list; and a book with no rows.
+bool makeHostileCatalogue()
+{
+    if (!makeCatalogue())
+        return false;
+    CheckDb db;
+    int id = 0;
+    for (const auto &[name, value] : storableValues()) {
+        ++id;
+        // The megabyte goes into one field and one row, not fifty.
+        const bool huge = value.size() > 100000;
+        QVariantMap fields;
+        for (const QString &c : bookColumns())
+            fields[c] = huge ? QStringLiteral("short") : value;
+        fields[QStringLiteral("tytul")] = value;
+        if (!addBook(db, id, fields))
+            return false;
+        for (const QString &table : rowTables()) {
+            QStringList texts;
+            for (int i = 0; i < rowColumns(table).size(); ++i)
+                texts << value;
+            if (!addRow(db, table, id, huge ? QStringList{value} : texts))
+                return false;
+        }
+    }
+    QVariantMap nulls;
+    for (const QString &c : bookColumns())
+        nulls[c] = QVariant();
+    if (!addBook(db, ++id, nulls))
+        return false;
+    for (const QString &table : rowTables()) {
+        if (!db.exec("INSERT INTO " + table + " (id_m) VALUES (?)", {id}))
+            return false;
+    }
+    return addBook(db, ++id, {{QStringLiteral("tytul"), QStringLiteral("")}});
+}
+
+// The title, ISBN and the author names (joined by "|") of every stored book, in id order.
+QList<QStringList> storedSummary(const QString &file = QStringLiteral("qskmain.db"))
+{
+    CheckDb db(file);
+    QList<QStringList> books;
+    for (const QVariantList &row : db.rows("SELECT id, tytul, ISBN FROM qskmain ORDER BY id")) {
+        QStringList names;
+        for (const QVariantList &a : db.rows("SELECT imie_nazw FROM qska WHERE id_m = ? ORDER BY id", {row[0]}))
+            names << a[0].toString();
+        books << QStringList{row[1].toString(), row[2].toString(), names.join(QLatin1Char('|'))};
+    }
+    return books;
+}
+
+// One stored book, so that "nothing written" can be told from an empty file.
+bool makeOneBookCatalogue()
+{
+    if (!makeCatalogue())
+        return false;
+    CheckDb db;
+    return addBook(db, 1,
+                   {{QStringLiteral("tytul"), QStringLiteral("Dune")},
+                    {QStringLiteral("ISBN"), QStringLiteral("978-0-441-17271-9")}})
+           && addRow(db, QStringLiteral("qska"), 1, {QStringLiteral("Frank Herbert")});
+}
+
+const QStringList StoredDune{QStringLiteral("Dune"), QStringLiteral("978-0-441-17271-9"),
+                             QStringLiteral("Frank Herbert")};
+
+const QByteArray JsonHead = "{\"format\": {\"name\": \"quillstack-data\", \"version\": 1}, \"books\": [\n";
+
+} // namespace
+
+class DataToolTest : public TestCase
+{
+    Q_OBJECT
+
+private slots:
+    void jsonRoundTrip();
+    void csvRoundTrip();
+    void csvImport_data();
+    void csvImport();
+    void goodreads();
+    void goodreadsNeedsItsColumns();
+    void duplicates_data();
+    void duplicates();
+    void dryRunWritesNothing();
+    void refused_data();
+    void refused();
+    void helpAndVersion();
+    void exportFailures();
+    void lockedCatalogueWaitsThenFails();
+    void killedImportLeavesCatalogueAsItWas();
+    void backupsAreKeptLikeTheLaunchers();
+    void newCatalogueHasTheProgramsTables();
+    void programShowsImportedBooks();
+};
+
+void DataToolTest::jsonRoundTrip()
+{
+    QVERIFY(makeHostileCatalogue());
+    const Run first = runData({"export", "--output", "first.json"});
+    QCOMPARE(first.code, 0);
+    QVERIFY2(first.err.isEmpty(), qPrintable(first.err));
+    const Run imported = runData({"--catalogue", "copy.db", "import", "first.json"});
+    QCOMPARE(imported.code, 0);
+    QVERIFY2(imported.out.startsWith("Added " + QByteArray::number(storableValues().size() + 2) + " books"),
+             imported.out);
+    const Run second = runData({"--catalogue", "copy.db", "export"});
+    QCOMPARE(second.code, 0);
+
+    const QByteArray exported = readFile("first.json");
+    QCOMPARE(withoutIds(second.out), withoutIds(exported));
+    // Equal files could hide a fault that export and import share.
+    QVERIFY(contents("qskmain.db") == contents("copy.db"));
+    QVERIFY(exported.contains("\"title\": null"));
+    QVERIFY(exported.contains("\\u0000"));
+}
+
+void DataToolTest::csvRoundTrip()
+{
+    QVERIFY(makeHostileCatalogue());
+    const Run out = runData({"export", "--format", "csv", "--output", "books.csv"});
+    QCOMPARE(out.code, 0);
+    QVERIFY(readFile("books.csv").startsWith("\"id\",\"title\",\"original_title\","));
+    const Run in = runData({"--catalogue", "copy.db", "import", "books.csv"});
+    QVERIFY2(in.code == 0, qPrintable(in.err));
+
+    // A table has no NULL and holds only the authors' names, joined by "; ".
+    CheckDb original;
+    CheckDb copy(QStringLiteral("copy.db"));
+    const QString books = "SELECT ifnull(" + bookColumns().join(", ''), ifnull(") + ", '') FROM qskmain ORDER BY id";
+    QVERIFY(original.rows(books) == copy.rows(books));
+    const QString names = "SELECT (SELECT group_concat(imie_nazw, '; ') FROM (SELECT imie_nazw FROM qska a WHERE "
+                          "a.id_m = m.id AND imie_nazw IS NOT NULL ORDER BY id)) FROM qskmain m ORDER BY id";
+    QVERIFY(original.rows(names) == copy.rows(names));
+}
+
+void DataToolTest::csvImport_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error"); // empty when the import succeeds
+    QTest::addColumn<QList<QStringList>>("added");
+
+    const QByteArray header = "title,isbn,authors\n";
+    QTest::newRow("quotes") << header + "\"He said \"\"hi\"\"\",1,\"A \"\"B\"\" C\"\n"
+                            << QString() << QList<QStringList>{{"He said \"hi\"", "1", "A \"B\" C"}};
+    QTest::newRow("line breaks and commas")
+        << header + "\"a, b\nc\",\"x,y\",\"P; Q\"\n\"d\r\ne\",2,R\n"
+        << QString() << QList<QStringList>{{"a, b\nc", "x,y", "P|Q"}, {"d\r\ne", "2", "R"}};
+    QTest::newRow("spaces kept") << header + " A ,\t1, X \n" << QString() << QList<QStringList>{{" A ", "\t1", " X "}};
+    QTest::newRow("columns in any order, some left out")
+        << QByteArray("authors,title\nX,A\n") << QString() << QList<QStringList>{{"A", "", "X"}};
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + header + "A,1,X\n"
+                                     << QString() << QList<QStringList>{{"A", "1", "X"}};
+    QTest::newRow("CRLF") << QByteArray("title,isbn,authors\r\nA,1,X\r\nB,2,Y\r\n") << QString()
+                          << QList<QStringList>{{"A", "1", "X"}, {"B", "2", "Y"}};
+    QTest::newRow("no line break at the end") << header + "A,1,X" << QString() << QList<QStringList>{{"A", "1", "X"}};
+    QTest::newRow("header only") << header << QString() << QList<QStringList>{};
+    QTest::newRow("empty file") << QByteArray() << "in.csv: the file is empty" << QList<QStringList>{};
+    QTest::newRow("short row") << header + "A,1,X\nB,2\n"
+                               << "in.csv:3: 2 fields where the header has 3" << QList<QStringList>{};
+    QTest::newRow("long row") << header + "A,1,X,extra\n"
+                              << "in.csv:2: 4 fields where the header has 3" << QList<QStringList>{};
+    QTest::newRow("line numbers count blank and quoted lines")
+        << header + "\n\"A\nA\",1,X\n\nB\n"
+        << "in.csv:6: 1 field where the header has 3" << QList<QStringList>{};
+    QTest::newRow("quote never closed") << header + "A,1,X\n\"B,2,Y\nC,3,Z\n"
+                                        << "in.csv:3: a quoted field is never closed" << QList<QStringList>{};
+    QTest::newRow("quote inside a field") << header + "A,1,X\nB\"b,2,Y\n"
+                                          << "in.csv:3: malformed quoting" << QList<QStringList>{};
+    QTest::newRow("text after a closing quote") << header + "\"A\"a,1,X\n"
+                                                << "in.csv:2: malformed quoting" << QList<QStringList>{};
+    QTest::newRow("unknown column") << QByteArray("title,titel\nA,B\n") << "in.csv:1: unknown column \"titel\""
+                                    << QList<QStringList>{};
+    QTest::newRow("not UTF-8") << header + "A\xff,1,X\n"
+                               << "in.csv:2: the text is not valid UTF-8" << QList<QStringList>{};
+    QTest::newRow("U+FFFF") << header + "A\xEF\xBF\xBF,1,X\n"
+                            << "in.csv:2: a value holds characters the catalogue" << QList<QStringList>{};
+}
+
+void DataToolTest::csvImport()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    QFETCH(QList<QStringList>, added);
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(writeFile("in.csv", file));
+    const QByteArray before = digest("qskmain.db");
+
+    const Run run = runData({"import", "in.csv"});
+    if (error.isEmpty()) {
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QCOMPARE(storedSummary(), QList<QStringList>{StoredDune} + added);
+    } else {
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.startsWith("quillstack-data: " + error), qPrintable(run.err));
+        QVERIFY2(run.err.contains("nothing was imported"), qPrintable(run.err));
+        QCOMPARE(digest("qskmain.db"), before);
+        QVERIFY(backups().isEmpty());
+    }
+}
+
+void DataToolTest::goodreads()
+{
+    const QByteArray file =
+        QByteArray(TableFiles::GoodreadsHeader)
+        + "\n"
+          "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
+          "\"=\"\"0439023483\"\"\",\"=\"\"9780439023481\"\"\",4,4.32,Scholastic Press,Hardcover,374,2008,2008,"
+          "2014/08/09,2014/08/01,,,read,\"Tense.\nWould read again, twice.\",,,1,2\n"
+          "12067,\"Good Omens\",Terry Pratchett,\"Pratchett, Terry\",\"Neil Gaiman, Stroud Smith\",=\"\",=\"\",0,4.25,"
+          "Workman,Paperback,412,2006,1990,,2015/01/02,to-read,to-read (#3),to-read,,,,0,0\n"
+          "41865,Dune,Frank Herbert,\"Herbert, Frank\",,=\"0441172717\",=\"\",5,4.25,Ace,Mass Market Paperback,"
+          "535,1990,1965,,2015/01/03,,,read,,,,1,1\n"
+          "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
+          "\"=\"\"0439023483\"\"\",\"=\"\"9780439023481\"\"\",4,4.32,Scholastic Press,Hardcover,374,2008,2008,,"
+          "2016/01/01,,,read,,,,2,1\n";
+    QVERIFY(writeFile("goodreads_library_export.csv", file));
+    QVERIFY(makeCatalogue());
+
+    const Run run = runData({"import", "goodreads_library_export.csv"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("Added 3 books with 5 rows"), run.out);
+    QVERIFY2(run.out.contains("line 6: \"The Hunger Games (The Hunger Games, #1)\": same ISBN as line 2"), run.out);
+
+    CheckDb db;
+    const QList<QVariantList> books =
+        db.rows("SELECT tytul, ilosc, rok_wyd, wydawnictwo, opis, INFO_IloscStr, INFO_Oprawa, ISBN, gatunek "
+                "FROM qskmain ORDER BY id");
+    const QList<QVariantList> expected{
+        {"The Hunger Games (The Hunger Games, #1)", "2", "2008", "Scholastic Press", "Tense.\nWould read again, twice.",
+         "374", "Hardcover", "9780439023481", ""},
+        {"Good Omens", "0", "2006", "Workman", "", "412", "Paperback", "", ""},
+        {"Dune", "1", "1990", "Ace", "", "535", "Mass Market Paperback", "0441172717", ""},
+    };
+    QCOMPARE(books, expected);
+    QCOMPARE(storedSummary()[1][2], QStringLiteral("Terry Pratchett|Neil Gaiman|Stroud Smith"));
+    QCOMPARE(storedSummary()[0][2], QStringLiteral("Suzanne Collins"));
+}
+
+void DataToolTest::goodreadsNeedsItsColumns()
+{
+    const QByteArray header = QByteArray(TableFiles::GoodreadsHeader).replace(",Owned Copies", "");
+    QVERIFY(writeFile("export.csv", header + "\n"));
+    const Run run = runData({"import", "--format", "goodreads", "export.csv"});
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.err.contains("export.csv:1: the column \"Owned Copies\" is missing"), qPrintable(run.err));
+    QVERIFY(!QFile::exists("qskmain.db"));
+}
+
+void DataToolTest::duplicates_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QStringList>("added");   // titles
+    QTest::addColumn<QStringList>("skipped"); // summary lines
+
+    QTest::newRow("ISBN of a stored book, spaced")
+        << QByteArray("Dune Again,978 0441 172719,Someone\n") << false << QStringList{}
+        << QStringList{"line 2: \"Dune Again\": same ISBN as book 1"};
+    QTest::newRow("title and first author of a stored book")
+        << QByteArray("Dune,,Frank Herbert; Brian Herbert\n") << false << QStringList{}
+        << QStringList{"line 2: \"Dune\": same title and first author as book 1"};
+    QTest::newRow("same title, other first author")
+        << QByteArray("Dune,,Brian Herbert; Frank Herbert\n") << false << QStringList{"Dune"} << QStringList{};
+    QTest::newRow("within the file") << QByteArray("New,12-3,A\nNew Again,1 23,B\nTwice,,C\nTwice,,C\n") << false
+                                     << QStringList{"New", "Twice"}
+                                     << QStringList{"line 3: \"New Again\": same ISBN as line 2",
+                                                    "line 5: \"Twice\": same title and first author as line 4"};
+    QTest::newRow("no ISBN is no match") << QByteArray("A,,X\nB,,Y\n") << false << QStringList{"A", "B"}
+                                         << QStringList{};
+    QTest::newRow("kept when asked") << QByteArray("New,123,A\nNew Again,123,B\nDune,,Frank Herbert\n") << true
+                                     << QStringList{"New", "New Again", "Dune"} << QStringList{};
+}
+
+void DataToolTest::duplicates()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(bool, keep);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, skipped);
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(writeFile("in.csv", "title,isbn,authors\n" + rows));
+
+    const Run run =
+        runData(keep ? QStringList{"import", "--keep-duplicates", "in.csv"} : QStringList{"import", "in.csv"});
+    QCOMPARE(run.code, 0);
+    QStringList titles;
+    for (const QStringList &book : storedSummary())
+        titles << book[0];
+    QCOMPARE(titles, QStringList{"Dune"} + added);
+    for (const QString &line : skipped)
+        QVERIFY2(run.out.contains(line.toUtf8()), run.out);
+    QCOMPARE(run.out.count("\n  line "), skipped.size());
+}
+
+void DataToolTest::dryRunWritesNothing()
+{
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(writeFile("in.csv", "title,isbn,authors\nA,1,X\nDune,,Frank Herbert\n"));
+    const QByteArray before = digest("qskmain.db");
+    const Run run = runData({"import", "--dry-run", "in.csv"});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.out.startsWith("Would add 1 book with 1 row to qskmain.db; nothing was written."), run.out);
+    QVERIFY2(run.out.contains("line 3: \"Dune\": same title and first author as book 1"), run.out);
+    QCOMPARE(digest("qskmain.db"), before);
+    QVERIFY(backups().isEmpty());
+
+    // Nor does it create a missing catalogue.
+    const Run fresh = runData({"--catalogue", "new.db", "import", "--dry-run", "in.csv"});
+    QCOMPARE(fresh.code, 0);
+    QVERIFY2(fresh.out.startsWith("Would add 2 books with 2 rows"), fresh.out);
+    QVERIFY(!QFile::exists("new.db"));
+}
+
+void DataToolTest::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("file"); // written to in.json first, when not empty
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray book = "{\"title\": \"ok\"},\n";
+    QTest::newRow("no command") << QStringList{} << QByteArray() << 2 << "no command given";
+    QTest::newRow("unknown command") << QStringList{"merge"} << QByteArray() << 2 << "unknown command 'merge'";
+    QTest::newRow("unknown option") << QStringList{"export", "--fast"} << QByteArray() << 2
+                                    << "unknown option '--fast'";
+    QTest::newRow("option without its value")
+        << QStringList{"export", "--output"} << QByteArray() << 2 << "option '--output' needs a value";
+    QTest::newRow("unknown format") << QStringList{"import", "--format", "xml", "in.json"} << QByteArray() << 2
+                                    << "import reads json, csv or goodreads, not 'xml'";
+    QTest::newRow("import without a file")
+        << QStringList{"import"} << QByteArray() << 2 << "import needs the FILE to read";
+    QTest::newRow("missing file") << QStringList{"import", "absent.json"} << QByteArray() << 2
+                                  << "cannot read absent.json";
+    QTest::newRow("json syntax") << QStringList{"import", "in.json"} << JsonHead + book + "{\"title\" \"x\"}]}" << 2
+                                 << "in.json:3: ";
+    QTest::newRow("json value of the wrong type")
+        << QStringList{"import", "in.json"} << JsonHead + book + "{\"title\": \"x\", \"authors\": [{\"name\": 5}]}]}"
+        << 2 << "in.json:3: books[1].authors[0].name: must be a text or null";
+    QTest::newRow("json unknown key") << QStringList{"import", "in.json"} << JsonHead + book + "{\"titel\": \"x\"}]}"
+                                      << 2 << "in.json:3: books[1].titel: unknown key";
+    QTest::newRow("json of another program")
+        << QStringList{"import", "in.json"} << QByteArray("{\"books\": []}") << 2 << "in.json: format: not a";
+    QTest::newRow("json of a later version")
+        << QStringList{"import", "in.json"}
+        << QByteArray("{\"format\": {\"name\": \"quillstack-data\", \"version\": 2}, \"books\": []}") << 2
+        << "in.json:1: format.version: version 1 is the only one";
+    QTest::newRow("json lone surrogate") << QStringList{"import", "in.json"}
+                                         << JsonHead + book + "{\"isbn\": \"a\\ud800\"}]}" << 2
+                                         << "in.json:3: books[1].isbn: holds characters the catalogue cannot store";
+    QTest::newRow("json U+FFFE") << QStringList{"import", "in.json"}
+                                 << JsonHead + "{\"authors\": [{\"name\": \"\xEF\xBF\xBE\"}]}]}" << 2
+                                 << "in.json:2: books[0].authors[0].name: holds characters";
+}
+
+void DataToolTest::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(int, code);
+    QFETCH(QString, error);
+    QVERIFY(makeOneBookCatalogue());
+    if (!file.isEmpty())
+        QVERIFY(writeFile("in.json", file));
+    const QByteArray before = digest("qskmain.db");
+
+    const Run run = runData(arguments);
+    QCOMPARE(run.code, code);
+    QVERIFY2(run.err.startsWith("quillstack-data: " + error), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(digest("qskmain.db"), before);
+    QVERIFY(backups().isEmpty());
+}
+
+void DataToolTest::helpAndVersion()
+{
+    const Run help = runData({"--help"});
+    QCOMPARE(help.code, 0);
+    QVERIFY(help.out.startsWith("Usage: quillstack-data [--catalogue PATH] export"));
+    QVERIFY(help.out.contains("Exit status: 0"));
+    QVERIFY(help.err.isEmpty());
+    const Run version = runData({"--version"});
+    QCOMPARE(version.code, 0);
+    QVERIFY2(
+        QRegularExpression("^quillstack-data \\d+\\.\\d+\\.\\d+\n$").match(QString::fromUtf8(version.out)).hasMatch(),
+        version.out);
+    const Run usage = runData({"export", "--dry-run"});
+    QCOMPARE(usage.code, 2);
+    QVERIFY2(usage.err.endsWith("Try 'quillstack-data --help' for more information.\n"), qPrintable(usage.err));
+}
+
+void DataToolTest::exportFailures()
+{
+    const Run missing = runData({"export"});
+    QCOMPARE(missing.code, 1);
+    QCOMPARE(missing.err, QStringLiteral("quillstack-data: no catalogue at qskmain.db\n"));
+    QVERIFY(!QFile::exists("qskmain.db"));
+
+    QVERIFY(makeOneBookCatalogue());
+    const Run unwritable = runData({"export", "--output", "no/such/dir/out.json"});
+    QCOMPARE(unwritable.code, 1);
+    QVERIFY2(unwritable.err.startsWith("quillstack-data: cannot write no/such/dir/out.json"),
+             qPrintable(unwritable.err));
+
+    // A catalogue without its tables is no catalogue to export, and no file is left half written.
+    QVERIFY(writeFile("empty.db", QByteArray()));
+    const Run tableless = runData({"--catalogue", "empty.db", "export", "--output", "out.json"});
+    QCOMPARE(tableless.code, 1);
+    QVERIFY2(tableless.err.contains("no such table: qskmain"), qPrintable(tableless.err));
+    QVERIFY(!QFile::exists("out.json"));
+}
+
+void DataToolTest::lockedCatalogueWaitsThenFails()
+{
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(writeFile("in.csv", "title\nA\n"));
+    const QByteArray before = digest("qskmain.db");
+    Run run;
+    {
+        CheckDb holder;
+        QVERIFY(holder.exec("BEGIN EXCLUSIVE"));
+        run = runData({"import", "in.csv"});
+        QVERIFY(holder.exec("ROLLBACK"));
+    }
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.err.startsWith("quillstack-data: qskmain.db is in use by another program"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("nothing was imported"), qPrintable(run.err));
+    QVERIFY2(run.ms >= 1500 && run.ms < 20000, qPrintable(QString::number(run.ms)));
+    QCOMPARE(digest("qskmain.db"), before);
+    QVERIFY(backups().isEmpty());
+}
+
+void DataToolTest::killedImportLeavesCatalogueAsItWas()
+{
+    QVERIFY(makeOneBookCatalogue());
+    QByteArray csv = "title,isbn,description,authors\n";
+    const QByteArray filler(200, 'x');
+    for (int i = 0; i < 60000; ++i)
+        csv += "Book " + QByteArray::number(i) + "," + QByteArray::number(i) + "," + filler + ",A; B\n";
+    QVERIFY(writeFile("big.csv", csv));
+    const QByteArray before = readFile("qskmain.db");
+
+    QProcess p;
+    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), {"import", "big.csv"});
+    QVERIFY(p.waitForStarted());
+    // Killed once the transaction has spilled into the file itself: the hard case.
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo("qskmain.db").size() <= before.size() && p.state() == QProcess::Running
+           && waited.elapsed() < 60000)
+        QThread::msleep(2);
+    QVERIFY2(p.state() == QProcess::Running, "the import ended before it could be killed");
+    ::kill(pid_t(p.processId()), SIGKILL);
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFile::exists("qskmain.db-journal"));
+
+    CheckDb db;
+    QCOMPARE(db.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(storedSummary(), QList<QStringList>{StoredDune});
+    // The copy was made before the first write.
+    QCOMPARE(backups().size(), 1);
+    QCOMPARE(readFile("backups/" + backups().first()), before);
+}
+
+void DataToolTest::backupsAreKeptLikeTheLaunchers()
+{
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(QDir().mkpath("backups"));
+    const QStringList older{"qskmain-20200101-000000.db", "qskmain-20200101-000000-2.db", "qskmain-20210101-000000.db",
+                            "qskmain-20220101-000000.db"};
+    const QStringList others{"qskmain-manual.db", "notes.txt", "other-20200101-000000.db"};
+    for (const QString &name : older + others)
+        QVERIFY(writeFile("backups/" + name, "old"));
+
+    QByteArray last;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(writeFile("in.csv", "title\nBook " + QByteArray::number(i) + "\n"));
+        last = readFile("qskmain.db");
+        const Run run = runData({"import", "in.csv"});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("The catalogue as it was is kept in "), run.out);
+    }
+    QStringList dated;
+    for (const QString &name : backups()) {
+        if (QRegularExpression("^qskmain-\\d{8}-\\d{6}(-\\d+)?\\.db$").match(name).hasMatch())
+            dated << name;
+        else
+            QVERIFY2(others.contains(name), qPrintable(name));
+    }
+    QCOMPARE(dated.size(), 5);
+    QVERIFY(!dated.contains(older[0]) && !dated.contains(older[1]));
+    QVERIFY(dated.contains(older[2]) && dated.contains(older[3]));
+    // The newest copy is the catalogue as the last import found it.
+    QStringList fresh = dated.mid(0);
+    fresh.removeAll(older[2]);
+    fresh.removeAll(older[3]);
+    QCOMPARE(fresh.size(), 3);
+    bool found = false;
+    for (const QString &name : fresh)
+        found = found || readFile("backups/" + name) == last;
+    QVERIFY(found);
+    QCOMPARE(backups().size(), 5 + others.size());
+}
+
+void DataToolTest::newCatalogueHasTheProgramsTables()
+{
+    QVERIFY(writeFile("in.json", JsonHead + "{\"title\": \"A\", \"authors\": [{\"name\": \"X\"}]}]}"));
+    const Run run = runData({"--catalogue", "sub.db", "import", "in.json"});
+    QCOMPARE(run.code, 0);
+    QVERIFY(backups().isEmpty());
+    CheckDb db(QStringLiteral("sub.db"));
+    QStringList schema;
+    for (const QVariantList &row : db.rows("SELECT sql FROM sqlite_master WHERE type = 'table' AND name LIKE 'qsk%' "
+                                           "ORDER BY rowid"))
+        schema << row[0].toString();
+    QStringList expected;
+    for (const char *statement : CatalogSchema)
+        expected << QString::fromLatin1(statement);
+    QCOMPARE(schema, expected);
+    QCOMPARE(storedSummary("sub.db"), (QList<QStringList>{{"A", "", "X"}}));
+
+    // A failed import into a catalogue it made takes the file away again.
+    QVERIFY(writeFile("bad.json", JsonHead + "{\"title\": 1}]}"));
+    QCOMPARE(runData({"--catalogue", "other.db", "import", "bad.json"}).code, 2);
+    QVERIFY(!QFile::exists("other.db"));
+}
+
+void DataToolTest::programShowsImportedBooks()
+{
+    QVERIFY(makeCatalogue());
+    QVERIFY(writeFile("in.json", JsonHead
+                                     + "{\"title\": \"First\", \"genre\": \"Novel\", \"authors\": [{\"name\": \"Ann\", "
+                                       "\"nationality\": \"PL\"}, {\"name\": \"Bo\"}], \"borrows\": [{\"person\": "
+                                       "\"Cy\"}]},\n{\"title\": \"Second\", \"editions\": [{\"date\": \"1999\"}]}]}"));
+    QCOMPARE(runData({"import", "in.json"}).code, 0);
+
+    Quillstack w;
+    w.show();
+    const auto *list = child<QTableWidget>(w, "tableWidget_BooksList");
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(rowTexts(list, 0).mid(1, 2), (QStringList{"First", "Novel"}));
+    QCOMPARE(rowTexts(list, 1)[1], QStringLiteral("Second"));
+    QCOMPARE(formValues(w)[0], QStringLiteral("First"));
+    const auto *authors = child<QTableWidget>(w, "tableWidget_Autorzy");
+    QCOMPARE(authors->rowCount(), 2);
+    QCOMPARE(rowTexts(authors, 0).mid(2, 2), (QStringList{"Ann", "PL"}));
+    QCOMPARE(child<QTableWidget>(w, "tableWidget_BIBLIO_WypoIN")->rowCount(), 1);
+    w.SetRecAkt(rowTexts(list, 1)[0]);
+    QCOMPARE(formValues(w)[0], QStringLiteral("Second"));
+    QCOMPARE(child<QTableWidget>(w, "tableWidget_Wydania")->rowCount(), 1);
+    QVERIFY(recorder().boxes().isEmpty());
+}
+
+QTEST_MAIN(DataToolTest)
+#include "tst_datatool.moc"

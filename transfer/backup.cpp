@@ -1,0 +1,84 @@
+#include "transfer/backup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+bool CatalogueBackup::claimName(const QString &dir, const QString &base, const QDateTime &when, QFile &target)
+{
+    const QString stem =
+        dir + QLatin1Char('/') + base + QLatin1Char('-') + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n <= 100; ++n) {
+        target.setFileName(n == 1 ? stem + QLatin1String(".db") : stem + QStringLiteral("-%1.db").arg(n));
+        if (target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (target.exists())
+            continue;
+        break;
+    }
+    m_error = QStringLiteral("cannot create a backup in %1: %2").arg(dir, target.errorString());
+    return false;
+}
+
+bool CatalogueBackup::copy(const QString &catalogue, const QDateTime &when)
+{
+    const QFileInfo info(catalogue);
+    const QString dir = info.absolutePath() + QLatin1String("/backups");
+    const QString base = info.completeBaseName();
+    if (!QDir().mkpath(dir)) {
+        m_error = QStringLiteral("cannot create %1").arg(dir);
+        return false;
+    }
+    m_source = std::make_unique<QFile>(catalogue);
+    if (!m_source->open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("cannot read %1: %2").arg(catalogue, m_source->errorString());
+        return false;
+    }
+    QFile target;
+    if (!claimName(dir, base, when, target))
+        return false;
+    while (!m_source->atEnd()) {
+        const QByteArray block = m_source->read(1 << 20);
+        if (block.isEmpty() || target.write(block) != block.size()) {
+            m_error = QStringLiteral("cannot back up %1 to %2: %3")
+                          .arg(catalogue, target.fileName(),
+                               block.isEmpty() ? m_source->errorString() : target.errorString());
+            target.remove();
+            return false;
+        }
+    }
+    if (!target.flush()) {
+        m_error = QStringLiteral("cannot back up %1: %2").arg(catalogue, target.errorString());
+        target.remove();
+        return false;
+    }
+    target.close();
+    m_path = target.fileName();
+    prune(dir, base);
+    return true;
+}
+
+void CatalogueBackup::prune(const QString &dir, const QString &base)
+{
+    // Only names of the dated form count; other files stay.
+    const QRegularExpression dated(QLatin1Char('^') + QRegularExpression::escape(base)
+                                   + QLatin1String("-(\\d{8}-\\d{6})(?:-(\\d+))?\\.db$"));
+    struct Copy {
+        QString name;
+        QString stamp;
+        int number;
+    };
+    QVector<Copy> copies;
+    for (const QString &name : QDir(dir).entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = dated.match(name);
+        if (m.hasMatch())
+            copies.append({name, m.captured(1), m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()});
+    }
+    std::sort(copies.begin(), copies.end(), [](const Copy &a, const Copy &b) {
+        return a.stamp != b.stamp ? a.stamp < b.stamp : a.number < b.number;
+    });
+    for (int i = 0; i + Keep < copies.size(); ++i)
+        QFile::remove(dir + QLatin1Char('/') + copies[i].name);
+}

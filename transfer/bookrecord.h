@@ -1,0 +1,47 @@
+#ifndef QUILLSTACK_TRANSFER_BOOKRECORD_H
+#define QUILLSTACK_TRANSFER_BOOKRECORD_H
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+#include "catalogue/schema.h"
+
+// One row of a list: the values of its kind's text columns, in order.
+using RowValues = QVector<QVariant>;
+
+// A book as a file carries it: its eighteen values in form order and its rows
+// of each kind. A value is text, or null where the catalogue holds NULL.
+struct BookRecord {
+    int line = 0; // where the book starts in its file
+    std::array<QVariant, BookColumnCount> fields;
+    std::array<QVector<RowValues>, 3> rows;
+
+    QVector<RowValues> &rowsOf(RowKind kind) { return rows[static_cast<size_t>(kind)]; }
+    const QVector<RowValues> &rowsOf(RowKind kind) const { return rows[static_cast<size_t>(kind)]; }
+    int rowCount() const { return rows[0].size() + rows[1].size() + rows[2].size(); }
+};
+
+// What is wrong with an input file: where (a line, and for JSON the path to
+// the value) and what.
+struct InputError {
+    int line = 0;
+    QString path;
+    QString message;
+};
+
+struct ParsedBooks {
+    QVector<BookRecord> books;
+    std::optional<InputError> error;
+};
+
+// A text value; never a null QString, which would be bound as NULL.
+inline QVariant textValue(const QString &text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+
+// The value of a field as a text, with null read as empty.
+inline QString fieldText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+#endif // QUILLSTACK_TRANSFER_BOOKRECORD_H

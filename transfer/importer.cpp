@@ -1,0 +1,134 @@
+#include "transfer/importer.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+
+#include "catalogue/catalogdb.h"
+#include "catalogue/statements.h"
+
+QString DuplicateIndex::isbnKey(const QVariant &isbn)
+{
+    QString key = fieldText(isbn);
+    key.remove(QLatin1Char('-'));
+    key.remove(QLatin1Char(' '));
+    return key;
+}
+
+void DuplicateIndex::remember(const QString &isbn, const QString &title, const QString &firstAuthor,
+                              const QString &place)
+{
+    if (!isbn.isEmpty())
+        m_isbns.insert(isbn, place);
+    if (!title.isEmpty())
+        m_titles.insert({title, firstAuthor}, place);
+}
+
+bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
+{
+    QHash<qint64, QString> firstAuthors;
+    {
+        // SQLite takes the other columns from the row of min(id): each book's first author.
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!runStatement(q, QStringLiteral("SELECT id_m, imie_nazw, min(id) FROM qska GROUP BY id_m"))) {
+            error = q.lastError().text();
+            return false;
+        }
+        while (q.next())
+            firstAuthors.insert(q.value(0).toLongLong(), q.value(1).toString());
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!runStatement(q, QStringLiteral("SELECT id, tytul, ISBN FROM qskmain"))) {
+        error = q.lastError().text();
+        return false;
+    }
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        remember(isbnKey(q.value(2)), q.value(1).toString(), firstAuthors.value(id),
+                 QStringLiteral("book %1 of the catalogue").arg(id));
+    }
+    return true;
+}
+
+std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QString &place)
+{
+    const QString isbn = isbnKey(book.fields[BookColumnCount - 1]);
+    const QString title = fieldText(book.fields[0]);
+    const QVector<RowValues> &authors = book.rowsOf(RowKind::Authors);
+    const QString firstAuthor = authors.isEmpty() ? QString() : fieldText(authors.first()[0]);
+    if (!isbn.isEmpty()) {
+        const auto it = m_isbns.constFind(isbn);
+        if (it != m_isbns.constEnd())
+            return QStringLiteral("same ISBN as %1").arg(*it);
+    }
+    if (!title.isEmpty()) {
+        const auto it = m_titles.constFind({title, firstAuthor});
+        if (it != m_titles.constEnd())
+            return QStringLiteral("same title and first author as %1").arg(*it);
+    }
+    remember(isbn, title, firstAuthor, place);
+    return std::nullopt;
+}
+
+BookWriter::BookWriter(QSqlDatabase &db) : m_book(db), m_rows{QSqlQuery(db), QSqlQuery(db), QSqlQuery(db)} {}
+
+bool BookWriter::fail(const QSqlQuery &q)
+{
+    m_error = q.lastError().text();
+    return false;
+}
+
+bool BookWriter::prepare()
+{
+    if (!m_book.prepare(CatalogSql::insertBook()))
+        return fail(m_book);
+    for (RowKind kind : RowKinds) {
+        if (!m_rows[size_t(kind)].prepare(CatalogSql::insertRow(kind)))
+            return fail(m_rows[size_t(kind)]);
+    }
+    return true;
+}
+
+bool BookWriter::add(const BookRecord &book)
+{
+    for (int c = 0; c < BookColumnCount; ++c)
+        m_book.bindValue(c, book.fields[c]);
+    if (!m_book.exec())
+        return fail(m_book);
+    const QVariant id = m_book.lastInsertId();
+    for (RowKind kind : RowKinds) {
+        QSqlQuery &q = m_rows[size_t(kind)];
+        for (const RowValues &row : book.rowsOf(kind)) {
+            q.bindValue(0, id);
+            for (int c = 0; c < row.size(); ++c)
+                q.bindValue(c + 1, row[c]);
+            if (!q.exec())
+                return fail(q);
+        }
+    }
+    return true;
+}
+
+bool createMissingTables(QSqlDatabase &db, QString &error)
+{
+    for (const char *statement : CatalogSchema) {
+        const QString table =
+            QRegularExpression(QStringLiteral("^CREATE TABLE (\\w+)")).match(QLatin1String(statement)).captured(1);
+        QSqlQuery q(db);
+        if (!runStatement(q, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                          {table})
+            || !q.next()) {
+            error = q.lastError().text();
+            return false;
+        }
+        if (q.value(0).toInt() > 0)
+            continue;
+        q.finish();
+        if (!runStatement(q, QLatin1String(statement))) {
+            error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}

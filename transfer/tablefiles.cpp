@@ -1,0 +1,207 @@
+#include "transfer/tablefiles.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include "catalogue/catalogdb.h"
+#include "transfer/csvformat.h"
+
+namespace TableFiles {
+
+namespace {
+
+const QString AuthorSeparator = QStringLiteral("; ");
+const char IdColumn[] = "id";
+const char AuthorsColumn[] = "authors";
+
+std::optional<InputError> unstorable(const QStringList &fields, int line)
+{
+    for (const QString &f : fields) {
+        if (!CatalogDb::storable(f))
+            return InputError{line, QString(),
+                              QStringLiteral("a value holds characters the catalogue cannot store exactly "
+                                             "(an unpaired surrogate, U+FFFE or U+FFFF)")};
+    }
+    return std::nullopt;
+}
+
+// A book whose every field is empty text, as the form stores blank fields.
+BookRecord blankBook(int line)
+{
+    BookRecord book;
+    book.line = line;
+    for (QVariant &f : book.fields)
+        f = QStringLiteral("");
+    return book;
+}
+
+void addAuthor(BookRecord &book, const QString &name)
+{
+    RowValues row(rowKindInfo(RowKind::Authors).textColumns.count, QStringLiteral(""));
+    row[0] = textValue(name);
+    book.rowsOf(RowKind::Authors).append(row);
+}
+
+// Where each wanted column sits in a header; the first missing one when any is.
+struct ColumnIndex {
+    QHash<QString, int> at;
+
+    int operator[](const char *name) const { return at.value(QLatin1String(name), -1); }
+};
+
+ColumnIndex indexHeader(const QStringList &header)
+{
+    ColumnIndex index;
+    for (int i = 0; i < header.size(); ++i)
+        index.at.insert(header[i], i);
+    return index;
+}
+
+// Goodreads writes ISBNs as spreadsheet formulas, ="0439023483", so that no
+// spreadsheet drops their leading zeros.
+QString unwrapFormula(const QString &cell)
+{
+    if (cell.startsWith(QLatin1String("=\"")) && cell.endsWith(QLatin1Char('"')) && cell.size() >= 3)
+        return cell.mid(2, cell.size() - 3);
+    return cell;
+}
+
+// Goodreads leaves some formula cells unquoted, as in ,="",="0441172717",
+// which strict RFC 4180 refuses; quoting just those cells, as a spreadsheet
+// would, keeps every other fault of the file an error.
+QByteArray quoteFormulaCells(const QByteArray &data)
+{
+    static const QRegularExpression formula(QStringLiteral("(^|,)=\"([^\",\r\n]*)\"(?=,|\r?$)"),
+                                            QRegularExpression::MultilineOption);
+    QString text = QString::fromUtf8(data.constData(), int(data.size()));
+    // Bytes that are not UTF-8 stay as they are, for the reader to name their line.
+    if (text.toUtf8() != data)
+        return data;
+    text.replace(formula, QStringLiteral("\\1\"=\"\"\\2\"\"\""));
+    return text.toUtf8();
+}
+
+} // namespace
+
+QByteArray csvHeader()
+{
+    QVector<QByteArray> names{IdColumn};
+    for (const CatalogColumn &c : CatalogColumns{BookColumns, BookColumnCount})
+        names << c.key;
+    names << AuthorsColumn;
+    QByteArray out;
+    Csv::appendRecord(out, names);
+    return out;
+}
+
+void appendCsvBook(QByteArray &out, qint64 id, const BookRecord &book)
+{
+    QVector<QByteArray> fields;
+    fields.reserve(BookColumnCount + 2);
+    fields << QByteArray::number(id);
+    for (const QVariant &f : book.fields)
+        fields << fieldText(f).toUtf8();
+    QStringList names;
+    for (const RowValues &author : book.rowsOf(RowKind::Authors))
+        names << fieldText(author[0]);
+    fields << names.join(AuthorSeparator).toUtf8();
+    Csv::appendRecord(out, fields);
+}
+
+ParsedBooks readCsv(const QByteArray &data)
+{
+    ParsedBooks parsed;
+    QVector<int> columnOfField; // the book column of each field, -1 for id, -2 for authors
+    parsed.error = Csv::read(data, [&](const QStringList &fields, int line) -> std::optional<InputError> {
+        if (columnOfField.isEmpty()) {
+            for (const QString &name : fields) {
+                int column = name == QLatin1String(IdColumn) ? -1 : name == QLatin1String(AuthorsColumn) ? -2 : -3;
+                for (int c = 0; column == -3 && c < BookColumnCount; ++c) {
+                    if (name == QLatin1String(BookColumns[c].key))
+                        column = c;
+                }
+                if (column == -3)
+                    return InputError{line, QString(), QStringLiteral("unknown column \"%1\"").arg(name)};
+                if (columnOfField.contains(column))
+                    return InputError{line, QString(), QStringLiteral("the column \"%1\" appears twice").arg(name)};
+                columnOfField << column;
+            }
+            return std::nullopt;
+        }
+        if (auto error = unstorable(fields, line))
+            return error;
+        BookRecord book = blankBook(line);
+        for (int i = 0; i < fields.size(); ++i) {
+            const int column = columnOfField[i];
+            if (column >= 0) {
+                book.fields[column] = textValue(fields[i]);
+            } else if (column == -2 && !fields[i].isEmpty()) {
+                for (const QString &name : fields[i].split(AuthorSeparator))
+                    addAuthor(book, name);
+            }
+        }
+        parsed.books.append(std::move(book));
+        return std::nullopt;
+    });
+    if (parsed.error)
+        parsed.books.clear();
+    return parsed;
+}
+
+const char GoodreadsHeader[] =
+    "Book Id,Title,Author,Author l-f,Additional Authors,ISBN,ISBN13,My Rating,Average Rating,Publisher,Binding,"
+    "Number of Pages,Year Published,Original Publication Year,Date Read,Date Added,Bookshelves,Bookshelves with "
+    "positions,Exclusive Shelf,My Review,Spoiler,Private Notes,Read Count,Owned Copies";
+
+bool looksLikeGoodreads(const QByteArray &data)
+{
+    const QByteArray start = data.startsWith("\xEF\xBB\xBF") ? data.mid(3, 64) : data.left(64);
+    return start.startsWith("Book Id,Title,Author,");
+}
+
+ParsedBooks readGoodreads(const QByteArray &data)
+{
+    // Each mapped column and the book field it fills.
+    static const std::pair<const char *, int> FieldColumns[] = {
+        {"Title", 0},     {"Owned Copies", 3},     {"Year Published", 4}, {"Publisher", 5},
+        {"My Review", 7}, {"Number of Pages", 13}, {"Binding", 15},
+    };
+    static const char *const Required[] = {
+        "Title",   "Author",          "Additional Authors", "ISBN",         "ISBN13",   "Publisher",
+        "Binding", "Number of Pages", "Year Published",     "Owned Copies", "My Review"};
+    ParsedBooks parsed;
+    ColumnIndex columns;
+    parsed.error =
+        Csv::read(quoteFormulaCells(data), [&](const QStringList &fields, int line) -> std::optional<InputError> {
+            if (columns.at.isEmpty()) {
+                columns = indexHeader(fields);
+                for (const char *name : Required) {
+                    if (columns[name] < 0)
+                        return InputError{line, QString(),
+                                          QStringLiteral("the column \"%1\" is missing").arg(QLatin1String(name))};
+                }
+                return std::nullopt;
+            }
+            if (auto error = unstorable(fields, line))
+                return error;
+            BookRecord book = blankBook(line);
+            for (const auto &[name, field] : FieldColumns)
+                book.fields[field] = textValue(fields[columns[name]]);
+            const QString isbn13 = unwrapFormula(fields[columns["ISBN13"]]);
+            book.fields[BookColumnCount - 1] =
+                textValue(isbn13.isEmpty() ? unwrapFormula(fields[columns["ISBN"]]) : isbn13);
+            QStringList authors{fields[columns["Author"]]};
+            authors += fields[columns["Additional Authors"]].split(QLatin1Char(','));
+            for (const QString &name : authors) {
+                if (!name.trimmed().isEmpty())
+                    addAuthor(book, name.trimmed());
+            }
+            parsed.books.append(std::move(book));
+            return std::nullopt;
+        });
+    if (parsed.error)
+        parsed.books.clear();
+    return parsed;
+}
+
+} // namespace TableFiles
