@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -309,8 +308,27 @@ bool Bench::measureSize(int size)
     return true;
 }
 
+// The high-water mark of the resident memory of the running command, in kB;
+// 0 once it has ended, and before it has replaced the forked bench.
+long peakRssOf(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    if (lines.isEmpty() || lines.first() != "Name:\tquillstack-data")
+        return 0;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
 // Runs quillstack-data to its end, its output thrown away; false when it
-// fails. Its peak resident memory goes to `peakKb`.
+// fails. Its peak resident memory goes to `peakKb`, sampled while it runs:
+// the rusage of a forked child would count the bench's own memory, which the
+// child holds until it execs.
 bool runDataTool(const std::vector<std::string> &arguments, long *peakKb)
 {
     std::vector<char *> argv{const_cast<char *>(QUILLSTACK_DATA_EXE)};
@@ -319,15 +337,24 @@ bool runDataTool(const std::vector<std::string> &arguments, long *peakKb)
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        freopen("/dev/null", "w", stdout);
+        if (!freopen("/dev/null", "w", stdout))
+            _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
     }
-    int status = 0;
-    rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+    if (pid < 0)
         return false;
-    *peakKb = usage.ru_maxrss;
+    int status = 0;
+    *peakKb = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0)
+            return false;
+        *peakKb = std::max(*peakKb, peakRssOf(pid));
+        usleep(2000);
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

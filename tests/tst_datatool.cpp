@@ -590,6 +590,12 @@ void DataToolTest::backupsAreKeptLikeTheLaunchers()
         found = found || readFile("backups/" + name) == last;
     QVERIFY(found);
     QCOMPARE(backups().size(), 5 + others.size());
+
+    // A failed import takes its copy away again and prunes nothing.
+    const QStringList kept = backups();
+    QVERIFY(writeFile("in.csv", "title\nfine\n\"broken\n"));
+    QCOMPARE(runData({"import", "in.csv"}).code, 2);
+    QCOMPARE(backups(), kept);
 }
 
 void DataToolTest::newCatalogueHasTheProgramsTables()

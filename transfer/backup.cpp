@@ -56,12 +56,24 @@ bool CatalogueBackup::copy(const QString &catalogue, const QDateTime &when)
     }
     target.close();
     m_path = target.fileName();
-    prune(dir, base);
+    m_dir = dir;
+    m_base = base;
     return true;
 }
 
-void CatalogueBackup::prune(const QString &dir, const QString &base)
+void CatalogueBackup::discard()
 {
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+    m_path.clear();
+}
+
+void CatalogueBackup::prune()
+{
+    if (m_path.isEmpty())
+        return;
+    const QString &dir = m_dir;
+    const QString &base = m_base;
     // Only names of the dated form count; other files stay.
     const QRegularExpression dated(QLatin1Char('^') + QRegularExpression::escape(base)
                                    + QLatin1String("-(\\d{8}-\\d{6})(?:-(\\d+))?\\.db$"));

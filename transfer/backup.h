@@ -23,14 +23,21 @@ public:
     // holds its write lock.
     bool copy(const QString &catalogue, const QDateTime &when = QDateTime::currentDateTime());
 
+    // Removes the copy again, when what it guarded against did not happen.
+    void discard();
+    // Keeps only the newest copies; once the copy has served its purpose, so
+    // that a failed import leaves the older copies as they were.
+    void prune();
+
     QString path() const { return m_path; }
     QString error() const { return m_error; }
 
 private:
     bool claimName(const QString &dir, const QString &base, const QDateTime &when, QFile &target);
-    void prune(const QString &dir, const QString &base);
 
     std::unique_ptr<QFile> m_source;
+    QString m_dir;
+    QString m_base;
     QString m_path;
     QString m_error;
 };

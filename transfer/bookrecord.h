@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "catalogue/schema.h"
@@ -16,7 +17,8 @@ using RowValues = QVector<QVariant>;
 // A book as a file carries it: its eighteen values in form order and its rows
 // of each kind. A value is text, or null where the catalogue holds NULL.
 struct BookRecord {
-    int line = 0; // where the book starts in its file
+    int line = 0;      // where the book starts in its file
+    qint64 offset = 0; // and the byte it starts at
     std::array<QVariant, BookColumnCount> fields;
     std::array<QVector<RowValues>, 3> rows;
 
@@ -33,10 +35,14 @@ struct InputError {
     QString message;
 };
 
-struct ParsedBooks {
-    QVector<BookRecord> books;
-    std::optional<InputError> error;
-};
+// What a reader hands each book to, in file order; false stops the reading,
+// when the receiver has failed for reasons of its own.
+using BookSink = std::function<bool(const BookRecord &)>;
+
+// A reader's result: the first fault of the file, if it has one. Books before
+// the fault have gone to the sink already, so a receiver that writes them
+// must be able to take them back.
+using ReadResult = std::optional<InputError>;
 
 // A text value; never a null QString, which would be bound as NULL.
 inline QVariant textValue(const QString &text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }

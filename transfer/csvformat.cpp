@@ -28,8 +28,10 @@ public:
             int to = data.indexOf('\n', from);
             to = to < 0 ? data.size() : to + 1;
             ++m_line;
-            if (m_recordStart == 0 && !isBlank(data, from, to))
+            if (m_recordStart == 0 && !isBlank(data, from, to)) {
                 m_recordStart = m_line;
+                m_recordOffset = from;
+            }
             const size_t length = size_t(to - from);
             if (csv_parse(&m_parser, data.constData() + from, length, onField, onRecordEnd, this) != length && !m_error)
                 m_error = InputError{m_line, QString(),
@@ -41,6 +43,8 @@ public:
             m_error = InputError{m_recordStart, QString(), QStringLiteral("a quoted field is never closed")};
         if (!m_error && m_columns < 0)
             m_error = InputError{0, QString(), QStringLiteral("the file is empty: it has no header row")};
+        if (m_error && m_error->message.isEmpty())
+            return std::nullopt; // the sink stopped
         return m_error;
     }
 
@@ -82,7 +86,7 @@ private:
                                          .arg(QLatin1String(m_fields.size() == 1 ? "field" : "fields"))
                                          .arg(m_columns)};
             else
-                m_error = m_sink(m_fields, m_recordStart);
+                m_error = m_sink(m_fields, m_recordStart, m_recordOffset);
         }
         m_fields.clear();
         m_recordStart = 0;
@@ -95,25 +99,23 @@ private:
     int m_columns = -1;
     int m_line = 0;
     int m_recordStart = 0;
+    qint64 m_recordOffset = 0;
 };
 
 } // namespace
 
 std::optional<InputError> read(const QByteArray &data, const RecordSink &sink) { return Parser(sink).read(data); }
 
-void appendRecord(QByteArray &out, const QVector<QByteArray> &fields)
+void appendField(QByteArray &out, const char *data, int size, bool first)
 {
-    QByteArray quoted;
-    for (int i = 0; i < fields.size(); ++i) {
-        if (i)
-            out += ',';
-        const QByteArray &field = fields[i];
-        // Every quote may double, plus the two around the field.
-        quoted.resize(field.size() * 2 + 2);
-        quoted.resize(int(csv_write(quoted.data(), size_t(quoted.size()), field.constData(), size_t(field.size()))));
-        out += quoted;
-    }
-    out += "\r\n";
+    if (!first)
+        out += ',';
+    // Room for every quote doubled and the two around the field.
+    const int at = out.size();
+    out.resize(at + size * 2 + 2);
+    out.resize(at + int(csv_write(out.data() + at, size_t(size) * 2 + 2, data, size_t(size))));
 }
+
+void endRecord(QByteArray &out) { out += "\r\n"; }
 
 } // namespace Csv

@@ -14,15 +14,19 @@
 // spaces.
 namespace Csv {
 
-// Called with each record and the line it starts on; returns an error to stop.
-using RecordSink = std::function<std::optional<InputError>(const QStringList &fields, int line)>;
+// Called with each record, the line it starts on and its first byte. It
+// returns a fault of the file to stop there, or an error with no message to
+// stop without one.
+using RecordSink = std::function<std::optional<InputError>(const QStringList &fields, int line, qint64 offset)>;
 
 // Reads UTF-8 records, skipping a byte order mark; the first is the header.
 // Every record must have as many fields as the header.
 std::optional<InputError> read(const QByteArray &data, const RecordSink &sink);
 
-// Appends one record, every field quoted, ended with CRLF.
-void appendRecord(QByteArray &out, const QVector<QByteArray> &fields);
+// Appends a field, quoted, with the comma before it unless it is the first of
+// its record; then the CRLF that ends the record.
+void appendField(QByteArray &out, const char *data, int size, bool first);
+void endRecord(QByteArray &out);
 
 } // namespace Csv
 

@@ -8,11 +8,13 @@
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 #include "catalogue/catalogdb.h"
 #include "transfer/backup.h"
-#include "transfer/bookstream.h"
+#include "transfer/catalogueexport.h"
+#include "transfer/exportformat.h"
 #include "transfer/importer.h"
 #include "transfer/jsonformat.h"
 #include "transfer/tablefiles.h"
@@ -181,11 +183,8 @@ public:
     }
     QString errorString() const { return m_save.fileName().isEmpty() ? m_stdout.errorString() : m_save.errorString(); }
 
-    // Writes what has gathered once it is large, and everything when `all`.
-    bool flush(QByteArray &buffer, bool all)
+    bool write(QByteArray &buffer)
     {
-        if (!all && buffer.size() < (1 << 20))
-            return true;
         QIODevice &device = m_save.fileName().isEmpty() ? static_cast<QIODevice &>(m_stdout) : m_save;
         const bool written = device.write(buffer) == buffer.size();
         buffer.clear();
@@ -217,30 +216,19 @@ int exportBooks(const Arguments &a)
         QSqlQuery begin(db.database());
         if (!runStatement(begin, QStringLiteral("BEGIN")))
             error = begin.lastError().text();
-        BookStream stream(db.database());
-        QByteArray buffer = csv ? TableFiles::csvHeader() : JsonBooks::head();
-        if (error.isEmpty() && !stream.start())
-            error = stream.error();
-        qint64 id = 0;
-        BookRecord book;
-        bool first = true;
-        while (error.isEmpty() && stream.next(id, book)) {
-            if (csv)
-                TableFiles::appendCsvBook(buffer, id, book);
-            else
-                JsonBooks::appendBook(buffer, id, book, first);
-            first = false;
-            if (!out.flush(buffer, false))
-                error = QStringLiteral("cannot write: %1").arg(out.errorString());
-        }
-        if (error.isEmpty())
-            error = stream.error();
-        if (error.isEmpty()) {
-            if (!csv)
-                buffer += JsonBooks::tail();
-            if (!out.flush(buffer, true) || !out.finish())
-                error = QStringLiteral("cannot write: %1").arg(out.errorString());
-        }
+        std::unique_ptr<ExportFormat> format;
+        if (csv)
+            format = std::make_unique<CsvWriter>();
+        else
+            format = std::make_unique<JsonWriter>();
+        const auto flush = [&](QByteArray &buffer) {
+            if (out.write(buffer))
+                return true;
+            error = QStringLiteral("cannot write: %1").arg(out.errorString());
+            return false;
+        };
+        if (error.isEmpty() && exportCatalogue(db.database(), *format, flush, error) && !out.finish())
+            error = QStringLiteral("cannot write: %1").arg(out.errorString());
         QSqlQuery end(db.database());
         runStatement(end, QStringLiteral("COMMIT"));
     }
@@ -266,90 +254,111 @@ QString guessFormat(const QString &fileName, const QByteArray &data)
     return QStringLiteral("csv");
 }
 
-ParsedBooks readBooks(const QString &format, const QByteArray &data)
+ReadResult readBooks(const QString &format, const QByteArray &data, const BookSink &sink)
 {
     if (format == QLatin1String("json"))
-        return JsonBooks::read(data);
+        return JsonBooks::read(data, sink);
     if (format == QLatin1String("goodreads"))
-        return TableFiles::readGoodreads(data);
-    return TableFiles::readCsv(data);
+        return TableFiles::readGoodreads(data, sink);
+    return TableFiles::readCsv(data, sink);
 }
 
+// A bar on standard error, for imports long enough to wait for, and only
+// where a person watches: on a terminal.
 class ProgressBar
 {
 public:
-    ProgressBar(int total, const char *what) : m_total(total), m_what(what)
-    {
-        m_shown = total >= 1000 && isatty(fileno(stderr));
-    }
+    explicit ProgressBar(qint64 total) : m_total(total) { m_shown = total >= (1 << 20) && isatty(fileno(stderr)); }
 
-    void step(int done)
+    void step(qint64 done)
     {
-        const int percent = m_total ? done * 100 / m_total : 100;
+        const int percent = m_total ? int(done * 100 / m_total) : 100;
         if (!m_shown || percent == m_percent)
             return;
         m_percent = percent;
         const int filled = percent * 30 / 100;
-        std::fprintf(stderr, "\r%s [%s%s] %3d%% %d/%d", m_what, QByteArray(filled, '#').constData(),
-                     QByteArray(30 - filled, ' ').constData(), percent, done, m_total);
-        if (done == m_total)
-            std::fputc('\n', stderr);
+        std::fprintf(stderr, "\rImporting [%s%s] %3d%%", QByteArray(filled, '#').constData(),
+                     QByteArray(30 - filled, ' ').constData(), percent);
         std::fflush(stderr);
+    }
+    void finish()
+    {
+        if (m_shown && m_percent >= 0) {
+            step(m_total);
+            std::fputc('\n', stderr);
+        }
     }
 
 private:
-    int m_total;
-    const char *m_what;
+    qint64 m_total;
     bool m_shown;
     int m_percent = -1;
 };
 
-struct Plan {
-    QVector<const BookRecord *> add;
-    int rows = 0;
-    QStringList skipped;
-};
-
-Plan planImport(const QVector<BookRecord> &books, DuplicateIndex &index, bool keepDuplicates)
+// What an import adds and what it passes over as duplicates.
+class Plan
 {
-    Plan plan;
-    for (const BookRecord &book : books) {
-        if (!keepDuplicates) {
-            const std::optional<QString> why = index.check(book, QStringLiteral("line %1").arg(book.line));
+public:
+    Plan(DuplicateIndex &index, bool keepDuplicates) : m_index(index), m_keepDuplicates(keepDuplicates) {}
+
+    // Whether the book is to be added; a duplicate is noted instead.
+    bool take(const BookRecord &book)
+    {
+        if (!m_keepDuplicates) {
+            const std::optional<QString> why = m_index.check(book, QStringLiteral("line %1").arg(book.line));
             if (why) {
-                plan.skipped
+                m_skipped
                     << QStringLiteral("  line %1: \"%2\": %3").arg(book.line).arg(fieldText(book.fields[0]), *why);
-                continue;
+                return false;
             }
         }
-        plan.add << &book;
-        plan.rows += book.rowCount();
+        ++m_books;
+        m_rows += book.rowCount();
+        return true;
     }
-    return plan;
-}
 
-QString counted(int n, const char *one, const char *many)
+    void report(const QString &catalogue, bool dryRun, const QString &backup) const
+    {
+        QString text = dryRun ? QStringLiteral("Would add %1 with %2 to %3; nothing was written.\n")
+                              : QStringLiteral("Added %1 with %2 to %3.\n");
+        text = text.arg(counted(m_books, "book", "books"), counted(m_rows, "row", "rows"), catalogue);
+        if (m_skipped.isEmpty())
+            text += QStringLiteral("Skipped no duplicates.\n");
+        else
+            text += QStringLiteral("Skipped %1:\n").arg(counted(m_skipped.size(), "duplicate", "duplicates"))
+                    + m_skipped.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (!backup.isEmpty())
+            text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(backup);
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+    }
+
+private:
+    static QString counted(int n, const char *one, const char *many)
+    {
+        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    }
+
+    DuplicateIndex &m_index;
+    bool m_keepDuplicates;
+    int m_books = 0;
+    int m_rows = 0;
+    QStringList m_skipped;
+};
+
+// The message for a fault of the input file: the file, the line, the path to a JSON value, and what is wrong.
+QString inputFault(const Arguments &a, const InputError &e)
 {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    QString where = a.file == QLatin1String("-") ? QStringLiteral("<stdin>") : a.file;
+    if (e.line > 0)
+        where += QLatin1Char(':') + QString::number(e.line);
+    if (!e.path.isEmpty())
+        where += QLatin1String(": ") + e.path;
+    return where + QLatin1String(": ") + e.message + QLatin1String("; nothing was imported");
 }
 
-void report(const Plan &plan, const QString &catalogue, bool dryRun, const QString &backup)
-{
-    QString text = dryRun ? QStringLiteral("Would add %1 with %2 to %3; nothing was written.\n")
-                          : QStringLiteral("Added %1 with %2 to %3.\n");
-    text = text.arg(counted(plan.add.size(), "book", "books"), counted(plan.rows, "row", "rows"), catalogue);
-    if (plan.skipped.isEmpty())
-        text += QStringLiteral("Skipped no duplicates.\n");
-    else
-        text += QStringLiteral("Skipped %1:\n").arg(counted(plan.skipped.size(), "duplicate", "duplicates"))
-                + plan.skipped.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (!backup.isEmpty())
-        text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(backup);
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-}
-
-// The plan for a dry run: the stored books are read, if there are any, and nothing is opened for writing.
-int dryRun(const Arguments &a, const QVector<BookRecord> &books)
+// Reads the whole file and reports what an import would do; the stored books
+// are read, if there are any, and nothing is opened for writing.
+int dryRun(const Arguments &a, const QString &format, const QByteArray &data)
 {
     DuplicateIndex index;
     if (!a.keepDuplicates && QFileInfo(a.catalogue).isFile()) {
@@ -360,69 +369,104 @@ int dryRun(const Arguments &a, const QVector<BookRecord> &books)
         if (!index.addStored(db.database(), error))
             return fail(Failure, QStringLiteral("cannot read %1: %2").arg(a.catalogue, error));
     }
-    report(planImport(books, index, a.keepDuplicates), a.catalogue, true, QString());
+    Plan plan(index, a.keepDuplicates);
+    if (const ReadResult fault = readBooks(format, data, [&](const BookRecord &book) {
+            plan.take(book);
+            return true;
+        }))
+        return fail(BadInput, inputFault(a, *fault));
+    plan.report(a.catalogue, true, QString());
     return Ok;
 }
 
-// Writes the books in one transaction, after copying the catalogue; on any
-// failure the transaction is rolled back and nothing is written.
-int write(const Arguments &a, const QVector<BookRecord> &books)
+// An import that writes: the books are added as the file is read, in one
+// transaction after a copy of the catalogue. A fault anywhere in the file, or
+// a failed write, rolls it all back and takes the copy away again, so nothing
+// is written.
+class Import
 {
-    const bool existed = QFileInfo::exists(a.catalogue);
-    CatalogueBackup backup;
-    QString error;
-    Plan plan;
-    int code = Ok;
+public:
+    Import(const Arguments &a, const QString &format, const QByteArray &data)
+        : m_a(a),
+          m_format(format),
+          m_data(data),
+          m_existed(QFileInfo::exists(a.catalogue)),
+          m_plan(m_index, a.keepDuplicates)
     {
-        CatalogDb db(a.catalogue, QLatin1String(BusyTimeout));
-        if (!db.isOpen())
-            return fail(Failure, QStringLiteral("cannot open %1: %2").arg(a.catalogue, openError(db)));
-        QSqlQuery begin(db.database());
-        // The write lock first: the copy and the duplicate check see the file as the import will change it.
-        if (!runStatement(begin, QStringLiteral("BEGIN IMMEDIATE"))) {
-            code = fail(Failure, QStringLiteral("%1 is in use by another program (%2); nothing was imported")
-                                     .arg(a.catalogue, begin.lastError().text()));
-        } else if (existed && !backup.copy(a.catalogue)) {
-            code = fail(Failure, backup.error() + QStringLiteral("; nothing was imported"));
-        } else {
-            DuplicateIndex index;
-            bool ready = createMissingTables(db.database(), error);
-            if (ready && !a.keepDuplicates)
-                ready = index.addStored(db.database(), error);
-            if (ready) {
-                plan = planImport(books, index, a.keepDuplicates);
-                BookWriter writer(db.database());
-                ready = writer.prepare();
-                ProgressBar progress(plan.add.size(), "Importing");
-                for (int i = 0; ready && i < plan.add.size(); ++i) {
-                    ready = writer.add(*plan.add[i]);
-                    progress.step(i + 1);
-                }
-                if (!ready)
-                    error = writer.error();
-            }
-            QSqlQuery end(db.database());
-            if (ready && !runStatement(end, QStringLiteral("COMMIT"))) {
-                ready = false;
-                error = end.lastError().text();
-            }
-            if (!ready) {
-                QSqlQuery rollback(db.database());
-                runStatement(rollback, QStringLiteral("ROLLBACK"));
-                code = fail(Failure,
-                            QStringLiteral("import into %1 failed: %2; nothing was imported").arg(a.catalogue, error));
-            }
-        }
     }
-    if (code != Ok) {
-        // A catalogue made for this import and left empty goes again.
-        if (!existed)
-            QFile::remove(a.catalogue);
+
+    int run()
+    {
+        int code = Ok;
+        {
+            CatalogDb db(m_a.catalogue, QLatin1String(BusyTimeout));
+            if (!db.isOpen())
+                return fail(Failure, QStringLiteral("cannot open %1: %2").arg(m_a.catalogue, openError(db)));
+            QSqlQuery begin(db.database());
+            // The write lock first: the copy and the duplicate check see the file as the import will change it.
+            if (!runStatement(begin, QStringLiteral("BEGIN IMMEDIATE")))
+                return undo(fail(Failure, QStringLiteral("%1 is in use by another program (%2); nothing was imported")
+                                              .arg(m_a.catalogue, begin.lastError().text())));
+            code = addBooks(db.database());
+            QSqlQuery end(db.database());
+            runStatement(end, QLatin1String(code == Ok ? "COMMIT" : "ROLLBACK"));
+            if (code == Ok && !end.isActive())
+                code = failed(end.lastError().text());
+        }
+        if (code != Ok)
+            return undo(code);
+        m_backup.prune();
+        m_plan.report(m_a.catalogue, false, m_backup.path());
+        return Ok;
+    }
+
+private:
+    // Within the transaction: the copy, the tables, then every book of the file.
+    int addBooks(QSqlDatabase &db)
+    {
+        if (m_existed && !m_backup.copy(m_a.catalogue))
+            return fail(Failure, m_backup.error() + QStringLiteral("; nothing was imported"));
+        QString error;
+        if (!createMissingTables(db, error) || (!m_a.keepDuplicates && !m_index.addStored(db, error)))
+            return failed(error);
+        // Made after the tables, which a new catalogue lacks until now.
+        BookInserter inserter(db);
+        if (!inserter.isReady())
+            return failed(inserter.error());
+        ProgressBar progress(m_data.size());
+        const ReadResult fault = readBooks(m_format, m_data, [&](const BookRecord &book) {
+            progress.step(book.offset);
+            return !m_plan.take(book) || inserter.add(book);
+        });
+        progress.finish();
+        if (fault)
+            return fail(BadInput, inputFault(m_a, *fault));
+        return inserter.error().isEmpty() ? Ok : failed(inserter.error());
+    }
+
+    int failed(const QString &error) const
+    {
+        return fail(Failure,
+                    QStringLiteral("import into %1 failed: %2; nothing was imported").arg(m_a.catalogue, error));
+    }
+
+    // After a failure: the copy goes, and so does a catalogue made for this import.
+    int undo(int code)
+    {
+        m_backup.discard();
+        if (!m_existed)
+            QFile::remove(m_a.catalogue);
         return code;
     }
-    report(plan, a.catalogue, false, backup.path());
-    return Ok;
-}
+
+    const Arguments &m_a;
+    const QString &m_format;
+    const QByteArray &m_data;
+    const bool m_existed;
+    CatalogueBackup m_backup;
+    DuplicateIndex m_index;
+    Plan m_plan;
+};
 
 int importBooks(const Arguments &a)
 {
@@ -432,19 +476,12 @@ int importBooks(const Arguments &a)
         fromStdin ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(a.file), file.open(QIODevice::ReadOnly));
     if (!opened)
         return fail(BadInput, QStringLiteral("cannot read %1: %2").arg(a.file, file.errorString()));
-    const QByteArray data = file.readAll();
+    // A file is mapped rather than read: a large export is then never copied whole.
+    const uchar *mapped = fromStdin || file.size() == 0 ? nullptr : file.map(0, file.size());
+    const QByteArray data =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file.size())) : file.readAll();
     const QString format = a.format.isEmpty() ? guessFormat(a.file, data) : a.format;
-    const ParsedBooks parsed = readBooks(format, data);
-    if (parsed.error) {
-        const InputError &e = *parsed.error;
-        QString where = fromStdin ? QStringLiteral("<stdin>") : a.file;
-        if (e.line > 0)
-            where += QLatin1Char(':') + QString::number(e.line);
-        if (!e.path.isEmpty())
-            where += QLatin1String(": ") + e.path;
-        return fail(BadInput, where + QLatin1String(": ") + e.message + QLatin1String("; nothing was imported"));
-    }
-    return a.dryRun ? dryRun(a, parsed.books) : write(a, parsed.books);
+    return a.dryRun ? dryRun(a, format, data) : Import(a, format, data).run();
 }
 
 } // namespace

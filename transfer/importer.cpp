@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include "catalogue/catalogdb.h"
 #include "catalogue/statements.h"
@@ -71,40 +72,53 @@ std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QStri
     return std::nullopt;
 }
 
-BookWriter::BookWriter(QSqlDatabase &db) : m_book(db), m_rows{QSqlQuery(db), QSqlQuery(db), QSqlQuery(db)} {}
-
-bool BookWriter::fail(const QSqlQuery &q)
+BookInserter::BookInserter(QSqlDatabase &db) : m_book(db, CatalogSql::insertBook())
 {
-    m_error = q.lastError().text();
-    return false;
+    for (RowKind kind : RowKinds)
+        m_rows[size_t(kind)] = std::make_unique<RawStatement>(db, CatalogSql::insertRow(kind));
 }
 
-bool BookWriter::prepare()
+bool BookInserter::isReady()
 {
-    if (!m_book.prepare(CatalogSql::insertBook()))
-        return fail(m_book);
-    for (RowKind kind : RowKinds) {
-        if (!m_rows[size_t(kind)].prepare(CatalogSql::insertRow(kind)))
-            return fail(m_rows[size_t(kind)]);
+    for (const RawStatement *s : {&m_book, m_rows[0].get(), m_rows[1].get(), m_rows[2].get()}) {
+        if (!s->isValid()) {
+            m_error = s->error();
+            return false;
+        }
     }
     return true;
 }
 
-bool BookWriter::add(const BookRecord &book)
+// Binds the values from parameter `first` on, runs the statement and makes it ready again.
+bool BookInserter::run(RawStatement &statement, const QVariant *values, int count, int first)
 {
-    for (int c = 0; c < BookColumnCount; ++c)
-        m_book.bindValue(c, book.fields[c]);
-    if (!m_book.exec())
-        return fail(m_book);
-    const QVariant id = m_book.lastInsertId();
+    m_bound.resize(count);
+    for (int i = 0; i < count; ++i) {
+        if (values[i].isNull()) {
+            statement.bindNull(first + i);
+        } else {
+            m_bound[i] = values[i].toString().toUtf8();
+            statement.bindText(first + i, m_bound[i]);
+        }
+    }
+    const bool done = statement.step() == RawStatement::Done;
+    if (!done)
+        m_error = statement.error();
+    statement.reset();
+    return done;
+}
+
+bool BookInserter::add(const BookRecord &book)
+{
+    if (!run(m_book, book.fields.data(), BookColumnCount, 1))
+        return false;
+    const qint64 id = m_book.lastInsertId();
     for (RowKind kind : RowKinds) {
-        QSqlQuery &q = m_rows[size_t(kind)];
+        RawStatement &insert = *m_rows[size_t(kind)];
         for (const RowValues &row : book.rowsOf(kind)) {
-            q.bindValue(0, id);
-            for (int c = 0; c < row.size(); ++c)
-                q.bindValue(c + 1, row[c]);
-            if (!q.exec())
-                return fail(q);
+            insert.bindInt64(1, id);
+            if (!run(insert, row.constData(), int(row.size()), 2))
+                return false;
         }
     }
     return true;

@@ -3,12 +3,13 @@
 
 #include <QHash>
 #include <QPair>
-#include <QSqlQuery>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
+#include "catalogue/rawstatement.h"
 #include "transfer/bookrecord.h"
 
 class QSqlDatabase;
@@ -34,21 +35,23 @@ private:
 };
 
 // Adds books with their rows through statements prepared once.
-class BookWriter
+class BookInserter
 {
 public:
-    explicit BookWriter(QSqlDatabase &db);
+    explicit BookInserter(QSqlDatabase &db);
 
-    bool prepare();
+    // False with error() when a statement cannot be prepared.
+    bool isReady();
     // Adds a book and its rows; false with error() when a statement fails.
     bool add(const BookRecord &book);
     QString error() const { return m_error; }
 
 private:
-    bool fail(const QSqlQuery &q);
+    bool run(RawStatement &statement, const QVariant *values, int count, int first);
 
-    QSqlQuery m_book;
-    std::array<QSqlQuery, 3> m_rows;
+    RawStatement m_book;
+    std::array<std::unique_ptr<RawStatement>, 3> m_rows;
+    QVector<QByteArray> m_bound; // the texts bound, alive until the statement has run
     QString m_error;
 };
 

@@ -5,14 +5,15 @@
 
 #include "catalogue/catalogdb.h"
 #include "transfer/csvformat.h"
+#include "transfer/exportformat.h"
 
 namespace TableFiles {
-
-namespace {
 
 const QString AuthorSeparator = QStringLiteral("; ");
 const char IdColumn[] = "id";
 const char AuthorsColumn[] = "authors";
+
+namespace {
 
 std::optional<InputError> unstorable(const QStringList &fields, int line)
 {
@@ -26,10 +27,11 @@ std::optional<InputError> unstorable(const QStringList &fields, int line)
 }
 
 // A book whose every field is empty text, as the form stores blank fields.
-BookRecord blankBook(int line)
+BookRecord blankBook(int line, qint64 offset)
 {
     BookRecord book;
     book.line = line;
+    book.offset = offset;
     for (QVariant &f : book.fields)
         f = QStringLiteral("");
     return book;
@@ -83,36 +85,10 @@ QByteArray quoteFormulaCells(const QByteArray &data)
 
 } // namespace
 
-QByteArray csvHeader()
+ReadResult readCsv(const QByteArray &data, const BookSink &sink)
 {
-    QVector<QByteArray> names{IdColumn};
-    for (const CatalogColumn &c : CatalogColumns{BookColumns, BookColumnCount})
-        names << c.key;
-    names << AuthorsColumn;
-    QByteArray out;
-    Csv::appendRecord(out, names);
-    return out;
-}
-
-void appendCsvBook(QByteArray &out, qint64 id, const BookRecord &book)
-{
-    QVector<QByteArray> fields;
-    fields.reserve(BookColumnCount + 2);
-    fields << QByteArray::number(id);
-    for (const QVariant &f : book.fields)
-        fields << fieldText(f).toUtf8();
-    QStringList names;
-    for (const RowValues &author : book.rowsOf(RowKind::Authors))
-        names << fieldText(author[0]);
-    fields << names.join(AuthorSeparator).toUtf8();
-    Csv::appendRecord(out, fields);
-}
-
-ParsedBooks readCsv(const QByteArray &data)
-{
-    ParsedBooks parsed;
     QVector<int> columnOfField; // the book column of each field, -1 for id, -2 for authors
-    parsed.error = Csv::read(data, [&](const QStringList &fields, int line) -> std::optional<InputError> {
+    return Csv::read(data, [&](const QStringList &fields, int line, qint64 offset) -> std::optional<InputError> {
         if (columnOfField.isEmpty()) {
             for (const QString &name : fields) {
                 int column = name == QLatin1String(IdColumn) ? -1 : name == QLatin1String(AuthorsColumn) ? -2 : -3;
@@ -130,7 +106,7 @@ ParsedBooks readCsv(const QByteArray &data)
         }
         if (auto error = unstorable(fields, line))
             return error;
-        BookRecord book = blankBook(line);
+        BookRecord book = blankBook(line, offset);
         for (int i = 0; i < fields.size(); ++i) {
             const int column = columnOfField[i];
             if (column >= 0) {
@@ -140,12 +116,8 @@ ParsedBooks readCsv(const QByteArray &data)
                     addAuthor(book, name);
             }
         }
-        parsed.books.append(std::move(book));
-        return std::nullopt;
+        return sink(book) ? std::nullopt : std::optional<InputError>(InputError{});
     });
-    if (parsed.error)
-        parsed.books.clear();
-    return parsed;
 }
 
 const char GoodreadsHeader[] =
@@ -159,7 +131,7 @@ bool looksLikeGoodreads(const QByteArray &data)
     return start.startsWith("Book Id,Title,Author,");
 }
 
-ParsedBooks readGoodreads(const QByteArray &data)
+ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
 {
     // Each mapped column and the book field it fills.
     static const std::pair<const char *, int> FieldColumns[] = {
@@ -169,10 +141,9 @@ ParsedBooks readGoodreads(const QByteArray &data)
     static const char *const Required[] = {
         "Title",   "Author",          "Additional Authors", "ISBN",         "ISBN13",   "Publisher",
         "Binding", "Number of Pages", "Year Published",     "Owned Copies", "My Review"};
-    ParsedBooks parsed;
     ColumnIndex columns;
-    parsed.error =
-        Csv::read(quoteFormulaCells(data), [&](const QStringList &fields, int line) -> std::optional<InputError> {
+    return Csv::read(
+        quoteFormulaCells(data), [&](const QStringList &fields, int line, qint64 offset) -> std::optional<InputError> {
             if (columns.at.isEmpty()) {
                 columns = indexHeader(fields);
                 for (const char *name : Required) {
@@ -184,7 +155,7 @@ ParsedBooks readGoodreads(const QByteArray &data)
             }
             if (auto error = unstorable(fields, line))
                 return error;
-            BookRecord book = blankBook(line);
+            BookRecord book = blankBook(line, offset);
             for (const auto &[name, field] : FieldColumns)
                 book.fields[field] = textValue(fields[columns[name]]);
             const QString isbn13 = unwrapFormula(fields[columns["ISBN13"]]);
@@ -196,12 +167,53 @@ ParsedBooks readGoodreads(const QByteArray &data)
                 if (!name.trimmed().isEmpty())
                     addAuthor(book, name.trimmed());
             }
-            parsed.books.append(std::move(book));
-            return std::nullopt;
+            return sink(book) ? std::nullopt : std::optional<InputError>(InputError{});
         });
-    if (parsed.error)
-        parsed.books.clear();
-    return parsed;
 }
 
 } // namespace TableFiles
+
+QStringList CsvWriter::header()
+{
+    QStringList names{QLatin1String(TableFiles::IdColumn)};
+    for (const CatalogColumn &c : CatalogColumns{BookColumns, BookColumnCount})
+        names << QLatin1String(c.key);
+    return names << QLatin1String(TableFiles::AuthorsColumn);
+}
+
+void CsvWriter::begin(QByteArray &out)
+{
+    const QStringList names = header();
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray name = names[i].toUtf8();
+        Csv::appendField(out, name.constData(), int(name.size()), i == 0);
+    }
+    Csv::endRecord(out);
+}
+
+void CsvWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields)
+{
+    const QByteArray number = QByteArray::number(id);
+    Csv::appendField(out, number.constData(), int(number.size()), true);
+    for (int c = 0; c < BookColumnCount; ++c)
+        Csv::appendField(out, fields[c].data, fields[c].size, false);
+    m_authors.clear();
+    m_hasAuthor = false;
+}
+
+void CsvWriter::row(QByteArray &, RowKind kind, const TextView *values)
+{
+    // A row without a name adds no name, as the form shows no name for it.
+    if (kind != RowKind::Authors || values[0].null)
+        return;
+    if (m_hasAuthor)
+        m_authors += TableFiles::AuthorSeparator.toUtf8();
+    m_authors.append(values[0].data, values[0].size);
+    m_hasAuthor = true;
+}
+
+void CsvWriter::endBook(QByteArray &out)
+{
+    Csv::appendField(out, m_authors.constData(), int(m_authors.size()), false);
+    Csv::endRecord(out);
+}

@@ -9,17 +9,20 @@
 // reads, and the library export of Goodreads.
 namespace TableFiles {
 
-// One row per book: id, the eighteen fields, and the authors' names joined by
-// "; ". Lists other than the authors' names, and NULL, do not fit a table.
-QByteArray csvHeader();
-void appendCsvBook(QByteArray &out, qint64 id, const BookRecord &book);
-// Reads such a file; its header may hold any of those columns, in any order.
-ParsedBooks readCsv(const QByteArray &data);
+// The CSV file's own names: the column of ids, the column of authors' names
+// and what joins those names.
+extern const QString AuthorSeparator;
+extern const char IdColumn[];
+extern const char AuthorsColumn[];
+
+// Reads the file CsvWriter writes; its header may hold any of those columns,
+// in any order.
+ReadResult readCsv(const QByteArray &data, const BookSink &sink);
 
 // The header Goodreads starts its library export with.
 extern const char GoodreadsHeader[];
 bool looksLikeGoodreads(const QByteArray &data);
-ParsedBooks readGoodreads(const QByteArray &data);
+ReadResult readGoodreads(const QByteArray &data, const BookSink &sink);
 
 } // namespace TableFiles
 

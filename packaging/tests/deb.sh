@@ -15,12 +15,13 @@ deb=${debs[0]}
 
 depends=", $(dpkg-deb -f "$deb" Depends),"
 # libc6 and libstdc++6 can only come from dpkg-shlibdeps.
-for p in libqt5core5a libqt5gui5 libqt5widgets5 libqt5sql5 libqt5sql5-sqlite libqt5printsupport5 libc6 libstdc++6; do
+# libcsv3 comes from dpkg-shlibdeps too, for quillstack-data.
+for p in libqt5core5a libqt5gui5 libqt5widgets5 libqt5sql5 libqt5sql5-sqlite libqt5printsupport5 libc6 libstdc++6 libcsv3; do
   [[ $depends =~ ,\ "$p"[\ ,] ]] || fail "Depends lacks $p:$depends"
 done
 
 listing=$(dpkg-deb -c "$deb")
-for f in /usr/bin/quillstack /usr/bin/quillstack-launcher; do
+for f in /usr/bin/quillstack /usr/bin/quillstack-data /usr/bin/quillstack-launcher; do
   grep -Eq "^-rwxr-xr-x .* \.$f\$" <<<"$listing" || fail "$f missing or not executable"
 done
 for f in applications/io.github.quillstack.Quillstack.desktop metainfo/io.github.quillstack.Quillstack.metainfo.xml \

@@ -10,7 +10,7 @@ prefix=$tmp/usr
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for f in bin/quillstack bin/quillstack-launcher; do
+for f in bin/quillstack bin/quillstack-data bin/quillstack-launcher; do
   [ -f "$prefix/$f" ] && [ -x "$prefix/$f" ] || fail "$f missing or not executable"
 done
 desktop=$prefix/share/applications/$id.desktop
