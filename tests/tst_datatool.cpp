@@ -31,12 +31,14 @@ struct Run {
     qint64 ms = 0;
 };
 
-Run runData(const QStringList &arguments)
+Run runData(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
     QProcess p;
     QElapsedTimer timer;
     timer.start();
     p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), arguments);
+    p.write(input);
+    p.closeWriteChannel();
     Run run;
     if (!p.waitForFinished(120000)) {
         p.kill();
@@ -179,6 +181,7 @@ private slots:
     void killedImportLeavesCatalogueAsItWas();
     void backupsAreKeptLikeTheLaunchers();
     void newCatalogueHasTheProgramsTables();
+    void readsStandardInput();
     void programShowsImportedBooks();
 };
 
@@ -619,6 +622,18 @@ void DataToolTest::newCatalogueHasTheProgramsTables()
     QVERIFY(writeFile("bad.json", JsonHead + "{\"title\": 1}]}"));
     QCOMPARE(runData({"--catalogue", "other.db", "import", "bad.json"}).code, 2);
     QVERIFY(!QFile::exists("other.db"));
+}
+
+void DataToolTest::readsStandardInput()
+{
+    const Run csv = runData({"import", "-"}, "title,authors\nA,X\n");
+    QVERIFY2(csv.code == 0, qPrintable(csv.err));
+    const Run json = runData({"import", "-"}, JsonHead + "{\"title\": \"B\"}]}");
+    QVERIFY2(json.code == 0, qPrintable(json.err));
+    QCOMPARE(storedSummary(), (QList<QStringList>{{"A", "", "X"}, {"B", "", ""}}));
+    const Run bad = runData({"import", "-"}, "title\n\"open\n");
+    QCOMPARE(bad.code, 2);
+    QVERIFY2(bad.err.startsWith("quillstack-data: <stdin>:2: a quoted field is never closed"), qPrintable(bad.err));
 }
 
 void DataToolTest::programShowsImportedBooks()
