@@ -16,6 +16,7 @@
 
 #include "catalogue/schema.h"
 #include "mainwindow/quillstack.h"
+#include "transfer/backup.h"
 #include "transfer/tablefiles.h"
 #include "hostilevalues.h"
 #include "testsupport.h"
@@ -168,6 +169,7 @@ private slots:
     void csvRoundTrip();
     void csvImport_data();
     void csvImport();
+    void goodreads_data();
     void goodreads();
     void goodreadsNeedsItsColumns();
     void duplicates_data();
@@ -182,6 +184,8 @@ private slots:
     void backupsAreKeptLikeTheLaunchers();
     void newCatalogueHasTheProgramsTables();
     void readsStandardInput();
+    void manyImportsInOneSecond();
+    void notACatalogue();
     void programShowsImportedBooks();
 };
 
@@ -200,6 +204,7 @@ void DataToolTest::jsonRoundTrip()
 
     const QByteArray exported = readFile("first.json");
     QCOMPARE(withoutIds(second.out), withoutIds(exported));
+    QCOMPARE(runData({"export", "--output", "-"}).out, exported);
     // Equal files could hide a fault that export and import share.
     QVERIFY(contents("qskmain.db") == contents("copy.db"));
     QVERIFY(exported.contains("\"title\": null"));
@@ -211,7 +216,9 @@ void DataToolTest::csvRoundTrip()
     QVERIFY(makeHostileCatalogue());
     const Run out = runData({"export", "--format", "csv", "--output", "books.csv"});
     QCOMPARE(out.code, 0);
-    QVERIFY(readFile("books.csv").startsWith("\"id\",\"title\",\"original_title\","));
+    const QByteArray table = readFile("books.csv");
+    QVERIFY(table.startsWith("\"id\",\"title\",\"original_title\","));
+    QVERIFY2(!table.contains(",,") && !table.contains(",\r\n"), "a field left unquoted");
     const Run in = runData({"--catalogue", "copy.db", "import", "books.csv"});
     QVERIFY2(in.code == 0, qPrintable(in.err));
 
@@ -238,6 +245,8 @@ void DataToolTest::csvImport_data()
         << header + "\"a, b\nc\",\"x,y\",\"P; Q\"\n\"d\r\ne\",2,R\n"
         << QString() << QList<QStringList>{{"a, b\nc", "x,y", "P|Q"}, {"d\r\ne", "2", "R"}};
     QTest::newRow("spaces kept") << header + " A ,\t1, X \n" << QString() << QList<QStringList>{{" A ", "\t1", " X "}};
+    QTest::newRow("header in capitals") << QByteArray("Title,ISBN,Authors\nA,1,X\n") << QString()
+                                        << QList<QStringList>{{"A", "1", "X"}};
     QTest::newRow("columns in any order, some left out")
         << QByteArray("authors,title\nX,A\n") << QString() << QList<QStringList>{{"A", "", "X"}};
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + header + "A,1,X\n"
@@ -287,14 +296,22 @@ void DataToolTest::csvImport()
         QVERIFY2(run.err.startsWith("quillstack-data: " + error), qPrintable(run.err));
         QVERIFY2(run.err.contains("nothing was imported"), qPrintable(run.err));
         QCOMPARE(digest("qskmain.db"), before);
-        QVERIFY(backups().isEmpty());
+        QVERIFY(!QDir("backups").exists());
     }
+}
+
+void DataToolTest::goodreads_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("as Goodreads writes it") << QByteArray();
+    QTest::newRow("saved again with a byte order mark") << QByteArray("\xEF\xBB\xBF");
 }
 
 void DataToolTest::goodreads()
 {
+    QFETCH(QByteArray, start);
     const QByteArray file =
-        QByteArray(TableFiles::GoodreadsHeader)
+        start + TableFiles::GoodreadsHeader
         + "\n"
           "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
           "\"=\"\"0439023483\"\"\",\"=\"\"9780439023481\"\"\",4,4.32,Scholastic Press,Hardcover,374,2008,2008,"
@@ -311,7 +328,7 @@ void DataToolTest::goodreads()
 
     const Run run = runData({"import", "goodreads_library_export.csv"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
-    QVERIFY2(run.out.contains("Added 3 books with 5 rows"), run.out);
+    QVERIFY2(run.out.startsWith("Added 3 books to qskmain.db, with 5 authors, editions and borrows.\n"), run.out);
     QVERIFY2(run.out.contains("line 6: \"The Hunger Games (The Hunger Games, #1)\": same ISBN as line 2"), run.out);
 
     CheckDb db;
@@ -383,6 +400,8 @@ void DataToolTest::duplicates()
     for (const QString &line : skipped)
         QVERIFY2(run.out.contains(line.toUtf8()), run.out);
     QCOMPARE(run.out.count("\n  line "), skipped.size());
+    // A copy is kept only when something was written.
+    QCOMPARE(backups().size(), added.isEmpty() ? 0 : 1);
 }
 
 void DataToolTest::dryRunWritesNothing()
@@ -392,7 +411,9 @@ void DataToolTest::dryRunWritesNothing()
     const QByteArray before = digest("qskmain.db");
     const Run run = runData({"import", "--dry-run", "in.csv"});
     QCOMPARE(run.code, 0);
-    QVERIFY2(run.out.startsWith("Would add 1 book with 1 row to qskmain.db; nothing was written."), run.out);
+    QVERIFY2(run.out.startsWith("Would add 1 book to qskmain.db, with 1 author, edition or borrow; nothing was "
+                                "written.\n"),
+             run.out);
     QVERIFY2(run.out.contains("line 3: \"Dune\": same title and first author as book 1"), run.out);
     QCOMPARE(digest("qskmain.db"), before);
     QVERIFY(backups().isEmpty());
@@ -400,7 +421,7 @@ void DataToolTest::dryRunWritesNothing()
     // Nor does it create a missing catalogue.
     const Run fresh = runData({"--catalogue", "new.db", "import", "--dry-run", "in.csv"});
     QCOMPARE(fresh.code, 0);
-    QVERIFY2(fresh.out.startsWith("Would add 2 books with 2 rows"), fresh.out);
+    QVERIFY2(fresh.out.startsWith("Would add 2 books to new.db, with 2 authors, editions and borrows"), fresh.out);
     QVERIFY(!QFile::exists("new.db"));
 }
 
@@ -634,6 +655,35 @@ void DataToolTest::readsStandardInput()
     const Run bad = runData({"import", "-"}, "title\n\"open\n");
     QCOMPARE(bad.code, 2);
     QVERIFY2(bad.err.startsWith("quillstack-data: <stdin>:2: a quoted field is never closed"), qPrintable(bad.err));
+}
+
+void DataToolTest::manyImportsInOneSecond()
+{
+    QVERIFY(makeOneBookCatalogue());
+    const QDateTime second = QDateTime::currentDateTime();
+    for (int i = 1; i <= 7; ++i) {
+        CatalogueBackup backup;
+        QVERIFY2(backup.copy("qskmain.db", second), qPrintable(backup.error()));
+        backup.prune();
+        // The copy just made is never the one pruned.
+        QVERIFY2(QFile::exists(backup.path()), qPrintable(backup.path()));
+        QCOMPARE(backups().size(), std::min(i, CatalogueBackup::Keep));
+    }
+    const QString stamp = second.toString("yyyyMMdd-HHmmss");
+    QCOMPARE(backups(),
+             (QStringList{"qskmain-" + stamp + "-3.db", "qskmain-" + stamp + "-4.db", "qskmain-" + stamp + "-5.db",
+                          "qskmain-" + stamp + "-6.db", "qskmain-" + stamp + "-7.db"}));
+}
+
+void DataToolTest::notACatalogue()
+{
+    QVERIFY(writeFile("notes.db", "shopping list\n"));
+    QVERIFY(writeFile("in.csv", "title\nA\n"));
+    const Run run = runData({"--catalogue", "notes.db", "import", "in.csv"});
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.err.startsWith("quillstack-data: cannot use notes.db: file is not a database"), qPrintable(run.err));
+    QCOMPARE(readFile("notes.db"), QByteArray("shopping list\n"));
+    QVERIFY(!QDir("backups").exists());
 }
 
 void DataToolTest::programShowsImportedBooks()

@@ -8,15 +8,24 @@
 
 bool CatalogueBackup::claimName(const QString &dir, const QString &base, const QDateTime &when, QFile &target)
 {
-    const QString stem =
-        dir + QLatin1Char('/') + base + QLatin1Char('-') + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1; n <= 100; ++n) {
+    const QString stamp = base + QLatin1Char('-') + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // After the highest number of this second: a freed lower one would sort
+    // as the oldest copy and be pruned at once.
+    int n = 1;
+    const QRegularExpression taken(QLatin1Char('^') + QRegularExpression::escape(stamp)
+                                   + QLatin1String("(?:-(\\d+))?\\.db$"));
+    for (const QString &name : QDir(dir).entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = taken.match(name);
+        if (m.hasMatch())
+            n = std::max(n, (m.captured(1).isEmpty() ? 1 : m.captured(1).toInt()) + 1);
+    }
+    const QString stem = dir + QLatin1Char('/') + stamp;
+    for (const int last = n + 100; n < last; ++n) {
         target.setFileName(n == 1 ? stem + QLatin1String(".db") : stem + QStringLiteral("-%1.db").arg(n));
         if (target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return true;
-        if (target.exists())
-            continue;
-        break;
+        if (!target.exists())
+            break;
     }
     m_error = QStringLiteral("cannot create a backup in %1: %2").arg(dir, target.errorString());
     return false;
@@ -27,10 +36,12 @@ bool CatalogueBackup::copy(const QString &catalogue, const QDateTime &when)
     const QFileInfo info(catalogue);
     const QString dir = info.absolutePath() + QLatin1String("/backups");
     const QString base = info.completeBaseName();
+    m_madeDir = !QFileInfo::exists(dir);
     if (!QDir().mkpath(dir)) {
         m_error = QStringLiteral("cannot create %1").arg(dir);
         return false;
     }
+    m_dir = dir;
     m_source = std::make_unique<QFile>(catalogue);
     if (!m_source->open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("cannot read %1: %2").arg(catalogue, m_source->errorString());
@@ -56,7 +67,6 @@ bool CatalogueBackup::copy(const QString &catalogue, const QDateTime &when)
     }
     target.close();
     m_path = target.fileName();
-    m_dir = dir;
     m_base = base;
     return true;
 }
@@ -65,6 +75,8 @@ void CatalogueBackup::discard()
 {
     if (!m_path.isEmpty())
         QFile::remove(m_path);
+    if (m_madeDir)
+        QDir().rmdir(m_dir);
     m_path.clear();
 }
 

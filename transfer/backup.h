@@ -38,6 +38,7 @@ private:
     std::unique_ptr<QFile> m_source;
     QString m_dir;
     QString m_base;
+    bool m_madeDir = false;
     QString m_path;
     QString m_error;
 };

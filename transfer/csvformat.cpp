@@ -113,7 +113,8 @@ void appendField(QByteArray &out, const char *data, int size, bool first)
     // Room for every quote doubled and the two around the field.
     const int at = out.size();
     out.resize(at + size * 2 + 2);
-    out.resize(at + int(csv_write(out.data() + at, size_t(size) * 2 + 2, data, size_t(size))));
+    // A NULL is written as an empty text, quoted like every other field.
+    out.resize(at + int(csv_write(out.data() + at, size_t(size) * 2 + 2, data ? data : "", size_t(size))));
 }
 
 void endRecord(QByteArray &out) { out += "\r\n"; }

@@ -166,14 +166,23 @@ QString parse(const QStringList &list, Arguments &a)
     return QStringLiteral("unknown command '%1': export or import").arg(a.command);
 }
 
-QString openError(CatalogDb &db) { return db.database().lastError().text(); }
+QString openError(CatalogDb &db) { return sqliteMessage(db.database().lastError()); }
+
+// Why a statement on the catalogue failed, in words for the person who runs the command.
+QString failure(const QString &catalogue, const QSqlError &error)
+{
+    if (isBusy(error))
+        return QStringLiteral("%1 is in use by another program: it stayed locked for two seconds").arg(catalogue);
+    return QStringLiteral("cannot use %1: %2").arg(catalogue, sqliteMessage(error));
+}
 
 // ----- export
 
 class Output
 {
 public:
-    explicit Output(const QString &fileName) : m_save(fileName) {}
+    // No name, or "-", is standard output.
+    explicit Output(const QString &fileName) : m_save(fileName == QLatin1String("-") ? QString() : fileName) {}
 
     bool open()
     {
@@ -215,7 +224,7 @@ int exportBooks(const Arguments &a)
         // One read transaction, so the books and their rows are of one moment.
         QSqlQuery begin(db.database());
         if (!runStatement(begin, QStringLiteral("BEGIN")))
-            error = begin.lastError().text();
+            error = sqliteMessage(begin.lastError());
         std::unique_ptr<ExportFormat> format;
         if (csv)
             format = std::make_unique<CsvWriter>();
@@ -317,13 +326,16 @@ public:
         return true;
     }
 
+    int added() const { return m_books; }
+
     void report(const QString &catalogue, bool dryRun, const QString &backup) const
     {
-        QString text = dryRun ? QStringLiteral("Would add %1 with %2 to %3; nothing was written.\n")
-                              : QStringLiteral("Added %1 with %2 to %3.\n");
-        text = text.arg(counted(m_books, "book", "books"), counted(m_rows, "row", "rows"), catalogue);
+        QString text = dryRun ? QStringLiteral("Would add %1 to %2, with %3; nothing was written.\n")
+                              : QStringLiteral("Added %1 to %2, with %3.\n");
+        text = text.arg(counted(m_books, "book", "books"), catalogue,
+                        counted(m_rows, "author, edition or borrow", "authors, editions and borrows"));
         if (m_skipped.isEmpty())
-            text += QStringLiteral("Skipped no duplicates.\n");
+            text += QStringLiteral("No duplicates.\n");
         else
             text += QStringLiteral("Skipped %1:\n").arg(counted(m_skipped.size(), "duplicate", "duplicates"))
                     + m_skipped.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -405,13 +417,17 @@ public:
             QSqlQuery begin(db.database());
             // The write lock first: the copy and the duplicate check see the file as the import will change it.
             if (!runStatement(begin, QStringLiteral("BEGIN IMMEDIATE")))
-                return undo(fail(Failure, QStringLiteral("%1 is in use by another program (%2); nothing was imported")
-                                              .arg(m_a.catalogue, begin.lastError().text())));
+                return undo(
+                    fail(Failure, failure(m_a.catalogue, begin.lastError()) + QLatin1String("; nothing was imported")));
             code = addBooks(db.database());
+            // With nothing to add, the file stays untouched and needs no copy.
+            const bool commit = code == Ok && (m_plan.added() > 0 || m_tablesMade > 0);
             QSqlQuery end(db.database());
-            runStatement(end, QLatin1String(code == Ok ? "COMMIT" : "ROLLBACK"));
-            if (code == Ok && !end.isActive())
-                code = failed(end.lastError().text());
+            runStatement(end, QLatin1String(commit ? "COMMIT" : "ROLLBACK"));
+            if (commit && !end.isActive())
+                code = failed(sqliteMessage(end.lastError()));
+            if (code == Ok && !commit)
+                m_backup.discard();
         }
         if (code != Ok)
             return undo(code);
@@ -427,7 +443,7 @@ private:
         if (m_existed && !m_backup.copy(m_a.catalogue))
             return fail(Failure, m_backup.error() + QStringLiteral("; nothing was imported"));
         QString error;
-        if (!createMissingTables(db, error) || (!m_a.keepDuplicates && !m_index.addStored(db, error)))
+        if (!createMissingTables(db, error, m_tablesMade) || (!m_a.keepDuplicates && !m_index.addStored(db, error)))
             return failed(error);
         // Made after the tables, which a new catalogue lacks until now.
         BookInserter inserter(db);
@@ -463,6 +479,7 @@ private:
     const QString &m_format;
     const QByteArray &m_data;
     const bool m_existed;
+    int m_tablesMade = 0;
     CatalogueBackup m_backup;
     DuplicateIndex m_index;
     Plan m_plan;

@@ -32,7 +32,7 @@ bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!runStatement(q, QStringLiteral("SELECT id_m, imie_nazw, min(id) FROM qska GROUP BY id_m"))) {
-            error = q.lastError().text();
+            error = sqliteMessage(q.lastError());
             return false;
         }
         while (q.next())
@@ -41,7 +41,7 @@ bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!runStatement(q, QStringLiteral("SELECT id, tytul, ISBN FROM qskmain"))) {
-        error = q.lastError().text();
+        error = sqliteMessage(q.lastError());
         return false;
     }
     while (q.next()) {
@@ -124,8 +124,20 @@ bool BookInserter::add(const BookRecord &book)
     return true;
 }
 
-bool createMissingTables(QSqlDatabase &db, QString &error)
+QString sqliteMessage(const QSqlError &error)
 {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+bool isBusy(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6"); // SQLITE_BUSY, SQLITE_LOCKED
+}
+
+bool createMissingTables(QSqlDatabase &db, QString &error, int &created)
+{
+    created = 0;
     for (const char *statement : CatalogSchema) {
         const QString table =
             QRegularExpression(QStringLiteral("^CREATE TABLE (\\w+)")).match(QLatin1String(statement)).captured(1);
@@ -133,16 +145,17 @@ bool createMissingTables(QSqlDatabase &db, QString &error)
         if (!runStatement(q, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
                           {table})
             || !q.next()) {
-            error = q.lastError().text();
+            error = sqliteMessage(q.lastError());
             return false;
         }
         if (q.value(0).toInt() > 0)
             continue;
         q.finish();
         if (!runStatement(q, QLatin1String(statement))) {
-            error = q.lastError().text();
+            error = sqliteMessage(q.lastError());
             return false;
         }
+        ++created;
     }
     return true;
 }

@@ -75,12 +75,14 @@ QByteArray quoteFormulaCells(const QByteArray &data)
 {
     static const QRegularExpression formula(QStringLiteral("(^|,)=\"([^\",\r\n]*)\"(?=,|\r?$)"),
                                             QRegularExpression::MultilineOption);
-    QString text = QString::fromUtf8(data.constData(), int(data.size()));
+    const QByteArray bom = data.startsWith("\xEF\xBB\xBF") ? data.left(3) : QByteArray();
+    const QByteArray body = data.mid(bom.size());
+    QString text = QString::fromUtf8(body.constData(), int(body.size()));
     // Bytes that are not UTF-8 stay as they are, for the reader to name their line.
-    if (text.toUtf8() != data)
+    if (text.toUtf8() != body)
         return data;
     text.replace(formula, QStringLiteral("\\1\"=\"\"\\2\"\"\""));
-    return text.toUtf8();
+    return bom + text.toUtf8();
 }
 
 } // namespace
@@ -91,9 +93,13 @@ ReadResult readCsv(const QByteArray &data, const BookSink &sink)
     return Csv::read(data, [&](const QStringList &fields, int line, qint64 offset) -> std::optional<InputError> {
         if (columnOfField.isEmpty()) {
             for (const QString &name : fields) {
-                int column = name == QLatin1String(IdColumn) ? -1 : name == QLatin1String(AuthorsColumn) ? -2 : -3;
+                // Spreadsheets like capitals in headers; names are matched in any case.
+                auto is = [&name](const char *key) {
+                    return name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
+                };
+                int column = is(IdColumn) ? -1 : is(AuthorsColumn) ? -2 : -3;
                 for (int c = 0; column == -3 && c < BookColumnCount; ++c) {
-                    if (name == QLatin1String(BookColumns[c].key))
+                    if (is(BookColumns[c].key))
                         column = c;
                 }
                 if (column == -3)

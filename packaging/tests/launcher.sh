@@ -78,3 +78,17 @@ for n in 2 3 4 5 6; do
   for b in "$data"/backups/*; do cmp -s "$b" "$tmp/state$n.db" && found=1; done
   [ -n "$found" ] || fail "backup of state $n missing: $(backups)"
 done
+
+# A busy second: after six starts within it, the plain name is free again and
+# -2 to -6 are kept. The seventh copy takes the next number, not the freed
+# name, which sorts oldest and would go at once. A stand-in for date fixes the
+# second.
+add_book 7
+mkdir "$tmp/clock"
+printf '#!/bin/sh\necho 20300101-000000\n' >"$tmp/clock/date"
+chmod +x "$tmp/clock/date"
+for n in -2 -3 -4 -5 -6; do echo old >"$data/backups/qskmain-20300101-000000$n.db"; done
+PATH="$tmp/clock:$PATH" start "$tmp/bin/quillstack-launcher"
+[ "$(backups | tr '\n' ' ')" = "qskmain-20300101-000000-3.db qskmain-20300101-000000-4.db qskmain-20300101-000000-5.db qskmain-20300101-000000-6.db qskmain-20300101-000000-7.db " ] \
+  || fail "after a busy second: $(backups)"
+cmp -s "$data/backups/qskmain-20300101-000000-7.db" "$tmp/state7.db" || fail "the new copy is not the catalogue"
