@@ -1,10 +1,13 @@
 #include "app/qtcompat.h"
 
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QString>
 #include <QTextStream>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+
+void enableHighDpiScaling() {}
 
 QString qtTranslationsDir() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
@@ -16,6 +19,12 @@ void useUtf16LittleEndian(QTextStream &stream)
 }
 
 #else
+
+void enableHighDpiScaling()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
 
 QString qtTranslationsDir() { return QLibraryInfo::location(QLibraryInfo::TranslationsPath); }
 

@@ -8,6 +8,11 @@ class QTextStream;
 // program to behave the same on both. The rest of the code uses only what the
 // two versions share.
 
+// Scales the fixed-pixel forms on a high-density screen and draws their
+// pixmaps sharp there, as Qt 6 always does. Call before the application
+// object exists.
+void enableHighDpiScaling();
+
 // The directory of Qt's own translations.
 QString qtTranslationsDir();
 
