@@ -1,9 +1,10 @@
 #include "app/translators.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include "app/qtcompat.h"
 
 void installTranslators(QTranslator &qtTranslator, QTranslator &appTranslator)
 {
@@ -15,13 +16,14 @@ void installTranslators(QTranslator &qtTranslator, QTranslator &appTranslator, c
     // The translations live in a static library: make sure the linker keeps them.
     Q_INIT_RESOURCE(translations);
 
-    qtTranslator.load(QLatin1String("qt_") + locale, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    // A file that does not load leaves its translator empty, which is no error.
+    (void)qtTranslator.load(QLatin1String("qt_") + locale, qtTranslationsDir());
     QCoreApplication::installTranslator(&qtTranslator);
 
     const QString appName = QLatin1String("quillstack_") + locale;
     // A file in the working directory wins; the translations built into the
     // program serve wherever it is started from.
     if (!appTranslator.load(appName, QString()))
-        appTranslator.load(appName, QStringLiteral(":/i18n"));
+        (void)appTranslator.load(appName, QStringLiteral(":/i18n"));
     QCoreApplication::installTranslator(&appTranslator);
 }

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextStream>
 
+#include "print/localetext.h"
 #include "print/printprogress.h"
 #include "print/report.h"
 #include "print/reportprinter.h"
@@ -59,12 +59,13 @@ void Drukuj::PrintFile()
     // the progress shown, once to print it.
     int books;
     {
-        QTextStream in(&file);
-        books = ReportSlices::countBooks(in);
+        LocaleTextStream in(file);
+        books = ReportSlices::countBooks(in.stream());
     }
     if (!file.seek(0))
         return;
-    QTextStream in(&file);
+    LocaleTextStream in(file);
     PrintProgress progress(this);
-    ReportPrinter(printer).print(in, books, [&progress](int done, int total) { return progress.update(done, total); });
+    ReportPrinter(printer).print(in.stream(), books,
+                                 [&progress](int done, int total) { return progress.update(done, total); });
 }

@@ -14,6 +14,7 @@
 #include "app/maker.h"
 #include "catalogue/catalogdb.h"
 #include "catalogue/statements.h"
+#include "print/localetext.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ public:
             const QVariant owner = m_query.value(m_bookIndex);
             if (owner.isNull())
                 continue; // sorts first, belongs to no book
-            if (owner.type() == QVariant::String || owner.type() == QVariant::ByteArray)
+            if (owner.userType() == QMetaType::QString || owner.userType() == QMetaType::QByteArray)
                 break; // sorts after every number, belongs to no book
             const double ownerId = owner.toDouble();
             if (ownerId < bookId)
@@ -280,7 +281,8 @@ bool writeReportFile(const QString &fileName, const ReportChoices &choices, int 
         return false;
     bool written;
     {
-        QTextStream out(&file);
+        LocaleTextStream text(file);
+        QTextStream &out = text.stream();
         written = ReportWriter(out, choices).write(recAkt);
         out.flush();
         written = written && out.status() == QTextStream::Ok;

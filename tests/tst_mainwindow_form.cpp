@@ -409,7 +409,8 @@ void TestMainWindowForm::onlyRecordButtonsAreBold()
         ++bold;
         const QFont inherited = w->parentWidget()->font();
         QVERIFY2(w->font().bold(), qPrintable(w->objectName()));
-        QCOMPARE(w->font().weight(), 75);
+        // Weight 75 on Qt 5's scale, 700 on Qt 6's: bold on both.
+        QCOMPARE(int(w->font().weight()), int(QFont::Bold));
         QCOMPARE(w->font().family(), inherited.family());
         QCOMPARE(w->font().pointSizeF(), inherited.pointSizeF());
     }

@@ -178,7 +178,8 @@ void PrintTest::form()
     const bool print = w == d.ui.pushButton_PRINT;
     QCOMPARE(w->font().bold(), print);
     if (print)
-        QCOMPARE(w->font().weight(), 75);
+        // Weight 75 on Qt 5's scale, 700 on Qt 6's: bold on both.
+        QCOMPARE(int(w->font().weight()), int(QFont::Bold));
 
     // Without a layout, resizing leaves every widget where it was.
     d.resize(800, 600);

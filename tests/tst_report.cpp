@@ -8,12 +8,12 @@
 #include <QTextCursor>
 #include <QRegularExpression>
 #include <QTextDocument>
-#include <QTextCodec>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QTextStream>
 
 #include <dlfcn.h>
+#include <langinfo.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -247,6 +247,7 @@ class ReportTest : public QObject
 private slots:
     void templateText_data();
     void templateText();
+    void polishLabelsInLocaleCodec_data();
     void polishLabelsInLocaleCodec();
     void valuesGoInAsStored();
     void secondPressReplacesReport();
@@ -312,6 +313,23 @@ void ReportTest::templateText_data()
                + rowsText(Borrow, 3, 30) + book(4) + "<h1>Autorzy" + rowsText(Author, 3, 40) + "<h1>Wydawcy"
                + rowsText(Edition, 3, 40) + "<h1>Bibliotekarz" + rowsText(Borrow, 3, 40) + Tail
         << 1;
+    // Rows whose book id is NULL, text, a blob, a fraction or no stored book
+    // belong to no book, wherever they sort among the others.
+    QTest::newRow("all books, rows that belong to no book")
+        << QList<int>{1, 2, 3}
+        << QStringList{insert(Author, 1, 1),
+                       insert(Author, 2, 2),
+                       "INSERT INTO qska (id, id_m) VALUES (3, NULL)",
+                       "INSERT INTO qska (id, id_m) VALUES (4, 'two')",
+                       "INSERT INTO qska (id, id_m) VALUES (5, X'02')",
+                       "INSERT INTO qska (id, id_m) VALUES (6, 1.5)",
+                       "INSERT INTO qska (id, id_m) VALUES (7, 9)",
+                       insert(Author, 8, 3)}
+        << 1 << "all"
+        << "A"
+        << Head + book(1) + "<h1>Autorzy" + row(Author, 1) + book(2) + "<h1>Autorzy" + row(Author, 2) + book(3)
+               + "<h1>Autorzy" + row(Author, 8) + Tail
+        << 1;
     QTest::newRow("no book with the id") << QList<int>{1} << QStringList{insert(Author, 1, 1)} << 7 << "current"
                                          << "AE"
                                          << Head + "<h1>" + group(Book, {})
@@ -372,14 +390,38 @@ void ReportTest::templateText()
     QVERIFY(boxes.boxes().isEmpty());
 }
 
+// The title ends with a character Latin-2 lacks: the codec's substitute takes
+// its place in the file.
+void ReportTest::polishLabelsInLocaleCodec_data()
+{
+    QTest::addColumn<QByteArray>("codeset");
+    QTest::addColumn<QByteArrayList>("expected");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8")
+                           << QByteArrayList{"<p>Oryginalny tytu\xc5\x82</p>", "<p>Ilo\xc5\x9b\xc4\x87</p>",
+                                             "<p>Ocena ksi\xc4\x85\xc5\xbc"
+                                             "ki</p>",
+                                             "<h1>Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 "
+                                             "ja\xc5\xba\xc5\x84 \xe2\x82\xac</h1>"};
+    QTest::newRow("ISO-8859-2") << QByteArray("ISO-8859-2")
+                                << QByteArrayList{"<p>Oryginalny tytu\xb3</p>", "<p>Ilo\xb6\xe6</p>",
+                                                  "<p>Ocena ksi\xb1\xbfki</p>",
+                                                  "<h1>Za\xbf\xf3\xb3\xe6 g\xea\xb6l\xb1 ja\xbc\xf1 ?</h1>"};
+}
+
+// CTest runs this once more under a Latin-2 locale; each run checks the row
+// of its own codeset.
 void ReportTest::polishLabelsInLocaleCodec()
 {
-    QCOMPARE(QTextCodec::codecForLocale()->name(), QByteArray("UTF-8"));
+    QFETCH(QByteArray, codeset);
+    QFETCH(QByteArrayList, expected);
+    const QByteArray running(nl_langinfo(CODESET));
+    if (running != codeset)
+        QSKIP(qPrintable(QStringLiteral("the locale's codeset is %1").arg(QString::fromLatin1(running))));
     WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
-        addBook(db, 1, {{"tytul", QString::fromUtf8("Zażółć gęślą jaźń")}});
+        addBook(db, 1, {{"tytul", QString::fromUtf8("Zażółć gęślą jaźń €")}});
     }
     PrintDialogDriver printing;
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
@@ -388,12 +430,8 @@ void ReportTest::polishLabelsInLocaleCodec()
 
     const QByteArray bytes = readBytes(dir.file("wydruk.html"));
     QVERIFY(bytes.startsWith("<!DOCTYPE")); // no byte order mark
-    for (const char *utf8 :
-         {"<p>Oryginalny tytu\xc5\x82</p>", "<p>Ilo\xc5\x9b\xc4\x87</p>",
-          "<p>Ocena ksi\xc4\x85\xc5\xbc"
-          "ki</p>",
-          "<h1>Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 ja\xc5\xba\xc5\x84</h1>"})
-        QVERIFY2(bytes.contains(utf8), utf8);
+    for (const QByteArray &text : expected)
+        QVERIFY2(bytes.contains(text), text.constData());
 }
 
 void ReportTest::valuesGoInAsStored()

@@ -61,7 +61,7 @@ bool makeTitleCatalogue()
         {7, QStringLiteral("Finnegan's Wake")},
         {8, QStringLiteral("Finnegans Wake")},
         {9, QStringLiteral("")},
-        {10, QVariant(QVariant::String)}, // NULL
+        {10, QVariant()}, // NULL
         {11, QStringLiteral("x1y")},
         {12, QStringLiteral("xy")},
         {13, QStringLiteral("x12y")},
@@ -457,7 +457,8 @@ void TestSearch::form_data()
     row("tableWidget_Wyniki", "QTableWidget", "fixed", true);
     row("pushButton_Search", "QPushButton", "geometry", QRect(348, 58, 97, 25));
     row("pushButton_Search", "QPushButton", "text", "S E A R C H");
-    row("pushButton_Search", "QPushButton", "bold", "bold 75");
+    // Weight 75 on Qt 5's scale, 700 on Qt 6's: bold on both.
+    row("pushButton_Search", "QPushButton", "weight", int(QFont::Bold));
     row("label_3", "QLabel", "geometry", QRect(6, 90, 46, 13));
     row("label_3", "QLabel", "text", "Results");
 }
@@ -517,9 +518,8 @@ void TestSearch::form()
         actual = texts;
     } else if (aspect == QLatin1String("rows")) {
         actual = qobject_cast<QTableWidget *>(w)->rowCount();
-    } else if (aspect == QLatin1String("bold")) {
-        const QFont f = w->font();
-        actual = QStringLiteral("%1 %2").arg(f.bold() ? "bold" : "normal").arg(f.weight());
+    } else if (aspect == QLatin1String("weight")) {
+        actual = int(w->font().weight());
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown aspect ") + aspect));
     }

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -11,6 +10,7 @@
 #include <QTranslator>
 
 #include "about/about.h"
+#include "app/qtcompat.h"
 #include "app/translators.h"
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"
@@ -81,7 +81,7 @@ void TranslationsTest::qtOwnTextsFollowTheLocale()
 {
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr, "pl_PL");
-    const QString dirPath = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QString dirPath = qtTranslationsDir();
     QCOMPARE(qtTr.filePath(), dirPath + "/qt_pl.qm");
     QCOMPARE(appTr.filePath(), QString(":/i18n/quillstack_pl.qm"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Anuluj"));
@@ -97,7 +97,7 @@ void TranslationsTest::systemLocaleNamesTheFiles()
     QTranslator qtTr, appTr;
     installTranslators(qtTr, appTr);
     QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory
-    QCOMPARE(qtTr.filePath(), QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qt_pl.qm");
+    QCOMPARE(qtTr.filePath(), qtTranslationsDir() + "/qt_pl.qm");
 }
 
 QTEST_MAIN(TranslationsTest)

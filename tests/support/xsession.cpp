@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <X11/Xatom.h>
+
 namespace qstest {
 
 XServer::XServer()
@@ -72,6 +74,15 @@ void requestClose(Display *dpy, Window w)
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent(dpy, w, False, NoEventMask, &ev);
     XFlush(dpy);
+}
+
+void setXftDpi(Display *dpy, int dpi)
+{
+    const QByteArray resources = "Xft.dpi:\t" + QByteArray::number(dpi) + "\n";
+    XChangeProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, "RESOURCE_MANAGER", False), XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char *>(resources.constData()),
+                    int(resources.size()));
+    XSync(dpy, False);
 }
 
 } // namespace qstest

@@ -32,6 +32,11 @@ Window findWindow(Display *dpy, Window parent, const char *title);
 // What a window manager sends when the user clicks a window's close button.
 void requestClose(Display *dpy, Window w);
 
+// Sets the X resource Xft.dpi, by which a desktop asks its programs for a
+// scale: 96 for 1x, 192 for 2x. It lasts while `dpy` stays open, since an X
+// server left without clients starts afresh. Programs started later see it.
+void setXftDpi(Display *dpy, int dpi);
+
 } // namespace qstest
 
 #endif
