@@ -37,30 +37,6 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
-// Each page of a PDF as the words on it, each with where it starts.
-QList<QStringList> pdfWords(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    QList<QStringList> pages;
-    for (const QString &page : html.split(QStringLiteral("<page")).mid(1)) {
-        QStringList words;
-        for (auto it = word.globalMatch(page); it.hasNext();) {
-            const auto m = it.next();
-            words << QStringLiteral("%1@%2,%3")
-                         .arg(m.captured(3))
-                         .arg(m.captured(1).toDouble(), 0, 'f', 1)
-                         .arg(m.captured(2).toDouble(), 0, 'f', 1);
-        }
-        pages << words;
-    }
-    return pages;
-}
-
 QPrinter *pdfPrinter(QPrinter &printer, const QString &file)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);

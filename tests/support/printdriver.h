@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace qstest {
 
@@ -50,6 +51,10 @@ private:
     int m_progressShown = 0;
     bool m_cancelProgress = false;
 };
+
+// Each page of a PDF as the words on it, each as "word@x,y" with where it
+// starts, in points to a tenth; empty when pdftotext fails.
+QList<QStringList> pdfWords(const QString &pdf);
 
 } // namespace qstest
 
