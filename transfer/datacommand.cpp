@@ -84,10 +84,10 @@ struct Arguments {
     bool version = false;
 };
 
-// Reads the arguments; an error text when they are not usable.
-QString parse(const QStringList &list, Arguments &a)
+// Reads the options into `a` and gathers the other arguments; an error text
+// when an option is not usable.
+QString readOptions(const QStringList &list, Arguments &a, QStringList &positional)
 {
-    QStringList positional;
     for (int i = 0; i < list.size(); ++i) {
         QString arg = list[i];
         QString value;
@@ -126,17 +126,24 @@ QString parse(const QStringList &list, Arguments &a)
             error = flag(a.help);
         else if (arg == QLatin1String("-V") || arg == QLatin1String("--version"))
             error = flag(a.version);
-        else if (arg == QLatin1String("--"))
-            positional += list.mid(i + 1), i = list.size();
-        else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-"))
+        else if (arg == QLatin1String("--")) {
+            // Everything after it is a name, even one that starts with "-".
+            positional += list.mid(i + 1);
+            return QString();
+        } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-"))
             error = QStringLiteral("unknown option '%1'").arg(arg);
         else
             positional << arg;
         if (!error.isEmpty())
             return error;
     }
-    if (a.help || a.version)
-        return QString();
+    return QString();
+}
+
+// Takes the command and its file from the other arguments and checks that
+// the options fit it; an error text when they do not.
+QString readCommand(QStringList positional, Arguments &a)
+{
     if (positional.isEmpty())
         return QStringLiteral("no command given: export or import");
     a.command = positional.takeFirst();
@@ -164,6 +171,16 @@ QString parse(const QStringList &list, Arguments &a)
         return QString();
     }
     return QStringLiteral("unknown command '%1': export or import").arg(a.command);
+}
+
+// Reads the arguments; an error text when they are not usable.
+QString parse(const QStringList &list, Arguments &a)
+{
+    QStringList positional;
+    const QString error = readOptions(list, a, positional);
+    if (!error.isEmpty() || a.help || a.version)
+        return error;
+    return readCommand(positional, a);
 }
 
 QString openError(CatalogDb &db) { return sqliteMessage(db.database().lastError()); }
