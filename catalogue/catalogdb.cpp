@@ -1,6 +1,7 @@
 #include "catalogue/catalogdb.h"
 
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 
 const char *const CatalogDb::FileName = "qskmain.db";
@@ -46,4 +47,18 @@ bool runStatement(QSqlQuery &q, const QString &sql, const QVariantList &values)
     for (const QVariant &v : values)
         q.addBindValue(v);
     return q.exec();
+}
+
+bool readTableNames(QSqlDatabase &db, QStringList &names, QSqlError *error)
+{
+    QSqlQuery q(db);
+    if (!runStatement(q, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"))) {
+        if (error)
+            *error = q.lastError();
+        return false;
+    }
+    names.clear();
+    while (q.next())
+        names << q.value(0).toString();
+    return true;
 }

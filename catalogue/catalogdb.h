@@ -2,8 +2,10 @@
 #define QUILLSTACK_CATALOGDB_H
 
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QVariantList>
 
+class QSqlError;
 class QSqlQuery;
 
 // The catalogue file, opened for the span of one operation.
@@ -49,5 +51,9 @@ private:
 // prepared (a missing table, say) keeps that error instead of the "Parameter
 // count mismatch" that binding and running it anyway would report.
 bool runStatement(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
+
+// The lower-case names of the file's tables (SQLite matches names in any
+// case); false when they cannot be read, with the error in `error` if given.
+bool readTableNames(QSqlDatabase &db, QStringList &names, QSqlError *error = nullptr);
 
 #endif

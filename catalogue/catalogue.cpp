@@ -211,13 +211,9 @@ bool Catalogue::deleteBookAndRows(int id)
     QSqlQuery book(m_db.database());
     if (!runStatement(book, QStringLiteral("DELETE FROM qskmain WHERE id = ?"), {id}))
         return false;
-    QSqlQuery tables(m_db.database());
-    if (!runStatement(tables, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'")))
-        return false;
     QStringList present;
-    while (tables.next())
-        present << tables.value(0).toString();
-    tables.finish();
+    if (!readTableNames(m_db.database(), present))
+        return false;
     for (RowKind kind : RowKinds) {
         if (!present.contains(QLatin1String(rowKindInfo(kind).table)))
             continue;

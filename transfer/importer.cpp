@@ -1,6 +1,5 @@
 #include "transfer/importer.h"
 
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -138,19 +137,17 @@ bool isBusy(const QSqlError &error)
 bool createMissingTables(QSqlDatabase &db, QString &error, int &created)
 {
     created = 0;
+    QStringList present;
+    QSqlError readError;
+    if (!readTableNames(db, present, &readError)) {
+        error = sqliteMessage(readError);
+        return false;
+    }
     for (const char *statement : CatalogSchema) {
-        const QString table =
-            QRegularExpression(QStringLiteral("^CREATE TABLE (\\w+)")).match(QLatin1String(statement)).captured(1);
-        QSqlQuery q(db);
-        if (!runStatement(q, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                          {table})
-            || !q.next()) {
-            error = sqliteMessage(q.lastError());
-            return false;
-        }
-        if (q.value(0).toInt() > 0)
+        // "CREATE TABLE name (...)": the name is the statement's third word.
+        if (present.contains(QString::fromLatin1(statement).section(QLatin1Char(' '), 2, 2).toLower()))
             continue;
-        q.finish();
+        QSqlQuery q(db);
         if (!runStatement(q, QLatin1String(statement))) {
             error = sqliteMessage(q.lastError());
             return false;

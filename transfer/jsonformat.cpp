@@ -14,6 +14,29 @@ namespace JsonBooks {
 
 namespace {
 
+// The index of the quote that ends the string starting at `from`, or the
+// size of the data when there is none. Most of a file is strings, so they are
+// crossed with memchr.
+int closingQuote(const QByteArray &data, int from)
+{
+    const char *begin = data.constData();
+    const char *end = begin + data.size();
+    const char *p = begin + from;
+    while (p < end) {
+        const char *quote = static_cast<const char *>(std::memchr(p, '"', size_t(end - p)));
+        if (!quote)
+            return int(data.size());
+        // Escaped when an odd number of backslashes stands before it.
+        const char *b = quote;
+        while (b > p && b[-1] == '\\')
+            --b;
+        if ((quote - b) % 2 == 0)
+            return int(quote - begin);
+        p = quote + 1;
+    }
+    return int(data.size());
+}
+
 // Finds the line of the value at a path such as "books[2].authors[0].name"
 // in a file that is valid JSON: only called to name the place of an error.
 int lineOfPath(const QByteArray &data, const QString &target)
@@ -51,9 +74,8 @@ int lineOfPath(const QByteArray &data, const QString &target)
         inLiteral = false;
         switch (c) {
         case '"': {
-            const int start = ++i;
-            while (i < data.size() && data[i] != '"')
-                i += data[i] == '\\' ? 2 : 1;
+            const int start = i + 1;
+            i = closingQuote(data, start);
             if (expectKey) {
                 stack.last().key = QString::fromUtf8(data.mid(start, i - start));
                 expectKey = false;
@@ -105,29 +127,6 @@ struct BookSlices {
     QVector<BookSlice> books;
     std::optional<InputError> error;
 };
-
-// The index of the quote that ends the string starting at `from`, or the
-// size of the data when there is none. Most of a file is strings, so they are
-// crossed with memchr.
-int closingQuote(const QByteArray &data, int from)
-{
-    const char *begin = data.constData();
-    const char *end = begin + data.size();
-    const char *p = begin + from;
-    while (p < end) {
-        const char *quote = static_cast<const char *>(std::memchr(p, '"', size_t(end - p)));
-        if (!quote)
-            return int(data.size());
-        // Escaped when an odd number of backslashes stands before it.
-        const char *b = quote;
-        while (b > p && b[-1] == '\\')
-            --b;
-        if ((quote - b) % 2 == 0)
-            return int(quote - begin);
-        p = quote + 1;
-    }
-    return int(data.size());
-}
 
 BookSlices splitBooks(const QByteArray &data)
 {
