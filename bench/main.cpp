@@ -49,6 +49,7 @@ constexpr int ReportSize = 10000;
 struct Options {
     std::vector<int> sizes{1000, 10000, 100000};
     int reps = 7;
+    bool printOnly = false; // only the Print press rows
 };
 
 double medianOf(std::vector<double> v)
@@ -528,16 +529,16 @@ int Bench::run()
     std::fprintf(stdout, "quillstack_bench: medians of %d runs (%d at %d books), after one uncounted run\n",
                  m_options.reps, repsFor(LargeSize), LargeSize);
     std::fflush(stdout);
-    {
+    if (!m_options.printOnly) {
         QTemporaryDir empty;
         std::string error;
         if (empty.isValid() && bench::generateCatalogue(empty.path().toStdString(), 0, error))
             if (const auto kb = childRss(empty.path()))
                 m_emptyRssKb = *kb;
+        for (int size : m_options.sizes)
+            if (!measureSize(size))
+                return 1;
     }
-    for (int size : m_options.sizes)
-        if (!measureSize(size))
-            return 1;
     if (!measurePrinting())
         return 1;
     print();
@@ -573,7 +574,7 @@ void Bench::print()
         line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"),
              QString::number(growth, 'f', 2) + QLatin1Char('x'), QString(), QString(),
              QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
-    } else if (std::count(m_options.sizes.begin(), m_options.sizes.end(), 1000)
+    } else if (!m_options.printOnly && std::count(m_options.sizes.begin(), m_options.sizes.end(), 1000)
                && std::count(m_options.sizes.begin(), m_options.sizes.end(), ReportSize)) {
         line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"), QStringLiteral("n/a"), QString(),
              QString(), QStringLiteral("<= 12x for 10x books"), QStringLiteral("n/a: no report writer in this build"));
@@ -632,7 +633,7 @@ std::optional<std::vector<int>> parseSizes(const QString &text)
     return sizes;
 }
 
-void usage() { std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N]\n"); }
+void usage() { std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--print-only]\n"); }
 
 // Qt warns on stderr when it has no private runtime directory; give it one.
 void prepareEnvironment(QByteArray &runtimeDir)
@@ -688,6 +689,8 @@ int main(int argc, char **argv)
                 usage();
                 return 2;
             }
+        } else if (a == QLatin1String("--print-only")) {
+            options.printOnly = true;
         } else {
             usage();
             return 2;

@@ -6,10 +6,13 @@
 class QPrinter;
 class QTextStream;
 
-// Prints an HTML report on a printer as QTextDocument::print would print it
-// whole, page size, margins and page numbers alike, but laid out and painted
-// a slice of the report at a time. One document for a whole catalogue costs
-// time that grows faster than the report and memory that grows with it.
+// Prints an HTML report on a printer with the page size, margins and page
+// numbers of QTextDocument::print, but laid out and painted a slice of the
+// report at a time: one document for a whole catalogue costs time that grows
+// faster than the report and memory that grows with it. Pages break between
+// the rows of a table, never inside one that fits on a page, and a heading
+// goes on the page of what follows it. A print into a file replaces the file
+// only when it is whole.
 class ReportPrinter
 {
 public:
@@ -26,6 +29,8 @@ public:
     Outcome print(QTextStream &in, int total, const Progress &progress);
 
 private:
+    Outcome printPages(QTextStream &in, int total, const Progress &progress);
+
     QPrinter &m_printer;
 };
 

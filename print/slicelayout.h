@@ -9,9 +9,15 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
+
+#include "print/pageplan.h"
 
 class QPainter;
 class QPrinter;
+class QTextBlock;
+class QTextFrame;
+class QTextTable;
 class QTextStream;
 class QThread;
 
@@ -20,18 +26,12 @@ class QThread;
 struct PageGeometry {
     explicit PageGeometry(QPrinter &printer);
 
-    // The page, counted from 0, that holds the document position `y`.
-    int pageOf(qreal y) const;
+    // The height a page has for the report, between its top and bottom margins.
+    qreal contentHeight() const { return body.height() - 2 * margin; }
 
     QRectF body;
     int margin;
     QPointF pageNumberAt;
-};
-
-// Where the previous slice left off on its last page.
-struct Continuation {
-    qreal y = -1;           // page-relative end of its content; < 0: none
-    qreal bottomMargin = 0; // of its last block
 };
 
 // A slice of the report read into a document, not laid out yet.
@@ -40,24 +40,31 @@ struct ParsedSlice {
     int booksDone = 0; // in the report up to the end of this slice
 };
 
-// One slice of the report laid out in pages, going on from where the
-// previous slice ended.
-class SliceLayout
+// One slice of the report laid out as one long page of the printer's width,
+// cut into the pieces a page may break between: each paragraph outside a
+// table, and each row of a table (with the rows that a cell spans). Headings
+// are marked, so that they go on with what follows them.
+class SliceLayout : public FlowSource
 {
 public:
-    SliceLayout(QTextDocument &doc, QPrinter &printer, const PageGeometry &geometry, const Continuation &from);
+    SliceLayout(std::unique_ptr<QTextDocument> doc, QPrinter &printer, const PageGeometry &geometry);
 
-    // The last of the slice's pages that holds anything, counted from the page
-    // it starts on.
-    int lastPage() const { return m_lastPage; }
-    void paintPage(QPainter &painter, int page) const;
-    Continuation continuation() const;
+    const std::vector<FlowPiece> &pieces() const override { return m_pieces; }
+    qreal contentTop() const override { return m_doc->documentMargin(); }
+    std::vector<qreal> breaksInside(const FlowPiece &piece) const override;
+
+    // Paints the band of the slice from `from` to `to` with its top at `at`.
+    void paint(QPainter &painter, qreal from, qreal to, qreal at) const;
 
 private:
-    const PageGeometry &m_geometry;
-    QTextDocument &m_doc;
-    qreal m_end = 0;
-    int m_lastPage = 0;
+    void addBlock(const QTextBlock &block);
+    void addFrame(QTextFrame *frame);
+    void addTable(QTextTable *table);
+    void addPiece(qreal top, qreal bottom, qreal spaceAbove, int first, int last, bool heading);
+
+    std::unique_ptr<QTextDocument> m_doc;
+    const qreal m_width;
+    std::vector<FlowPiece> m_pieces;
 };
 
 // Reads and parses the slices of a report in a thread of its own while the
@@ -72,6 +79,10 @@ public:
 
     // The next slice, in the calling thread; no document at the end.
     ParsedSlice next();
+
+    // The print's own additions to the report's styles: a gap between a
+    // label and its value.
+    static const char StyleSheet[];
 
 private:
     void read(int sliceChars);

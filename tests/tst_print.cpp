@@ -9,9 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextStream>
+#include <QTextTable>
+
+#include <memory>
 
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"
@@ -19,7 +25,9 @@
 #include "print/report.h"
 #include "print/reportprinter.h"
 #include "print/reportslices.h"
+#include "print/slicelayout.h"
 #include "printdriver.h"
+#include "readonlyfolder.h"
 #include "testsupport.h"
 
 using namespace qstest;
@@ -63,6 +71,162 @@ void storeVariedBooks(int books)
     db.exec("COMMIT");
 }
 
+// Books as they come in a catalogue: Polish texts, descriptions from none to
+// many lines, titles of one line and of two, empty lists and lists of dozens
+// of rows. As the books go by, rows and headings fall at every height of a
+// page, so that page breaks meet each case: a row that does not fit, a heading
+// with no room for its first row, a heading after a heading.
+void storeCatalogueShapedBooks(int books)
+{
+    makeCatalogue();
+    CheckDb db;
+    db.exec("BEGIN");
+    const QString sentence = QString::fromUtf8("Zażółć gęślą jaźń, powieść o dworze nad Niemnem. ");
+    const QString longTitle = QString::fromUtf8("Pan Tadeusz czyli ostatni zajazd na Litwie, historia szlachecka "
+                                                "z roku 1811 i 1812 we dwunastu księgach wierszem");
+    for (int n = 1; n <= books; ++n) {
+        addBook(db, n,
+                {{"tytul", n % 7 == 3 ? QStringLiteral("%1 (%2)").arg(longTitle).arg(n)
+                                      : QString::fromUtf8("Książka nr %1").arg(n)},
+                 {"opis", sentence.repeated(n % 11 * 2)},
+                 {"jezyk_wydania", QString::fromUtf8("polski")},
+                 {"INFO_Oprawa", n % 2 ? QString::fromUtf8("twarda") : QString::fromUtf8("miękka")},
+                 {"INFO_Ocena", QString::fromUtf8("%1 zł").arg(n * 3)}});
+        for (int i = 1; i <= n % 4 + (n % 13 == 5 ? 20 : 0); ++i)
+            addRow(db, "qska", n, {QString::fromUtf8("Józef Ignacy Kraszewski %1.%2").arg(n).arg(i), "polska"});
+        for (int i = 1; i <= n % 3; ++i)
+            addRow(db, "qskp", n, {QStringLiteral("19%1").arg(n % 90, 2, 10, QLatin1Char('0')), "Gebethner i Wolff"});
+        for (int i = 1; i <= n % 5 + (n % 17 == 8 ? 36 : 0) + (n == books ? 1 : 0); ++i)
+            addRow(db, "qskb", n,
+                   {QString::fromUtf8("Małgorzata Wiśniewska-Żak %1.%2").arg(n).arg(i), "2024-03-01", "2024-04-15",
+                    "dobry", QString::fromUtf8("lekko zagięty róg, plama na stronie %1").arg(i)});
+    }
+    db.exec("COMMIT");
+}
+
+// What a report holds, in reading order: its headings and its table rows,
+// each with its words.
+struct ReportItem {
+    QStringList words;
+    bool heading = false;
+};
+
+QStringList wordsOf(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
+    return text.normalized(QString::NormalizationForm_KC).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+QList<ReportItem> reportItems(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    QList<ReportItem> items;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+            for (int row = 0; row < table->rows(); ++row) {
+                ReportItem item;
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    QTextCursor cursor(&doc);
+                    cursor.setPosition(cell.firstPosition());
+                    cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                    item.words << wordsOf(cursor.selectedText());
+                }
+                items << item;
+            }
+        } else if (!it.currentFrame()) {
+            ReportItem item{wordsOf(it.currentBlock().text()), it.currentBlock().blockFormat().headingLevel() > 0};
+            if (!item.words.isEmpty())
+                items << item;
+        }
+    }
+    return items;
+}
+
+// The words of a printed report, each with the page it is on, its page
+// number left out; fails the test when a page has no number or nothing else.
+struct PrintedWord {
+    QString text;
+    int page;
+};
+
+QList<PrintedWord> printedWords(const QList<QList<PdfWord>> &pages)
+{
+    QList<PrintedWord> words;
+    for (int page = 0; page < pages.size(); ++page) {
+        QList<PdfWord> onPage = pages[page];
+        // The page number is the lowest word of its page.
+        int number = -1;
+        for (int i = 0; i < onPage.size(); ++i) {
+            if (number < 0 || onPage[i].yMin > onPage[number].yMin)
+                number = i;
+        }
+        if (number < 0 || onPage[number].text != QString::number(page + 1)) {
+            QTest::qFail(qPrintable(QStringLiteral("page %1 has no page number").arg(page + 1)), __FILE__, __LINE__);
+            return {};
+        }
+        onPage.removeAt(number);
+        if (onPage.isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("page %1 is blank").arg(page + 1)), __FILE__, __LINE__);
+            return {};
+        }
+        for (const PdfWord &w : onPage)
+            words.append({w.text.normalized(QString::NormalizationForm_KC), page + 1});
+    }
+    return words;
+}
+
+// How a print broke its pages: rows parted, and headings left at the end of a
+// page. Fails the test unless every word of `items` is printed once, in order.
+struct PageBreaks {
+    QStringList partedRows;
+    QStringList lonelyHeadings;
+    int pages = 0;
+};
+
+PageBreaks pageBreaks(const QList<ReportItem> &items, const QString &pdf)
+{
+    const QList<QList<PdfWord>> pages = pdfWordsDrawn(pdf);
+    const QList<PrintedWord> printed = printedWords(pages);
+    PageBreaks breaks;
+    breaks.pages = pages.size();
+    if (QTest::currentTestFailed())
+        return breaks;
+    // The page of each item's first and last word.
+    QList<QPair<int, int>> itemPages;
+    int next = 0;
+    for (const ReportItem &item : items) {
+        QPair<int, int> onPages{0, 0};
+        for (const QString &word : item.words) {
+            if (next >= printed.size() || printed[next].text != word) {
+                QTest::qFail(qPrintable(QStringLiteral("printed word %1 is \"%2\", not \"%3\"")
+                                            .arg(next)
+                                            .arg(next < printed.size() ? printed[next].text : QString("(none)"), word)),
+                             __FILE__, __LINE__);
+                return breaks;
+            }
+            if (onPages.first == 0)
+                onPages.first = printed[next].page;
+            onPages.second = printed[next].page;
+            ++next;
+        }
+        itemPages << onPages;
+    }
+    if (next != printed.size()) {
+        QTest::qFail(qPrintable(QStringLiteral("\"%1\" is printed after the end").arg(printed[next].text)), __FILE__,
+                     __LINE__);
+        return breaks;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        if (!items[i].heading && itemPages[i].first != itemPages[i].second)
+            breaks.partedRows << items[i].words.join(' ');
+        if (items[i].heading && i + 1 < items.size() && itemPages[i + 1].first != itemPages[i].second)
+            breaks.lonelyHeadings << items[i].words.join(' ');
+    }
+    return breaks;
+}
+
 void writeReport(const QString &file, ReportChoices::Scope scope, int recAkt)
 {
     ReportChoices choices;
@@ -81,7 +245,7 @@ void chooseEveryList(Drukuj &d, bool allBooks)
 
 } // namespace
 
-class PrintTest : public QObject
+class PrintTest : public TestCase
 {
     Q_OBJECT
 
@@ -95,8 +259,10 @@ private slots:
     void dialogsKeepTheirBooks();
     void printsLongReports_data();
     void printsLongReports();
-    void slicesPrintLikeOneDocument_data();
-    void slicesPrintLikeOneDocument();
+    void pagesBreakBetweenRows_data();
+    void pagesBreakBetweenRows();
+    void printOverAnExistingPdf_data();
+    void printOverAnExistingPdf();
     void cancelPartWay();
     void slicing_data();
     void slicing();
@@ -346,9 +512,12 @@ void PrintTest::printsLongReports()
     QVERIFY(d.isVisible());
 }
 
-// Printed a slice at a time, the report lands on the pages, word for word and
-// place for place, where Qt puts it when it prints the report as one document.
-void PrintTest::slicesPrintLikeOneDocument_data()
+// A report printed a slice at a time breaks its pages between rows, keeps each
+// heading on the page of the row after it, and prints every word once, in
+// order, on numbered pages without a blank one. Qt's own paging of the same
+// report shows that the report puts each of these rules to the test. A range
+// of pages prints those pages of the whole print.
+void PrintTest::pagesBreakBetweenRows_data()
 {
     QTest::addColumn<int>("fromPage");
     QTest::addColumn<int>("toPage");
@@ -357,48 +526,73 @@ void PrintTest::slicesPrintLikeOneDocument_data()
     QTest::newRow("from page 7 on") << 7 << 9999;
 }
 
-void PrintTest::slicesPrintLikeOneDocument()
+void PrintTest::pagesBreakBetweenRows()
 {
     QFETCH(int, fromPage);
     QFETCH(int, toPage);
-    WorkDir dir;
-    storeVariedBooks(12);
-    writeReport(dir.file("wydruk.html"), ReportChoices::AllBooks, 1);
-    QFile file(dir.file("wydruk.html"));
+    const int books = 60;
+    storeCatalogueShapedBooks(books);
+    writeReport(dir().file("wydruk.html"), ReportChoices::AllBooks, 1);
+    QFile file(dir().file("wydruk.html"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&file);
     const QString html = in.readAll();
-
-    QTextDocument whole;
-    whole.setHtml(html);
-    QPrinter wholePrinter(QPrinter::ScreenResolution);
-    wholePrinter.setFromTo(fromPage, toPage);
-    whole.print(pdfPrinter(wholePrinter, dir.file("whole.pdf")));
+    const QList<ReportItem> items = reportItems(html);
+    QVERIFY(items.size() > books * 17);
 
     const int savedSliceChars = ReportPrinter::sliceChars;
+    auto restore = qScopeGuard([savedSliceChars] { ReportPrinter::sliceChars = savedSliceChars; });
     ReportPrinter::sliceChars = 1500;
-    QTextStream again(&file);
-    QVERIFY(file.seek(0));
-    int calls = 0;
-    QPrinter slicedPrinter(QPrinter::ScreenResolution);
-    slicedPrinter.setFromTo(fromPage, toPage);
-    const auto outcome =
-        ReportPrinter(*pdfPrinter(slicedPrinter, dir.file("sliced.pdf"))).print(again, 12, [&](int, int) {
+    auto printSliced = [&](const QString &pdf, int from, int to) {
+        QTextStream again(&file);
+        file.seek(0);
+        int calls = 0;
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setFromTo(from, to);
+        const auto outcome = ReportPrinter(*pdfPrinter(printer, pdf)).print(again, books, [&](int, int) {
             ++calls;
             return true;
         });
-    ReportPrinter::sliceChars = savedSliceChars;
-    QCOMPARE(outcome, ReportPrinter::Printed);
-    QVERIFY2(calls > 4, "the report was not cut into slices");
+        QCOMPARE(outcome, ReportPrinter::Printed);
+        QVERIFY2(calls > 4, "the report was not cut into slices");
+    };
+    printSliced(dir().file("sliced.pdf"), 0, 0);
+    if (QTest::currentTestFailed())
+        return;
 
-    const QList<QStringList> expected = pdfWords(dir.file("whole.pdf"));
-    const QList<QStringList> printed = pdfWords(dir.file("sliced.pdf"));
-    QVERIFY(expected.size() >= 3);
-    // Qt may end with a page that holds nothing but its number.
-    QVERIFY(printed.size() == expected.size()
-            || (printed.size() == expected.size() - 1 && expected.last().size() == 1));
-    for (int page = 0; page < printed.size(); ++page)
-        QCOMPARE(printed[page], expected[page]);
+    if (fromPage == 0) {
+        // Qt's own paging, with the same styles, as the witness of the cases.
+        QTextDocument whole;
+        whole.setDefaultStyleSheet(QString::fromLatin1(SliceReader::StyleSheet));
+        whole.setHtml(html);
+        QPrinter wholePrinter(QPrinter::ScreenResolution);
+        whole.print(pdfPrinter(wholePrinter, dir().file("whole.pdf")));
+        const PageBreaks qt = pageBreaks(items, dir().file("whole.pdf"));
+        QVERIFY2(!qt.partedRows.isEmpty(), "no row of the report falls across a page end");
+        QVERIFY2(!qt.lonelyHeadings.isEmpty(), "no heading of the report falls at a page end");
+
+        const PageBreaks sliced = pageBreaks(items, dir().file("sliced.pdf"));
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(sliced.partedRows.isEmpty(), qPrintable(sliced.partedRows.join('\n')));
+        QVERIFY2(sliced.lonelyHeadings.isEmpty(), qPrintable(sliced.lonelyHeadings.join('\n')));
+        QVERIFY(sliced.pages >= 20);
+        // The last book is there, down to its last row.
+        const QList<QList<PdfWord>> pages = pdfWordsDrawn(dir().file("sliced.pdf"));
+        QStringList last;
+        for (const PdfWord &w : pages.last())
+            last << w.text;
+        QVERIFY2(last.contains(QString::number(books) + ".1"), qPrintable(last.join(' ')));
+        return;
+    }
+
+    // A range prints the pages of the whole print that it names.
+    printSliced(dir().file("range.pdf"), fromPage, toPage);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<QStringList> all = pdfWords(dir().file("sliced.pdf"));
+    const QList<QStringList> range = pdfWords(dir().file("range.pdf"));
+    QVERIFY(all.size() >= fromPage + 2);
+    QCOMPARE(range, all.mid(fromPage - 1, toPage - fromPage + 1));
 }
 
 void PrintTest::cancelPartWay()
@@ -431,6 +625,76 @@ void PrintTest::cancelPartWay()
     QFile report(dir.file("wydruk.html")), again(dir.file("again.html"));
     QVERIFY(report.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll(), again.readAll());
+}
+
+// A print into a file that exists replaces it only once the print is whole:
+// a cancelled print, or one that cannot write beside the file, leaves the old
+// file as it was. No part of a print is left behind in any case.
+void PrintTest::printOverAnExistingPdf_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("finished") << "finished";
+    QTest::newRow("cancelled") << "cancelled";
+    QTest::newRow("folder takes no new file") << "unwritable";
+}
+
+void PrintTest::printOverAnExistingPdf()
+{
+    QFETCH(QString, ending);
+    storeVariedBooks(120);
+    QVERIFY(QDir(dir().path()).mkdir("wydruki"));
+    const QString folder = dir().file("wydruki");
+    const QString target = dir().file(QString::fromUtf8("wydruki/katalog książek.pdf"));
+    const QByteArray old = "%PDF-1.4\n% the print of last year\n%%EOF\n";
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    // Owner, group and others; the user's own depend on who runs the test.
+    const QFileDevice::Permissions modeBits(0x7777 & ~0x0700);
+    const QFileDevice::Permissions permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(target, permissions));
+
+    const int savedDelay = PrintProgress::delayMs;
+    const int savedSliceChars = ReportPrinter::sliceChars;
+    auto restore = qScopeGuard([=] {
+        PrintProgress::delayMs = savedDelay;
+        ReportPrinter::sliceChars = savedSliceChars;
+    });
+    PrintProgress::delayMs = 0;
+    ReportPrinter::sliceChars = 2000;
+    PrintDialogDriver printing;
+    printing.printTo(target);
+    if (ending == "cancelled")
+        printing.cancelProgress();
+    Drukuj d(nullptr, Qt::WindowFlags(), 1);
+    d.show();
+    chooseEveryList(d, true);
+    {
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (ending == "unwritable") {
+            readOnly = std::make_unique<ReadOnlyFolder>(folder);
+            QVERIFY(readOnly->isReadOnly());
+        }
+        d.ui.pushButton_PRINT->click();
+    }
+
+    QCOMPARE(printing.shown(), 1);
+    QVERIFY2(recorder().boxes().isEmpty(), qPrintable(recorder().listed()));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()});
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray now = f.readAll();
+    if (ending == "finished") {
+        QVERIFY(now.startsWith("%PDF") && now != old);
+        QVERIFY(pdfText(target).contains("ISBN ISBN-120"));
+        QCOMPARE(QFileInfo(target).permissions() & modeBits, permissions);
+    } else {
+        QCOMPARE(now, old);
+    }
+    QVERIFY(d.isVisible());
 }
 
 void PrintTest::slicing_data()

@@ -105,9 +105,10 @@ void PrintLayoutTest::rowsAreQtsOwnHeight()
                                "Ilość",   "ilosc-1",    "Rok",   "wydania",      "rok_wyd-1", "Wydawnictwo"};
     QVERIFY2(texts.mid(0, expected.size()) == expected, qPrintable(texts.join(QLatin1Char(' '))));
 
-    // The same on both: the label and the value columns ("Oryginalny", "tytul_oryg-1").
+    // The same on both: the label and the value columns ("Oryginalny", "tytul_oryg-1"), the
+    // values 12 px (9 pt) clear of the longest label.
     QCOMPARE(QString::number(words[1].x, 'f', 1), QStringLiteral("67.5"));
-    QCOMPARE(QString::number(words[3].x, 'f', 1), QStringLiteral("191.3"));
+    QCOMPARE(QString::number(words[3].x, 'f', 1), QStringLiteral("200.3"));
     // The version's own: the distance from one row of the book table to the next.
     const double pitch = words[4].y - words[1].y; // "Gatunek" below "Oryginalny"
     const double expectedPitch = QT_VERSION_MAJOR == 5 ? 12.75 : 12.0;

@@ -50,28 +50,52 @@ bool PrintDialogDriver::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// Each page of a PDF as the words on it, each with where it starts.
-QList<QStringList> pdfWords(const QString &pdf)
+namespace {
+
+QList<QList<PdfWord>> pdfBoxes(const QString &pdf, const QStringList &options)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), options + QStringList{QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    QList<QStringList> pages;
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                                 "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<QList<PdfWord>> pages;
     for (const QString &page : html.split(QStringLiteral("<page")).mid(1)) {
-        QStringList words;
+        QList<PdfWord> words;
         for (auto it = word.globalMatch(page); it.hasNext();) {
             const auto m = it.next();
-            words << QStringLiteral("%1@%2,%3")
-                         .arg(m.captured(3))
-                         .arg(m.captured(1).toDouble(), 0, 'f', 1)
-                         .arg(m.captured(2).toDouble(), 0, 'f', 1);
+            // pdftotext writes the text as XML: the five entities are all it escapes.
+            QString text = m.captured(5);
+            text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            words.append({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                          m.captured(4).toDouble()});
         }
         pages << words;
     }
     return pages;
 }
+
+} // namespace
+
+// Each page of a PDF as the words on it, each with where it starts.
+QList<QStringList> pdfWords(const QString &pdf)
+{
+    QList<QStringList> pages;
+    for (const QList<PdfWord> &page : pdfBoxes(pdf, {})) {
+        QStringList words;
+        for (const PdfWord &w : page)
+            words << QStringLiteral("%1@%2,%3").arg(w.text).arg(w.xMin, 0, 'f', 1).arg(w.yMin, 0, 'f', 1);
+        pages << words;
+    }
+    return pages;
+}
+
+QList<QList<PdfWord>> pdfWordsDrawn(const QString &pdf) { return pdfBoxes(pdf, {QStringLiteral("-raw")}); }
 
 } // namespace qstest

@@ -56,6 +56,18 @@ private:
 // starts, in points to a tenth; empty when pdftotext fails.
 QList<QStringList> pdfWords(const QString &pdf);
 
+// A word printed on a PDF page and its box, in points from the page's top left.
+struct PdfWord {
+    QString text;
+    double xMin;
+    double yMin;
+    double xMax;
+    double yMax;
+};
+// Each page of a PDF as the words on it in the order they were drawn; empty
+// when pdftotext fails.
+QList<QList<PdfWord>> pdfWordsDrawn(const QString &pdf);
+
 } // namespace qstest
 
 #endif
