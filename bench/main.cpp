@@ -29,6 +29,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "bench/catalogue.h"
@@ -94,6 +95,15 @@ long rssKb(const char *field)
     return -1;
 }
 
+// The processor time of the whole process so far, every thread of it, in ms:
+// unlike the wall time, not stretched by other programs that share the machine.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void warn(const QString &what) { std::fprintf(stdout, "  !! %s\n", qPrintable(what)); }
 
 // Writes the all-books report with all three lists ticked into "wydruk.html",
@@ -156,11 +166,11 @@ private:
     bool measureSize(int size);
     bool measurePrinting();
     std::optional<double> timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
-                                    bool allBooks, int reps, long *peakKb = nullptr);
+                                    bool allBooks, int reps, long *peakKb = nullptr, double *cpu = nullptr);
     void measureTransfer(int size, int reps, const QString &dir);
     std::optional<QString> runChild(const QString &mode, const QString &dir);
     std::optional<long> childRss(const QString &dir);
-    std::optional<double> childPrint(const QString &dir, long *peakKb);
+    std::optional<double> childPrint(const QString &dir, long *peakKb, double *cpu);
     void add(int size, const QString &op, double ms, double floorMs, double maxRatio = 0);
     void print();
 
@@ -168,6 +178,7 @@ private:
     std::vector<Row> m_rows;
     std::map<int, double> m_reportMs;
     std::map<int, double> m_printMs;
+    std::map<int, double> m_printCpuMs;
     long m_printPeakKb = -1;
     std::map<int, long> m_rssKb;
     std::map<int, long> m_exportPeakKb;
@@ -399,7 +410,7 @@ void Bench::measureTransfer(int size, int reps, const QString &dir)
 // in a fresh process, so that the memory it takes is not hidden by what
 // earlier measurements left in the heap.
 std::optional<double> Bench::timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
-                                       bool allBooks, int reps, long *peakKb)
+                                       bool allBooks, int reps, long *peakKb, double *cpu)
 {
     QTemporaryDir dir;
     std::string error;
@@ -409,19 +420,25 @@ std::optional<double> Bench::timePrint(const QString &what, int books, int longL
         return std::nullopt;
     }
     if (peakKb)
-        return childPrint(dir.path(), peakKb);
+        return childPrint(dir.path(), peakKb, cpu);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const int first = bench::bookIdAt(0);
     bool ok = true;
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int i = reps > 1 ? -1 : 0; i < reps; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuBefore = cpuMs();
         ok = pressPrint(first, allBooks) && ok;
-        if (i >= 0)
+        if (i >= 0) {
             times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            cpuTimes.push_back(cpuMs() - cpuBefore);
+        }
     }
+    if (cpu)
+        *cpu = medianOf(cpuTimes);
     QDir::setCurrent(previous);
     if (!ok) {
         warn(QStringLiteral("printing %1 wrote no PDF").arg(what));
@@ -430,13 +447,15 @@ std::optional<double> Bench::timePrint(const QString &what, int books, int longL
     return medianOf(times);
 }
 
-std::optional<double> Bench::childPrint(const QString &dir, long *peakKb)
+std::optional<double> Bench::childPrint(const QString &dir, long *peakKb, double *cpu)
 {
     const auto out = runChild(QStringLiteral("--print-child"), dir);
     if (!out)
         return std::nullopt;
     const QStringList fields = out->split(QLatin1Char(' '));
     *peakKb = fields.value(1).trimmed().toLong();
+    if (cpu)
+        *cpu = fields.value(2).trimmed().toDouble();
     return fields.value(0).toDouble();
 }
 
@@ -451,9 +470,10 @@ int Bench::printChild(const QString &dir)
     const long before = rssKb("VmRSS");
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = cpuMs();
     const bool ok = pressPrint(first, true);
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    std::fprintf(stdout, "%.1f %ld\n", ms, rssKb("VmHWM") - before);
+    std::fprintf(stdout, "%.1f %ld %.1f\n", ms, rssKb("VmHWM") - before, cpuMs() - cpuBefore);
     return ok ? 0 : 1;
 }
 
@@ -472,8 +492,9 @@ bool Bench::measurePrinting()
         if (!std::count(m_options.sizes.begin(), m_options.sizes.end(), size))
             continue;
         const bool large = size == ReportSize;
+        double cpu = -1;
         const auto ms = timePrint(QStringLiteral("%1 books").arg(size), size, 20, 30, true,
-                                  large ? 1 : std::min(3, m_options.reps), large ? &m_printPeakKb : nullptr);
+                                  large ? 1 : std::min(3, m_options.reps), large ? &m_printPeakKb : nullptr, &cpu);
         if (!ms)
             return false;
         m_printMs[size] = *ms;
@@ -485,6 +506,8 @@ bool Bench::measurePrinting()
               large ? std::optional<bool>(*ms <= 60000) : std::nullopt,
               QString()};
         m_rows.push_back(r);
+        m_printCpuMs[size] = cpu;
+        m_rows.push_back({size, QStringLiteral("print all books, CPU"), cpu, -1, QString(), std::nullopt, QString()});
     }
     return true;
 }
@@ -583,6 +606,12 @@ void Bench::print()
     if (m_printMs.count(1000) && m_printMs.count(ReportSize)) {
         const double growth = m_printMs[ReportSize] / m_printMs[1000];
         line(QStringLiteral("1k->10k"), QStringLiteral("print time growth"),
+             QString::number(growth, 'f', 2) + QLatin1Char('x'), QString(), QString(),
+             QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
+    }
+    if (m_printCpuMs.count(1000) && m_printCpuMs.count(ReportSize) && m_printCpuMs[1000] > 0) {
+        const double growth = m_printCpuMs[ReportSize] / m_printCpuMs[1000];
+        line(QStringLiteral("1k->10k"), QStringLiteral("print CPU time growth"),
              QString::number(growth, 'f', 2) + QLatin1Char('x'), QString(), QString(),
              QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
     }
