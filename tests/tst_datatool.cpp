@@ -15,11 +15,11 @@
 #include <csignal>
 
 #include "catalogue/schema.h"
+#include "hostilevalues.h"
 #include "mainwindow/quillstack.h"
+#include "testsupport.h"
 #include "transfer/backup.h"
 #include "transfer/tablefiles.h"
-#include "hostilevalues.h"
-#include "testsupport.h"
 
 using namespace qstest;
 
