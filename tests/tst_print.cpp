@@ -259,13 +259,13 @@ void PrintTest::dialogsKeepTheirBooks()
         addBook(db, 2);
     }
     Quillstack w;
-    QCOMPARE(w.RecAkt, 1);
+    QCOMPARE(w.recAkt(), 1);
     w.ActionPrint();
     QList<Drukuj *> dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 1);
     Drukuj *first = dialogs.first();
     w.BTN_NEXT_CLICKED();
-    QCOMPARE(w.RecAkt, 2);
+    QCOMPARE(w.recAkt(), 2);
     w.ActionPrint();
     dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 2);

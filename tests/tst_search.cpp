@@ -348,7 +348,7 @@ void TestSearch::clickChoosesTheRowsBook()
     }
     Quillstack window;
     window.show();
-    QCOMPARE(window.RecAkt, 5);
+    QCOMPARE(window.recAkt(), 5);
 
     window.ActionSearch();
     QPointer<Wyszukaj> dialog = qstest::openDialog<Wyszukaj>();
@@ -359,8 +359,8 @@ void TestSearch::clickChoosesTheRowsBook()
     search(*dialog, QStringLiteral("Red"));
     QCOMPARE(dialog->wynikiId, (QStringList{"5", "9", "20"}));
     qstest::clickCell(table, 1, 2);
-    QCOMPARE(window.RecAkt, 9);
-    QCOMPARE(window.ui.lineEdit_Tytul->text(), QStringLiteral("Beta Red"));
+    QCOMPARE(window.recAkt(), 9);
+    QCOMPARE(window.form().lineEdit_Tytul->text(), QStringLiteral("Beta Red"));
 
     // The dialog stays open with its results.
     QVERIFY(dialog && dialog->isVisible());
@@ -372,8 +372,8 @@ void TestSearch::clickChoosesTheRowsBook()
     QCOMPARE(dialog->wynikiId, second);
     for (int r = 0; r < second.size(); ++r) {
         qstest::clickCell(table, r, 3 - r);
-        QCOMPARE(window.RecAkt, second.at(r).toInt());
-        QCOMPARE(window.ui.lineEdit_Tytul->text(), table->item(r, 0)->text());
+        QCOMPARE(window.recAkt(), second.at(r).toInt());
+        QCOMPARE(window.form().lineEdit_Tytul->text(), table->item(r, 0)->text());
     }
     QCOMPARE(recorder().titles(), QStringList());
     dialog->close();

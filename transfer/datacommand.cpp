@@ -333,8 +333,9 @@ public:
         if (!m_keepDuplicates) {
             const std::optional<QString> why = m_index.check(book, QStringLiteral("line %1").arg(book.line));
             if (why) {
-                m_skipped
-                    << QStringLiteral("  line %1: \"%2\": %3").arg(book.line).arg(fieldText(book.fields[0]), *why);
+                m_skipped << QStringLiteral("  line %1: \"%2\": %3")
+                                 .arg(book.line)
+                                 .arg(fieldText(book.field(BookField::Title)), *why);
                 return false;
             }
         }
