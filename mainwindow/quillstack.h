@@ -6,11 +6,11 @@
 
 #include <functional>
 
+#include "catalogue/schema.h"
 #include "ui_quillstack.h"
 
 class QTableWidget;
 class QTableWidgetItem;
-enum class RowKind;
 
 // The catalogue editor: one book at a time in a form, with its authors,
 // editions and borrows, and the list of all books beside it.
