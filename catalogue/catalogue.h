@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <optional>
+#include <utility>
 
 #include "catalogue/catalogdb.h"
 #include "catalogue/schema.h"
@@ -28,9 +29,15 @@ struct Result : Outcome {
     T value{};
 };
 
-// Marks a call whose failure the caller passes over on purpose: the window
-// reports nothing for some operations, and says so with this at the call.
+// Marks a call whose failure the caller passes over on purpose, as the
+// window does for deletes, the book list and the id look-ups: an Outcome is
+// dropped, and a Result gives its value, empty when the call failed.
 inline void silently(const Outcome &) {}
+template <typename T>
+T silently(Result<T> result)
+{
+    return std::move(result.value);
+}
 
 // Texts in rows of equal length, kept row after row in one vector, so that a
 // list of many books costs one allocation rather than one a row.

@@ -28,7 +28,7 @@ QTableWidget *Ui_Quillstack::*const RowTables[] = {
 
 QTableWidget *tableOf(const Ui_Quillstack &ui, RowKind kind) { return ui.*RowTables[static_cast<int>(kind)]; }
 
-// The failure boxes of a read name the table read, "qskmain" or a list's.
+// The failure boxes of a read name the table read: the books' or a list's.
 QString readFailTitle(const char *table) { return QStringLiteral("FAIL read rec %1 qry ").arg(QLatin1String(table)); }
 QString readFailText(const char *table) { return QStringLiteral("query to %1 failed").arg(QLatin1String(table)); }
 QString newRowFailTitle(RowKind kind)
@@ -146,12 +146,12 @@ void Quillstack::CreateTables()
 
 // ---------------------------------------------------------------- current record
 
-// The three look-ups are silent: a failure reads as 0, no book.
-int Quillstack::LastId() { return Catalogue().lastId().value; }
+// A failed look-up reads as 0, no book.
+int Quillstack::LastId() { return silently(Catalogue().lastId()); }
 
-int Quillstack::NextId() { return Catalogue().nextId(RecAkt).value; }
+int Quillstack::NextId() { return silently(Catalogue().nextId(RecAkt)); }
 
-int Quillstack::PrevId() { return Catalogue().prevId(RecAkt).value; }
+int Quillstack::PrevId() { return silently(Catalogue().prevId(RecAkt)); }
 
 void Quillstack::ShowRecNo()
 {
@@ -296,8 +296,8 @@ void Quillstack::FillBooksList()
         Catalogue catalogue;
         if (!catalogue.isOpen())
             return;
-        // The refill reports nothing: a failed read empties the list.
-        books = catalogue.bookList().value;
+        // A failed read empties the list.
+        books = silently(catalogue.bookList());
     }
 
     // A save changes one book, and recreating every item of a long list costs
