@@ -142,7 +142,7 @@ QStringList fixtureRows(CheckDb &db)
 
 } // namespace
 
-class CrashTest : public QObject
+class CrashTest : public TestCase
 {
     Q_OBJECT
 
@@ -156,7 +156,6 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
     const int kills = countFrom("QUILLSTACK_CRASH_KILLS", 80);
     QRandomGenerator random(seed);
 
-    WorkDir dir;
     QVERIFY(makeCatalogue());
     QStringList fixture;
     {
@@ -172,7 +171,7 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
     int deletesDone = 0;
     for (int round = 0; round < kills; ++round) {
         QProcess child;
-        child.setWorkingDirectory(dir.path());
+        child.setWorkingDirectory(dir().path());
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--editing-session"), QString::number(random.generate())});
@@ -196,7 +195,7 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
                 qPrintable(QStringLiteral("round %1: rows of a deleted book left in %2").arg(round).arg(t)));
 
         // Replay this round's journal; only its last step can have been cut short.
-        QFile journal(dir.file("journal.txt"));
+        QFile journal(dir().file("journal.txt"));
         QVERIFY(journal.open(QIODevice::ReadOnly));
         journal.seek(journalRead);
         const QList<QByteArray> lines = journal.readAll().split('\n');
