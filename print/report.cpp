@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/maker.h"
 #include "catalogue/catalogdb.h"
 #include "catalogue/cursor.h"
+#include "platform/maker.h"
 #include "print/localetext.h"
 
 namespace {
