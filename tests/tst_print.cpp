@@ -341,7 +341,6 @@ void PrintTest::opensWithNothingChosen()
 
 void PrintTest::cancelCloses()
 {
-    WorkDir dir;
     makeCatalogue();
     Quillstack w;
     w.ActionPrint();
@@ -358,7 +357,6 @@ void PrintTest::cancelCloses()
 
 void PrintTest::printsToPdf()
 {
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -366,9 +364,8 @@ void PrintTest::printsToPdf()
         db.exec("INSERT INTO qska (id_m, imie_nazw, narod) VALUES (1, 'Bolesław Prus', 'polska')");
         db.exec("INSERT INTO qskb (id_m, osoba, data_wyp) VALUES (1, 'Anna', '2024-05-01')");
     }
-    BoxRecorder boxes;
     PrintDialogDriver printing;
-    printing.printTo(dir.file("report.pdf"));
+    printing.printTo(dir().file("report.pdf"));
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
     d.show();
     d.ui.radioButton_CUR->setChecked(true);
@@ -377,10 +374,10 @@ void PrintTest::printsToPdf()
     d.ui.pushButton_PRINT->click();
 
     QCOMPARE(printing.shown(), 1);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
     // A short print shows no progress.
     QCOMPARE(printing.progressShown(), 0);
-    const QString text = pdfText(dir.file("report.pdf"));
+    const QString text = pdfText(dir().file("report.pdf"));
     for (const char *expected :
          {"Lalka i inne", "Oryginalny tytuł tytul_oryg-1", "Ilość ilosc-1", "Ocena książki 35 zł", "ISBN ISBN-1",
           "Autorzy", "Imie i Nazwisko Bolesław Prus", "Narodowość polska", "Bibliotekarz", "Osoba wypożyczająca Anna"})
@@ -395,7 +392,6 @@ void PrintTest::printsToPdf()
 
 void PrintTest::cancelledPrintKeepsReport()
 {
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -407,8 +403,8 @@ void PrintTest::cancelledPrintKeepsReport()
     d.ui.pushButton_PRINT->click();
 
     QCOMPARE(printing.shown(), 1);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"qskmain.db", "wydruk.html"}));
-    QFile report(dir.file("wydruk.html"));
+    QCOMPARE(QDir(dir().path()).entryList(QDir::Files), QStringList({"qskmain.db", "wydruk.html"}));
+    QFile report(dir().file("wydruk.html"));
     QVERIFY(report.open(QIODevice::ReadOnly));
     const QByteArray html = report.readAll();
     QVERIFY(html.contains("<h1>tytul-1</h1>"));
@@ -417,7 +413,6 @@ void PrintTest::cancelledPrintKeepsReport()
 
 void PrintTest::dialogsKeepTheirBooks()
 {
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -425,13 +420,13 @@ void PrintTest::dialogsKeepTheirBooks()
         addBook(db, 2);
     }
     Quillstack w;
-    QCOMPARE(w.RecAkt, 1);
+    QCOMPARE(w.recAkt(), 1);
     w.ActionPrint();
     QList<Drukuj *> dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 1);
     Drukuj *first = dialogs.first();
     w.BTN_NEXT_CLICKED();
-    QCOMPARE(w.RecAkt, 2);
+    QCOMPARE(w.recAkt(), 2);
     w.ActionPrint();
     dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 2);
@@ -441,13 +436,13 @@ void PrintTest::dialogsKeepTheirBooks()
 
     PrintDialogDriver printing;
     for (Drukuj *d : {second, first}) {
-        printing.printTo(dir.file(QStringLiteral("book-%1.pdf").arg(d == first ? 1 : 2)));
+        printing.printTo(dir().file(QStringLiteral("book-%1.pdf").arg(d == first ? 1 : 2)));
         d->ui.radioButton_CUR->setChecked(true);
         d->ui.pushButton_PRINT->click();
     }
     QCOMPARE(printing.parents(), (QList<const QObject *>{second, first}));
-    const QString one = pdfText(dir.file("book-1.pdf"));
-    const QString two = pdfText(dir.file("book-2.pdf"));
+    const QString one = pdfText(dir().file("book-1.pdf"));
+    const QString two = pdfText(dir().file("book-2.pdf"));
     QVERIFY2(one.contains("tytul-1") && !one.contains("tytul-2"), qPrintable(one));
     QVERIFY2(two.contains("tytul-2") && !two.contains("tytul-1"), qPrintable(two));
     first->close();
@@ -481,7 +476,6 @@ void PrintTest::printsLongReports()
     QFETCH(int, rowsPerList);
     QFETCH(QString, scope);
     QFETCH(QStringList, expected);
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -496,17 +490,16 @@ void PrintTest::printsLongReports()
         }
         db.exec("COMMIT");
     }
-    BoxRecorder boxes;
     PrintDialogDriver printing;
-    printing.printTo(dir.file("report.pdf"));
+    printing.printTo(dir().file("report.pdf"));
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
     d.show();
     chooseEveryList(d, scope == "all");
     d.ui.pushButton_PRINT->click();
 
     QCOMPARE(printing.shown(), 1);
-    QVERIFY(boxes.boxes().isEmpty());
-    const QString text = pdfText(dir.file("report.pdf"));
+    QVERIFY(recorder().boxes().isEmpty());
+    const QString text = pdfText(dir().file("report.pdf"));
     for (const QString &value : expected)
         QVERIFY2(text.contains(value), qPrintable(value));
     QVERIFY(d.isVisible());
@@ -597,15 +590,13 @@ void PrintTest::pagesBreakBetweenRows()
 
 void PrintTest::cancelPartWay()
 {
-    WorkDir dir;
     storeVariedBooks(120);
     const int savedDelay = PrintProgress::delayMs;
     const int savedSliceChars = ReportPrinter::sliceChars;
     PrintProgress::delayMs = 0;
     ReportPrinter::sliceChars = 2000;
-    BoxRecorder boxes;
     PrintDialogDriver printing;
-    printing.printTo(dir.file("report.pdf"));
+    printing.printTo(dir().file("report.pdf"));
     printing.cancelProgress();
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
     d.show();
@@ -616,13 +607,13 @@ void PrintTest::cancelPartWay()
 
     QCOMPARE(printing.shown(), 1);
     QCOMPARE(printing.progressShown(), 1);
-    QVERIFY(boxes.boxes().isEmpty());
-    QVERIFY(!QFile::exists(dir.file("report.pdf")));
+    QVERIFY(recorder().boxes().isEmpty());
+    QVERIFY(!QFile::exists(dir().file("report.pdf")));
     QVERIFY(d.isVisible());
     QVERIFY(!d.findChild<QProgressDialog *>());
     // The report file is whole: it matches one written afresh.
-    writeReport(dir.file("again.html"), ReportChoices::AllBooks, 1);
-    QFile report(dir.file("wydruk.html")), again(dir.file("again.html"));
+    writeReport(dir().file("again.html"), ReportChoices::AllBooks, 1);
+    QFile report(dir().file("wydruk.html")), again(dir().file("again.html"));
     QVERIFY(report.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll(), again.readAll());
 }
