@@ -2,19 +2,80 @@
 
 #include <csv.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Csv {
 
 namespace {
 
 int noSpace(unsigned char) { return 0; }
 
+// libcsv grows its field buffer through this; refusing to grow past the limit
+// ends the parse with CSV_ENOMEM, before a hostile field costs more. Two bytes
+// over it, for a field's closing quote and the byte after it, before which
+// libcsv grows too; the field's own length is checked as it ends.
+void *boundedRealloc(void *buffer, size_t size)
+{
+    return size > size_t(MaxFieldBytes) + 2 ? nullptr : std::realloc(buffer, size);
+}
+
+bool endsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+// Rewrites the bare formula cells of one line to quoted ones, knowing from the
+// lines before whether the line starts inside a quoted field.
+class FormulaQuoter
+{
+public:
+    const QByteArray &quote(const char *data, int size)
+    {
+        m_out.clear();
+        int i = 0;
+        while (i < size) {
+            const char c = data[i];
+            if (m_inQuotes) {
+                if (c == '"' && i + 1 < size && data[i + 1] == '"') {
+                    m_out.append("\"\"", 2);
+                    i += 2;
+                    continue;
+                }
+                m_inQuotes = c != '"';
+            } else if (m_atFieldStart && c == '"') {
+                m_inQuotes = true;
+            } else if (m_atFieldStart && c == '=' && i + 1 < size && data[i + 1] == '"') {
+                int end = i + 2;
+                while (end < size && data[end] != '"' && !endsField(data[end]))
+                    ++end;
+                if (end < size && data[end] == '"' && (end + 1 == size || endsField(data[end + 1]))) {
+                    m_out.append("\"=\"\"", 4);
+                    m_out.append(data + i + 2, end - i - 2);
+                    m_out.append("\"\"\"", 3);
+                    i = end + 1;
+                    m_atFieldStart = false;
+                    continue;
+                }
+            }
+            m_atFieldStart = !m_inQuotes && endsField(c);
+            m_out.append(c);
+            ++i;
+        }
+        return m_out;
+    }
+
+private:
+    QByteArray m_out;
+    bool m_inQuotes = false;
+    bool m_atFieldStart = true;
+};
+
 class Parser
 {
 public:
-    explicit Parser(const RecordSink &sink) : m_sink(sink)
+    Parser(const RecordSink &sink, Dialect dialect) : m_sink(sink), m_dialect(dialect)
     {
         csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI);
         csv_set_space_func(&m_parser, noSpace);
+        csv_set_realloc_func(&m_parser, boundedRealloc);
     }
     ~Parser() { csv_free(&m_parser); }
     Parser(const Parser &) = delete;
@@ -32,11 +93,14 @@ public:
                 m_recordStart = m_line;
                 m_recordOffset = from;
             }
-            const size_t length = size_t(to - from);
-            if (csv_parse(&m_parser, data.constData() + from, length, onField, onRecordEnd, this) != length && !m_error)
-                m_error = InputError{m_line, QString(),
-                                     QStringLiteral("malformed quoting: a quote inside an unquoted "
-                                                    "field, or text after a closing quote")};
+            const char *line = data.constData() + from;
+            size_t length = size_t(to - from);
+            if (m_dialect == Dialect::BareFormulaCells) {
+                const QByteArray &quoted = m_quoter.quote(line, to - from);
+                line = quoted.constData();
+                length = size_t(quoted.size());
+            }
+            feed(line, length);
             from = to;
         }
         if (!m_error && csv_fini(&m_parser, onField, onRecordEnd, this) != 0 && !m_error)
@@ -49,6 +113,37 @@ public:
     }
 
 private:
+    // libcsv grows its field buffer by a fixed step, 128 bytes unless told:
+    // fed in pieces, with the step set to the buffer's size before each, the
+    // buffer doubles instead, and a long field costs a few copies, not thousands.
+    void feed(const char *data, size_t size)
+    {
+        const size_t piece = 64 << 10;
+        for (size_t at = 0; at < size && !m_error; at += piece) {
+            const size_t length = std::min(piece, size - at);
+            csv_set_blk_size(&m_parser, std::max<size_t>(4096, csv_get_buffer_size(&m_parser)));
+            if (csv_parse(&m_parser, data + at, length, onField, onRecordEnd, this) != length && !m_error)
+                m_error = parseError();
+        }
+    }
+
+    InputError tooLong() const
+    {
+        return InputError{m_line, QString(),
+                          QStringLiteral("a field is longer than %1 MiB (%2 bytes), the most one value may hold")
+                              .arg(MaxFieldBytes >> 20)
+                              .arg(MaxFieldBytes)};
+    }
+
+    InputError parseError() const
+    {
+        if (csv_error(const_cast<csv_parser *>(&m_parser)) == CSV_ENOMEM)
+            return tooLong();
+        return InputError{m_line, QString(),
+                          QStringLiteral("malformed quoting: a quote inside an unquoted "
+                                         "field, or text after a closing quote")};
+    }
+
     static bool isBlank(const QByteArray &data, int from, int to)
     {
         for (int i = from; i < to; ++i) {
@@ -63,6 +158,21 @@ private:
         auto *p = static_cast<Parser *>(self);
         if (p->m_error)
             return;
+        // Fields beyond the header's are only counted, for the message.
+        if (p->m_columns >= 0 && p->m_fields.size() >= p->m_columns) {
+            ++p->m_extraFields;
+            return;
+        }
+        // The buffer's bound stops a longer field, except the last of a file without a line break at its end.
+        if (length > size_t(MaxFieldBytes)) {
+            p->m_error = p->tooLong();
+            return;
+        }
+        if (p->m_columns < 0 && p->m_fields.size() >= MaxColumns) {
+            p->m_error = InputError{p->m_recordStart, QString(),
+                                    QStringLiteral("the header has more than %1 fields").arg(MaxColumns)};
+            return;
+        }
         const char *bytes = static_cast<const char *>(field);
         // With its length: the decoder would stop at a NUL otherwise.
         const QString text = QString::fromUtf8(bytes, int(length));
@@ -79,22 +189,27 @@ private:
         if (!m_error) {
             if (m_columns < 0)
                 m_columns = m_fields.size();
-            if (m_fields.size() != m_columns)
+            const qint64 count = m_fields.size() + m_extraFields;
+            if (count != m_columns)
                 m_error = InputError{m_recordStart, QString(),
                                      QStringLiteral("%1 %2 where the header has %3")
-                                         .arg(m_fields.size())
-                                         .arg(QLatin1String(m_fields.size() == 1 ? "field" : "fields"))
+                                         .arg(count)
+                                         .arg(QLatin1String(count == 1 ? "field" : "fields"))
                                          .arg(m_columns)};
             else
                 m_error = m_sink(m_fields, m_recordStart, m_recordOffset);
         }
         m_fields.clear();
+        m_extraFields = 0;
         m_recordStart = 0;
     }
 
     csv_parser m_parser;
     const RecordSink &m_sink;
+    const Dialect m_dialect;
+    FormulaQuoter m_quoter;
     QStringList m_fields;
+    qint64 m_extraFields = 0;
     std::optional<InputError> m_error;
     int m_columns = -1;
     int m_line = 0;
@@ -104,7 +219,10 @@ private:
 
 } // namespace
 
-std::optional<InputError> read(const QByteArray &data, const RecordSink &sink) { return Parser(sink).read(data); }
+std::optional<InputError> read(const QByteArray &data, const RecordSink &sink, Dialect dialect)
+{
+    return Parser(sink, dialect).read(data);
+}
 
 void appendField(QByteArray &out, const char *data, int size, bool first)
 {

@@ -16,6 +16,7 @@
 #include "transfer/catalogueexport.h"
 #include "transfer/exportformat.h"
 #include "transfer/importer.h"
+#include "transfer/inputfile.h"
 #include "transfer/jsonformat.h"
 #include "transfer/tablefiles.h"
 
@@ -504,16 +505,10 @@ private:
 
 int importBooks(const Arguments &a)
 {
-    QFile file;
-    const bool fromStdin = a.file == QLatin1String("-");
-    const bool opened =
-        fromStdin ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(a.file), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return fail(BadInput, QStringLiteral("cannot read %1: %2").arg(a.file, file.errorString()));
-    // A file is mapped rather than read: a large export is then never copied whole.
-    const uchar *mapped = fromStdin || file.size() == 0 ? nullptr : file.map(0, file.size());
-    const QByteArray data =
-        mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file.size())) : file.readAll();
+    InputFile input(a.file);
+    if (!input.read())
+        return fail(BadInput, input.error());
+    const QByteArray &data = input.data();
     const QString format = a.format.isEmpty() ? guessFormat(a.file, data) : a.format;
     return a.dryRun ? dryRun(a, format, data) : Import(a, format, data).run();
 }
