@@ -126,6 +126,8 @@ private slots:
     void inputSizeLimit();
     void goodreadsReviewAsWritten_data();
     void goodreadsReviewAsWritten();
+    void goodreadsLongLine_data();
+    void goodreadsLongLine();
 };
 
 void HostileFilesTest::hostileInputs_data()
@@ -349,6 +351,41 @@ void HostileFilesTest::goodreadsReviewAsWritten()
     const Run run = runData({"import", "goodreads_library_export.csv"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QCOMPARE(::stored(), (QList<QVariantList>{{"Lalka", stored, "8373271999"}}));
+}
+
+void HostileFilesTest::goodreadsLongLine_data()
+{
+    QTest::addColumn<int>("cut");
+    // A line is read 64 KiB at a time; each row ends a piece at another byte
+    // of the formula cell, or of the doubled quotes before it.
+    for (int cut = -3; cut <= 16; ++cut)
+        QTest::newRow(qPrintable(QStringLiteral("piece ends %1 bytes into the ISBN cell").arg(cut))) << cut;
+}
+
+void HostileFilesTest::goodreadsLongLine()
+{
+    QFETCH(int, cut);
+    const QByteArray head = "1,\"";
+    const QByteArray afterTitle = "\",Bolesław Prus,\"Prus, Bolesław\",,";
+    const QByteArray rest = "=\"0441172717\",=\"\",5,4.1,WL,Paperback,684,2013,1890,,2020/05/01,,,read,,,,1,1\n";
+    // A title of quotes, each doubled as the file writes it, with an x first when that fits better.
+    const int titleBytes = InputFile::ChunkSize - cut - int(head.size()) - int(afterTitle.size());
+    QByteArray title = titleBytes % 2 ? "x" : "";
+    QString expected = QLatin1String(title);
+    for (int i = 0; i < titleBytes / 2; ++i) {
+        title += "\"\"";
+        expected += QLatin1Char('"');
+    }
+    QList<BookRecord> books;
+    const ReadResult fault =
+        TableFiles::readGoodreads(GoodreadsHeader + head + title + afterTitle + rest, [&](const BookRecord &book) {
+            books << book;
+            return true;
+        });
+    QVERIFY2(!fault, qPrintable(fault ? fault->message : QString()));
+    QCOMPARE(books.size(), 1);
+    QCOMPARE(fieldText(books[0].fields[0]), expected);
+    QCOMPARE(fieldText(books[0].fields[BookColumnCount - 1]), QStringLiteral("0441172717"));
 }
 
 QTEST_MAIN(HostileFilesTest)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Csv {
 
@@ -22,18 +23,34 @@ void *boundedRealloc(void *buffer, size_t size)
 
 bool endsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
-// Rewrites the bare formula cells of one line to quoted ones, knowing from the
-// lines before whether the line starts inside a quoted field.
+// Rewrites bare formula cells to quoted ones, piece by piece, knowing from the
+// pieces before whether a piece starts inside a quoted field. A cell cut by the
+// end of a piece is held back and read with the next.
 class FormulaQuoter
 {
 public:
-    const QByteArray &quote(const char *data, int size)
+    // `last` when no piece follows.
+    const QByteArray &quote(const char *piece, int pieceSize, bool last)
     {
+        QByteArray joined;
+        const char *data = piece;
+        int size = pieceSize;
+        if (!m_pending.isEmpty()) {
+            joined = m_pending + QByteArray::fromRawData(piece, pieceSize);
+            m_pending.clear();
+            data = joined.constData();
+            size = int(joined.size());
+        }
         m_out.clear();
         int i = 0;
         while (i < size) {
             const char c = data[i];
             if (m_inQuotes) {
+                // A quote that ends the piece may be the first of a pair.
+                if (c == '"' && i + 1 == size && !last) {
+                    m_pending = QByteArray(1, c);
+                    break;
+                }
                 if (c == '"' && i + 1 < size && data[i + 1] == '"') {
                     m_out.append("\"\"", 2);
                     i += 2;
@@ -42,11 +59,19 @@ public:
                 m_inQuotes = c != '"';
             } else if (m_atFieldStart && c == '"') {
                 m_inQuotes = true;
-            } else if (m_atFieldStart && c == '=' && i + 1 < size && data[i + 1] == '"') {
+            } else if (m_atFieldStart && c == '=') {
+                // A formula cell is short: an ISBN, a number.
+                const int stop = std::min(size, i + 2 + MaxFormulaBytes);
                 int end = i + 2;
-                while (end < size && data[end] != '"' && !endsField(data[end]))
+                while (end < stop && data[end] != '"' && !endsField(data[end]))
                     ++end;
-                if (end < size && data[end] == '"' && (end + 1 == size || endsField(data[end + 1]))) {
+                // Undecided until the byte after the cell's closing quote.
+                if (!last && (end >= size || (end + 1 == size && data[end] == '"'))) {
+                    m_pending = QByteArray(data + i, size - i);
+                    break;
+                }
+                if (i + 1 < size && data[i + 1] == '"' && end < size && data[end] == '"'
+                    && (end + 1 == size || endsField(data[end + 1]))) {
                     m_out.append("\"=\"\"", 4);
                     m_out.append(data + i + 2, end - i - 2);
                     m_out.append("\"\"\"", 3);
@@ -63,7 +88,10 @@ public:
     }
 
 private:
+    static constexpr int MaxFormulaBytes = 1024;
+
     QByteArray m_out;
+    QByteArray m_pending;
     bool m_inQuotes = false;
     bool m_atFieldStart = true;
 };
@@ -83,24 +111,32 @@ public:
 
     std::optional<InputError> read(const QByteArray &data)
     {
-        int from = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        // Fed a line at a time, so that each record knows the line it starts on.
-        while (from < data.size() && !m_error) {
-            int to = data.indexOf('\n', from);
-            to = to < 0 ? data.size() : to + 1;
-            ++m_line;
+        qint64 from = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        const qint64 size = data.size();
+        bool lineStarts = true;
+        // Fed a line at a time, so that each record knows the line it starts
+        // on; a long line in pieces, so that a field refused early is never
+        // looked at whole.
+        while (from < size && !m_error) {
+            const qint64 window = std::min<qint64>(size - from, Piece);
+            const char *start = data.constData() + from;
+            const char *newline = static_cast<const char *>(std::memchr(start, '\n', size_t(window)));
+            const qint64 to = newline ? from + (newline - start) + 1 : from + window;
+            if (lineStarts)
+                ++m_line;
             if (m_recordStart == 0 && !isBlank(data, from, to)) {
                 m_recordStart = m_line;
                 m_recordOffset = from;
             }
-            const char *line = data.constData() + from;
+            const char *piece = start;
             size_t length = size_t(to - from);
             if (m_dialect == Dialect::BareFormulaCells) {
-                const QByteArray &quoted = m_quoter.quote(line, to - from);
-                line = quoted.constData();
+                const QByteArray &quoted = m_quoter.quote(piece, int(length), to == size);
+                piece = quoted.constData();
                 length = size_t(quoted.size());
             }
-            feed(line, length);
+            feed(piece, length);
+            lineStarts = newline != nullptr;
             from = to;
         }
         if (!m_error && csv_fini(&m_parser, onField, onRecordEnd, this) != 0 && !m_error)
@@ -118,9 +154,8 @@ private:
     // buffer doubles instead, and a long field costs a few copies, not thousands.
     void feed(const char *data, size_t size)
     {
-        const size_t piece = 64 << 10;
-        for (size_t at = 0; at < size && !m_error; at += piece) {
-            const size_t length = std::min(piece, size - at);
+        for (size_t at = 0; at < size && !m_error; at += Piece) {
+            const size_t length = std::min(size_t(Piece), size - at);
             csv_set_blk_size(&m_parser, std::max<size_t>(4096, csv_get_buffer_size(&m_parser)));
             if (csv_parse(&m_parser, data + at, length, onField, onRecordEnd, this) != length && !m_error)
                 m_error = parseError();
@@ -144,10 +179,12 @@ private:
                                          "field, or text after a closing quote")};
     }
 
-    static bool isBlank(const QByteArray &data, int from, int to)
+    static constexpr qint64 Piece = 64 << 10;
+
+    static bool isBlank(const QByteArray &data, qint64 from, qint64 to)
     {
-        for (int i = from; i < to; ++i) {
-            if (data[i] != '\r' && data[i] != '\n')
+        for (qint64 i = from; i < to; ++i) {
+            if (data.constData()[i] != '\r' && data.constData()[i] != '\n')
                 return false;
         }
         return true;
