@@ -128,6 +128,8 @@ private slots:
     void goodreadsReviewAsWritten();
     void goodreadsLongLine_data();
     void goodreadsLongLine();
+    void fuzzFindingsComeBackExactly_data();
+    void fuzzFindingsComeBackExactly();
 };
 
 void HostileFilesTest::hostileInputs_data()
@@ -386,6 +388,34 @@ void HostileFilesTest::goodreadsLongLine()
     QCOMPARE(books.size(), 1);
     QCOMPARE(fieldText(books[0].fields[0]), expected);
     QCOMPARE(fieldText(books[0].fields[BookColumnCount - 1]), QStringLiteral("0441172717"));
+}
+
+void HostileFilesTest::fuzzFindingsComeBackExactly_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    // From the CSV harness: the name after "; " was stored whole, but came
+    // back from the JSON export without its first character.
+    QTest::newRow("a name that starts with U+FEFF") << QByteArray("title,authors\nDune,A; \xEF\xBB\xBF"
+                                                                  "Anna\n");
+    // And a field that starts with it was refused as not UTF-8.
+    QTest::newRow("U+FEFF alone, and inside") << QByteArray("title,genre\n\xEF\xBB\xBF,a\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                            "b\n");
+}
+
+// What a file brings in comes back the same through the JSON export and import.
+void HostileFilesTest::fuzzFindingsComeBackExactly()
+{
+    QFETCH(QByteArray, csv);
+    QVERIFY(writeFile("in.csv", csv));
+    QCOMPARE(runData({"import", "in.csv"}).code, 0);
+    QCOMPARE(runData({"export", "--output", "out.json"}).code, 0);
+    QCOMPARE(runData({"--catalogue", "copy.db", "import", "out.json"}).code, 0);
+    const QString books = QStringLiteral("SELECT hex(tytul), hex(gatunek) FROM qskmain ORDER BY id");
+    const QString names = QStringLiteral("SELECT hex(imie_nazw) FROM qska ORDER BY id");
+    CheckDb original;
+    CheckDb copy(QStringLiteral("copy.db"));
+    QCOMPARE(copy.rows(books), original.rows(books));
+    QCOMPARE(copy.rows(names), original.rows(names));
 }
 
 QTEST_MAIN(HostileFilesTest)
