@@ -21,19 +21,6 @@ void *boundedRealloc(void *buffer, size_t size)
     return size > size_t(MaxFieldBytes) + 2 ? nullptr : std::realloc(buffer, size);
 }
 
-// QString::fromUtf8 takes a U+FEFF that starts its input for a byte order
-// mark and drops it; in a field it is text, and is kept.
-QString decodeField(const char *bytes, int length)
-{
-    QString text;
-    int at = 0;
-    while (length - at >= 3 && std::memcmp(bytes + at, "\xEF\xBB\xBF", 3) == 0) {
-        text += QChar(0xFEFF);
-        at += 3;
-    }
-    return text + QString::fromUtf8(bytes + at, length - at);
-}
-
 bool endsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 // Rewrites bare formula cells to quoted ones, piece by piece, knowing from the
@@ -225,7 +212,7 @@ private:
         }
         const char *bytes = static_cast<const char *>(field);
         // With its length: the decoder would stop at a NUL otherwise.
-        const QString text = decodeField(bytes, int(length));
+        const QString text = textFromUtf8(bytes, int(length));
         // The decoder turns bad bytes into U+FFFD; a value must come in as it is or not at all.
         if (text.toUtf8() != QByteArray::fromRawData(bytes, int(length)))
             p->m_error = InputError{p->m_line, QString(), QStringLiteral("the text is not valid UTF-8")};

@@ -36,17 +36,7 @@ void appendValue(QByteArray &out, const TextView &value)
     // Runs that need no escape go in whole.
     int run = 0;
     for (int i = 0; i < value.size; ++i) {
-        const unsigned char byte = static_cast<unsigned char>(value.data[i]);
-        // U+FEFF goes escaped: written as it is at the start of a string,
-        // Qt 5.15's JSON parser drops it.
-        if (byte == 0xEF && i + 2 < value.size && value.data[i + 1] == '\xBB' && value.data[i + 2] == '\xBF') {
-            out.append(value.data + run, i - run);
-            out += "\\ufeff";
-            i += 2;
-            run = i + 1;
-            continue;
-        }
-        const QByteArray &escape = escapes.of[byte];
+        const QByteArray &escape = escapes.of[static_cast<unsigned char>(value.data[i])];
         if (escape.isEmpty())
             continue;
         out.append(value.data + run, i - run);
