@@ -47,6 +47,19 @@ using BookSink = std::function<bool(const BookRecord &)>;
 // must be able to take them back.
 using ReadResult = std::optional<InputError>;
 
+// A text from UTF-8 bytes, every character kept: QString::fromUtf8 takes a
+// U+FEFF that starts its input for a byte order mark and drops it.
+inline QString textFromUtf8(const char *bytes, int size)
+{
+    QString text;
+    int at = 0;
+    while (size - at >= 3 && bytes[at] == '\xEF' && bytes[at + 1] == '\xBB' && bytes[at + 2] == '\xBF') {
+        text += QChar(0xFEFF);
+        at += 3;
+    }
+    return text + QString::fromUtf8(bytes + at, size - at);
+}
+
 // The value of a field as a text, with null read as empty.
 inline QString fieldText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 

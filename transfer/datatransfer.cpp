@@ -14,6 +14,7 @@
 #include "transfer/exportformat.h"
 #include "transfer/formats.h"
 #include "transfer/importer.h"
+#include "transfer/inputfile.h"
 
 namespace {
 
@@ -268,16 +269,10 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
 
 TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary, const ImportProgress &progress)
 {
-    QFile file;
-    const bool fromStdin = request.file == QLatin1String("-");
-    const bool opened = fromStdin ? file.open(stdin, QIODevice::ReadOnly)
-                                  : (file.setFileName(request.file), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return badInput(QStringLiteral("cannot read %1: %2").arg(request.file, file.errorString()));
-    // A file is mapped rather than read: a large export is then never copied whole.
-    const uchar *mapped = fromStdin || file.size() == 0 ? nullptr : file.map(0, file.size());
-    const QByteArray data =
-        mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file.size())) : file.readAll();
+    InputFile input(request.file);
+    if (!input.read())
+        return badInput(input.error());
+    const QByteArray &data = input.data();
     const QString format = request.format.isEmpty() ? ImportFormats::guess(request.file, data) : request.format;
     summary = ImportSummary();
     if (request.dryRun)

@@ -61,7 +61,8 @@ struct TextTooLong {
 };
 
 struct BoundedAllocator {
-    static const bool kNeedFree = true;
+    // Read by RapidJSON, which clang cannot see from here.
+    [[maybe_unused]] static const bool kNeedFree = true;
     // The stack grows by half again each time: a text of the limit fits.
     static constexpr size_t MaxBytes = 2 * MaxTextBytes;
 
@@ -472,7 +473,7 @@ private:
     // A text of a book or of a row, into its place.
     bool field(const char *text, rapidjson::SizeType size)
     {
-        const QString value = QString::fromUtf8(text, int(size));
+        const QString value = textFromUtf8(text, int(size));
         // An escaped lone low surrogate comes through as the three bytes that
         // would encode it, which valid UTF-8 never holds.
         bool surrogate = false;

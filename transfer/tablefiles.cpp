@@ -1,7 +1,6 @@
 #include "transfer/tablefiles.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include "catalogue/catalogdb.h"
 #include "transfer/csvformat.h"
@@ -66,23 +65,6 @@ QString unwrapFormula(const QString &cell)
     if (cell.startsWith(QLatin1String("=\"")) && cell.endsWith(QLatin1Char('"')) && cell.size() >= 3)
         return cell.mid(2, cell.size() - 3);
     return cell;
-}
-
-// Goodreads leaves some formula cells unquoted, as in ,="",="0441172717",
-// which strict RFC 4180 refuses; quoting just those cells, as a spreadsheet
-// would, keeps every other fault of the file an error.
-QByteArray quoteFormulaCells(const QByteArray &data)
-{
-    static const QRegularExpression formula(QStringLiteral("(^|,)=\"([^\",\r\n]*)\"(?=,|\r?$)"),
-                                            QRegularExpression::MultilineOption);
-    const QByteArray bom = data.startsWith("\xEF\xBB\xBF") ? data.left(3) : QByteArray();
-    const QByteArray body = data.mid(bom.size());
-    QString text = QString::fromUtf8(body.constData(), int(body.size()));
-    // Bytes that are not UTF-8 stay as they are, for the reader to name their line.
-    if (text.toUtf8() != body)
-        return data;
-    text.replace(formula, QStringLiteral("\\1\"=\"\"\\2\"\"\""));
-    return bom + text.toUtf8();
 }
 
 } // namespace
@@ -153,8 +135,11 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
         "Title",   "Author",          "Additional Authors", "ISBN",         "ISBN13",   "Publisher",
         "Binding", "Number of Pages", "Year Published",     "Owned Copies", "My Review"};
     ColumnIndex columns;
+    // Goodreads leaves some formula cells unquoted, as in ,="",="0441172717",
+    // which strict RFC 4180 refuses.
     return Csv::read(
-        quoteFormulaCells(data), [&](const QStringList &fields, int line, qint64 offset) -> std::optional<InputError> {
+        data,
+        [&](const QStringList &fields, int line, qint64 offset) -> std::optional<InputError> {
             if (columns.at.isEmpty()) {
                 columns = indexHeader(fields);
                 for (const char *name : Required) {
@@ -178,7 +163,8 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
                     addAuthor(book, name.trimmed());
             }
             return sink(book) ? std::nullopt : std::optional<InputError>(InputError{});
-        });
+        },
+        Csv::Dialect::BareFormulaCells);
 }
 
 } // namespace TableFiles

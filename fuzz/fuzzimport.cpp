@@ -1,0 +1,176 @@
+#include "fuzz/fuzzimport.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "catalogue/catalogdb.h"
+#include "transfer/catalogueexport.h"
+#include "transfer/exportformat.h"
+#include "transfer/importer.h"
+#include "transfer/jsonformat.h"
+
+namespace FuzzImport {
+
+namespace {
+
+// Lives as long as the process: libFuzzer ends it with exit(), and Qt's own
+// globals would otherwise outlive the application object.
+struct Session {
+    QCoreApplication *app = nullptr;
+    CatalogDb *db = nullptr;
+    BookInserter *inserter = nullptr;
+    DuplicateIndex stored; // the stored books, copied for each input
+};
+
+Session &session()
+{
+    static Session s;
+    return s;
+}
+
+[[noreturn]] void breach(const char *what, const QString &detail = QString())
+{
+    std::fprintf(stderr, "fuzz breach: %s %s\n", what, detail.toUtf8().constData());
+    std::abort();
+}
+
+void exec(const char *statement)
+{
+    QSqlQuery q(session().db->database());
+    if (!runStatement(q, QLatin1String(statement)))
+        breach("cannot run", QLatin1String(statement));
+}
+
+// A value as it compares: null apart from every text, the empty one included.
+QString shown(const QVariant &v)
+{
+    return v.isNull() ? QStringLiteral("<null>") : QLatin1Char('"') + v.toString() + QLatin1Char('"');
+}
+
+// The row's values, with the columns a reader left out as the NULLs the catalogue stores for them.
+RowValues padded(RowValues row, RowKind kind)
+{
+    row.resize(rowKindInfo(kind).textColumns.count);
+    return row;
+}
+
+void compare(const BookRecord &taken, const BookRecord &back)
+{
+    for (int c = 0; c < BookColumnCount; ++c) {
+        if (shown(taken.fields[size_t(c)]) != shown(back.fields[size_t(c)]))
+            breach("a field changed on its way through the catalogue:",
+                   QLatin1String(BookColumns[c].key) + QLatin1String(": ") + shown(taken.fields[size_t(c)])
+                       + QLatin1String(" came back as ") + shown(back.fields[size_t(c)]));
+    }
+    for (RowKind kind : RowKinds) {
+        const QVector<RowValues> &mine = taken.rowsOf(kind);
+        const QVector<RowValues> &theirs = back.rowsOf(kind);
+        if (mine.size() != theirs.size())
+            breach("a list changed its length on its way through the catalogue:", QLatin1String(rowKindInfo(kind).key));
+        for (int r = 0; r < mine.size(); ++r) {
+            const RowValues a = padded(mine[r], kind);
+            const RowValues b = padded(theirs[r], kind);
+            for (int i = 0; i < a.size(); ++i) {
+                if (shown(a[i]) != shown(b[i]))
+                    breach("a row value changed on its way through the catalogue:",
+                           shown(a[i]) + QLatin1String(" came back as ") + shown(b[i]));
+            }
+        }
+    }
+}
+
+// The books the catalogue holds now, written as the JSON export and read back.
+QVector<BookRecord> exportedBooks()
+{
+    JsonWriter writer;
+    QByteArray file;
+    QString error;
+    if (!exportCatalogue(
+            session().db->database(), writer,
+            [&](QByteArray &out) {
+                file += out;
+                out.clear();
+                return true;
+            },
+            error))
+        breach("the export failed:", error);
+    QVector<BookRecord> books;
+    if (const ReadResult fault = JsonBooks::read(file, [&](const BookRecord &book) {
+            books << book;
+            return true;
+        }))
+        breach("the export is refused by its reader:",
+               QString::number(fault->line) + QLatin1Char(' ') + fault->path + QLatin1String(": ") + fault->message);
+    return books;
+}
+
+} // namespace
+
+void setUp()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    Session &s = session();
+    s.app = new QCoreApplication(argc, argv);
+    s.db = new CatalogDb(QStringLiteral(":memory:"), QString());
+    if (!s.db->isOpen())
+        breach("no catalogue");
+    QString error;
+    int made = 0;
+    if (!createMissingTables(s.db->database(), error, made))
+        breach("no tables:", error);
+    s.inserter = new BookInserter(s.db->database());
+    if (!s.inserter->isReady())
+        breach("no statements:", s.inserter->error());
+    BookRecord book;
+    book.fields[0] = QStringLiteral("Solaris");
+    book.fields[BookColumnCount - 1] = QStringLiteral("978-83-08-04979-2");
+    book.rowsOf(RowKind::Authors).append(RowValues{QStringLiteral("Stanisław Lem")});
+    if (!s.inserter->add(book))
+        breach("cannot store a book:", s.inserter->error());
+    if (!s.stored.addStored(s.db->database(), error))
+        breach("cannot read the stored books:", error);
+}
+
+int run(const uint8_t *data, size_t size, const Reader &reader)
+{
+    if (size > size_t(1) << 30)
+        return -1;
+    // Not copied, so that a read past the end of the input is caught.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    Session &s = session();
+    exec("BEGIN");
+    DuplicateIndex index = s.stored;
+    QVector<BookRecord> taken;
+    bool stopped = false;
+    const ReadResult fault = reader(bytes, [&](const BookRecord &book) {
+        if (index.check(book, QStringLiteral("line %1").arg(book.line)))
+            return true;
+        if (!s.inserter->add(book)) {
+            stopped = true;
+            return false;
+        }
+        taken << book;
+        return true;
+    });
+    if (stopped)
+        breach("a book the reader accepted cannot be stored:", s.inserter->error());
+    if (fault && fault->message.isEmpty())
+        breach("a fault without a message");
+    if (!fault && !taken.isEmpty()) {
+        // The stored book comes first.
+        const QVector<BookRecord> back = exportedBooks();
+        if (back.size() != taken.size() + 1)
+            breach("books were lost or gained on their way through the catalogue");
+        for (int i = 0; i < taken.size(); ++i)
+            compare(taken[i], back[i + 1]);
+    }
+    exec("ROLLBACK");
+    return 0;
+}
+
+} // namespace FuzzImport
