@@ -2,6 +2,7 @@
 #define QUILLSTACK_TRANSFER_BOOKRECORD_H
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -21,6 +22,9 @@ struct BookRecord {
     qint64 offset = 0; // and the byte it starts at
     std::array<QVariant, BookColumnCount> fields;
     std::array<QVector<RowValues>, 3> rows;
+    // The columns of another program's file that held a value here and have
+    // no field to go to, once per value: the import lists what stayed behind.
+    QStringList leftBehind;
 
     QVector<RowValues> &rowsOf(RowKind kind) { return rows[static_cast<size_t>(kind)]; }
     const QVector<RowValues> &rowsOf(RowKind kind) const { return rows[static_cast<size_t>(kind)]; }

@@ -15,9 +15,14 @@
 #include "transfer/backup.h"
 #include "transfer/catalogueexport.h"
 #include "transfer/exportformat.h"
+#include "transfer/calibre.h"
 #include "transfer/importer.h"
+#include "transfer/importsummary.h"
 #include "transfer/jsonformat.h"
+#include "transfer/librarything.h"
+#include "transfer/shelves.h"
 #include "transfer/tablefiles.h"
+#include "transfer/textencoding.h"
 
 namespace DataCommand {
 
@@ -28,9 +33,9 @@ const char Program[] = "quillstack-data";
 // A locked catalogue is waited for this long before the command gives up.
 const char BusyTimeout[] = "QSQLITE_BUSY_TIMEOUT=2000";
 
-const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format json|csv] [--output FILE]\n"
-                     "       quillstack-data [--catalogue PATH] import [--format json|csv|goodreads] [--dry-run]\n"
-                     "                       [--keep-duplicates] FILE\n"
+const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format json|csv] [--bom] [--output FILE]\n"
+                     "       quillstack-data [--catalogue PATH] import [--format F] [--encoding NAME]\n"
+                     "                       [--skip-shelf NAME]... [--dry-run] [--keep-duplicates] FILE\n"
                      "\n"
                      "Takes a Quillstack catalogue out to a file, or brings books into it from one.\n"
                      "\n"
@@ -43,13 +48,20 @@ const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format
                      "  --format json       every value exactly as stored (the default)\n"
                      "  --format csv        one row per book for spreadsheets: id, the 18 fields and the\n"
                      "                      authors' names joined by \"; \"\n"
+                     "  --bom               start the CSV file with the byte order mark that spreadsheet\n"
+                     "                      programs need to read it as UTF-8\n"
                      "  --output FILE       write to FILE instead\n"
                      "\n"
                      "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it\n"
                      "when missing. It never changes or deletes a stored book, and writes all of the books or\n"
                      "none. Before writing it copies the catalogue to backups/ beside it.\n"
-                     "  --format F          json, csv or goodreads (a Goodreads library export); guessed from\n"
-                     "                      the file's name and first line when not given\n"
+                     "  --format F          json, csv, goodreads (a Goodreads library export), librarything\n"
+                     "                      (LibraryThing's tab-separated export) or calibre (calibre's CSV\n"
+                     "                      catalog); guessed from the file's name and first line when not given\n"
+                     "  --encoding NAME     the file's encoding when it is not UTF-8 and has no byte order\n"
+                     "                      mark, for example windows-1250, iso-8859-2 or windows-1252\n"
+                     "  --skip-shelf NAME   leave out the books on that Goodreads shelf or LibraryThing\n"
+                     "                      collection, such as to-read or Wishlist; may be repeated\n"
                      "  --dry-run           check the file and report what would be added; write nothing\n"
                      "  --keep-duplicates   also add books with the ISBN, or the title and first author, of a\n"
                      "                      stored book or of an earlier book in the file\n"
@@ -72,12 +84,18 @@ int badUsage(const QString &message)
     return BadInput;
 }
 
+const QStringList ImportFormats{QStringLiteral("json"), QStringLiteral("csv"), QStringLiteral("goodreads"),
+                                QStringLiteral("librarything"), QStringLiteral("calibre")};
+
 struct Arguments {
     QString command;
     QString catalogue = QString::fromLatin1(CatalogDb::FileName);
     QString format;
     QString output;
     QString file;
+    QString encoding;
+    QStringList skipShelves;
+    bool bom = false;
     bool dryRun = false;
     bool keepDuplicates = false;
     bool help = false;
@@ -118,6 +136,14 @@ QString readOptions(const QStringList &list, Arguments &a, QStringList &position
             error = takeValue(a.format);
         else if (arg == QLatin1String("--output"))
             error = takeValue(a.output);
+        else if (arg == QLatin1String("--encoding"))
+            error = takeValue(a.encoding);
+        else if (arg == QLatin1String("--skip-shelf")) {
+            QString shelf;
+            error = takeValue(shelf);
+            a.skipShelves << shelf;
+        } else if (arg == QLatin1String("--bom"))
+            error = flag(a.bom);
         else if (arg == QLatin1String("--dry-run"))
             error = flag(a.dryRun);
         else if (arg == QLatin1String("--keep-duplicates"))
@@ -152,10 +178,12 @@ QString readCommand(QStringList positional, Arguments &a)
     if (a.command == QLatin1String("export")) {
         if (!positional.isEmpty())
             return QStringLiteral("export takes no file; use --output FILE");
-        if (a.dryRun || a.keepDuplicates)
-            return QStringLiteral("--dry-run and --keep-duplicates are options of import");
+        if (a.dryRun || a.keepDuplicates || !a.encoding.isEmpty() || !a.skipShelves.isEmpty())
+            return QStringLiteral("--dry-run, --keep-duplicates, --encoding and --skip-shelf are options of import");
         if (!a.format.isEmpty() && a.format != QLatin1String("json") && a.format != QLatin1String("csv"))
             return QStringLiteral("export writes json or csv, not '%1'").arg(a.format);
+        if (a.bom && a.format != QLatin1String("csv"))
+            return QStringLiteral("--bom is for --format csv");
         return QString();
     }
     if (a.command == QLatin1String("import")) {
@@ -163,11 +191,17 @@ QString readCommand(QStringList positional, Arguments &a)
             return positional.isEmpty() ? QStringLiteral("import needs the FILE to read")
                                         : QStringLiteral("import reads one FILE");
         a.file = positional.first();
-        if (!a.output.isEmpty())
-            return QStringLiteral("--output is an option of export");
-        if (!a.format.isEmpty() && a.format != QLatin1String("json") && a.format != QLatin1String("csv")
-            && a.format != QLatin1String("goodreads"))
-            return QStringLiteral("import reads json, csv or goodreads, not '%1'").arg(a.format);
+        if (!a.output.isEmpty() || a.bom)
+            return QStringLiteral("--output and --bom are options of export");
+        if (!a.format.isEmpty() && !ImportFormats.contains(a.format))
+            return QStringLiteral("import reads %1, not '%2'").arg(ImportFormats.join(QLatin1String(", ")), a.format);
+        if (!a.encoding.isEmpty() && !TextEncoding::isKnown(a.encoding))
+            return QStringLiteral("unknown encoding '%1'; try windows-1250, iso-8859-2 or windows-1252")
+                .arg(a.encoding);
+        for (const QString &shelf : a.skipShelves) {
+            if (shelf.trimmed().isEmpty())
+                return QStringLiteral("--skip-shelf needs the name of a shelf");
+        }
         return QString();
     }
     return QStringLiteral("unknown command '%1': export or import").arg(a.command);
@@ -244,7 +278,7 @@ int exportBooks(const Arguments &a)
             error = sqliteMessage(begin.lastError());
         std::unique_ptr<ExportFormat> format;
         if (csv)
-            format = std::make_unique<CsvWriter>();
+            format = std::make_unique<CsvWriter>(a.bom);
         else
             format = std::make_unique<JsonWriter>();
         const auto flush = [&](QByteArray &buffer) {
@@ -271,6 +305,10 @@ QString guessFormat(const QString &fileName, const QByteArray &data)
         return QStringLiteral("json");
     if (TableFiles::looksLikeGoodreads(data))
         return QStringLiteral("goodreads");
+    if (LibraryThing::looksLike(data))
+        return QStringLiteral("librarything");
+    if (Calibre::looksLike(data))
+        return QStringLiteral("calibre");
     for (const char c : data) {
         if (c == '{')
             return QStringLiteral("json");
@@ -280,13 +318,23 @@ QString guessFormat(const QString &fileName, const QByteArray &data)
     return QStringLiteral("csv");
 }
 
-ReadResult readBooks(const QString &format, const QByteArray &data, const BookSink &sink)
+ReadResult readBooks(const QString &format, const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
 {
     if (format == QLatin1String("json"))
         return JsonBooks::read(data, sink);
     if (format == QLatin1String("goodreads"))
-        return TableFiles::readGoodreads(data, sink);
+        return TableFiles::readGoodreads(data, sink, shelves);
+    if (format == QLatin1String("librarything"))
+        return LibraryThing::read(data, sink, shelves);
+    if (format == QLatin1String("calibre"))
+        return Calibre::read(data, sink);
     return TableFiles::readCsv(data, sink);
+}
+
+// Whether the format keeps books on shelves that --skip-shelf can name.
+bool hasShelves(const QString &format)
+{
+    return format == QLatin1String("goodreads") || format == QLatin1String("librarything");
 }
 
 // A bar on standard error, for imports long enough to wait for, and only
@@ -321,11 +369,15 @@ private:
     int m_percent = -1;
 };
 
-// What an import adds and what it passes over as duplicates.
+// What an import adds, what it passes over as duplicates, and what of the
+// file stays behind.
 class Plan
 {
 public:
-    Plan(DuplicateIndex &index, bool keepDuplicates) : m_index(index), m_keepDuplicates(keepDuplicates) {}
+    Plan(DuplicateIndex &index, bool keepDuplicates, const ShelfFilter &shelves)
+        : m_index(index), m_keepDuplicates(keepDuplicates), m_shelves(shelves)
+    {
+    }
 
     // Whether the book is to be added; a duplicate is noted instead.
     bool take(const BookRecord &book)
@@ -338,39 +390,39 @@ public:
                 return false;
             }
         }
-        ++m_books;
-        m_rows += book.rowCount();
+        m_counts.add(book);
+        for (const QString &column : book.leftBehind)
+            m_left.count(column);
         return true;
     }
 
-    int added() const { return m_books; }
+    int added() const { return m_counts.books; }
 
     void report(const QString &catalogue, bool dryRun, const QString &backup) const
     {
-        QString text = dryRun ? QStringLiteral("Would add %1 to %2, with %3; nothing was written.\n")
-                              : QStringLiteral("Added %1 to %2, with %3.\n");
-        text = text.arg(counted(m_books, "book", "books"), catalogue,
-                        counted(m_rows, "author, edition or borrow", "authors, editions and borrows"));
+        QString text =
+            dryRun ? QStringLiteral("Would add %1 to %2; nothing was written.\n") : QStringLiteral("Added %1 to %2.\n");
+        text = text.arg(ImportSummary::counts(m_counts), catalogue);
         if (m_skipped.isEmpty())
             text += QStringLiteral("No duplicates.\n");
         else
-            text += QStringLiteral("Skipped %1:\n").arg(counted(m_skipped.size(), "duplicate", "duplicates"))
+            text += QStringLiteral("Skipped %1 %2:\n")
+                        .arg(m_skipped.size())
+                        .arg(QLatin1String(m_skipped.size() == 1 ? "duplicate" : "duplicates"))
                     + m_skipped.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        text += ImportSummary::leftBehind(m_left);
+        text += ImportSummary::shelves(m_shelves);
         if (!backup.isEmpty())
             text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(backup);
         std::fputs(text.toLocal8Bit().constData(), stdout);
     }
 
 private:
-    static QString counted(int n, const char *one, const char *many)
-    {
-        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
-    }
-
     DuplicateIndex &m_index;
     bool m_keepDuplicates;
-    int m_books = 0;
-    int m_rows = 0;
+    const ShelfFilter &m_shelves;
+    ImportCounts m_counts;
+    LeftBehind m_left;
     QStringList m_skipped;
 };
 
@@ -398,11 +450,15 @@ int dryRun(const Arguments &a, const QString &format, const QByteArray &data)
         if (!index.addStored(db.database(), error))
             return fail(Failure, QStringLiteral("cannot read %1: %2").arg(a.catalogue, error));
     }
-    Plan plan(index, a.keepDuplicates);
-    if (const ReadResult fault = readBooks(format, data, [&](const BookRecord &book) {
-            plan.take(book);
-            return true;
-        }))
+    ShelfFilter shelves(a.skipShelves);
+    Plan plan(index, a.keepDuplicates, shelves);
+    if (const ReadResult fault = readBooks(
+            format, data,
+            [&](const BookRecord &book) {
+                plan.take(book);
+                return true;
+            },
+            shelves))
         return fail(BadInput, inputFault(a, *fault));
     plan.report(a.catalogue, true, QString());
     return Ok;
@@ -420,7 +476,8 @@ public:
           m_format(format),
           m_data(data),
           m_existed(QFileInfo::exists(a.catalogue)),
-          m_plan(m_index, a.keepDuplicates)
+          m_shelves(a.skipShelves),
+          m_plan(m_index, a.keepDuplicates, m_shelves)
     {
     }
 
@@ -467,10 +524,13 @@ private:
         if (!inserter.isReady())
             return failed(inserter.error());
         ProgressBar progress(m_data.size());
-        const ReadResult fault = readBooks(m_format, m_data, [&](const BookRecord &book) {
-            progress.step(book.offset);
-            return !m_plan.take(book) || inserter.add(book);
-        });
+        const ReadResult fault = readBooks(
+            m_format, m_data,
+            [&](const BookRecord &book) {
+                progress.step(book.offset);
+                return !m_plan.take(book) || inserter.add(book);
+            },
+            m_shelves);
         progress.finish();
         if (fault)
             return fail(BadInput, inputFault(m_a, *fault));
@@ -499,6 +559,7 @@ private:
     int m_tablesMade = 0;
     CatalogueBackup m_backup;
     DuplicateIndex m_index;
+    ShelfFilter m_shelves;
     Plan m_plan;
 };
 
@@ -514,8 +575,16 @@ int importBooks(const Arguments &a)
     const uchar *mapped = fromStdin || file.size() == 0 ? nullptr : file.map(0, file.size());
     const QByteArray data =
         mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file.size())) : file.readAll();
-    const QString format = a.format.isEmpty() ? guessFormat(a.file, data) : a.format;
-    return a.dryRun ? dryRun(a, format, data) : Import(a, format, data).run();
+    // Every format read here is text: whatever its encoding, the readers
+    // see UTF-8.
+    QByteArray text;
+    if (const ReadResult fault = TextEncoding::toUtf8(data, a.encoding, text))
+        return fail(BadInput, inputFault(a, *fault));
+    const QString format = a.format.isEmpty() ? guessFormat(a.file, text) : a.format;
+    if (!a.skipShelves.isEmpty() && !hasShelves(format))
+        return badUsage(
+            QStringLiteral("--skip-shelf is for Goodreads and LibraryThing files; this is read as %1").arg(format));
+    return a.dryRun ? dryRun(a, format, text) : Import(a, format, text).run();
 }
 
 } // namespace

@@ -5,14 +5,10 @@
 
 #include "catalogue/catalogdb.h"
 #include "catalogue/statements.h"
+#include "transfer/isbn.h"
+#include "transfer/matchkey.h"
 
-QString DuplicateIndex::isbnKey(const QVariant &isbn)
-{
-    QString key = fieldText(isbn);
-    key.remove(QLatin1Char('-'));
-    key.remove(QLatin1Char(' '));
-    return key;
-}
+QString DuplicateIndex::isbnKey(const QVariant &isbn) { return Isbn::matchKey(fieldText(isbn)); }
 
 void DuplicateIndex::remember(const QString &isbn, const QString &title, const QString &firstAuthor,
                               const QString &place)
@@ -45,7 +41,7 @@ bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
     }
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong();
-        remember(isbnKey(q.value(2)), q.value(1).toString(), firstAuthors.value(id),
+        remember(isbnKey(q.value(2)), matchKey(q.value(1).toString()), matchKey(firstAuthors.value(id)),
                  QStringLiteral("book %1 of the catalogue").arg(id));
     }
     return true;
@@ -54,9 +50,9 @@ bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
 std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QString &place)
 {
     const QString isbn = isbnKey(book.fields[BookColumnCount - 1]);
-    const QString title = fieldText(book.fields[0]);
+    const QString title = matchKey(fieldText(book.fields[0]));
     const QVector<RowValues> &authors = book.rowsOf(RowKind::Authors);
-    const QString firstAuthor = authors.isEmpty() ? QString() : fieldText(authors.first()[0]);
+    const QString firstAuthor = matchKey(authors.isEmpty() ? QString() : fieldText(authors.first()[0]));
     if (!isbn.isEmpty()) {
         const auto it = m_isbns.constFind(isbn);
         if (it != m_isbns.constEnd())
