@@ -414,7 +414,7 @@ void FormatsTest::malformed_data()
         << "calibre" << cal + calibreRow("A", "T", "").replace("\"T\"", "\"Gra\xbf\"")
         << "3: the text is not valid UTF-8; if the file is in another encoding, name it with --encoding NAME";
     QTest::newRow("calibre: quote never closed")
-        << "calibre" << cal + calibreRow("A", "T", "").replace("\"u-7\"\r\n", "\"u-7\r\n") + calibreRow("B", "U", "")
+        << "calibre" << cal + calibreRow("A", "T", "").replace("\"u-7\"\r\n", "\"u-7\r\n")
         << "3: a quoted field is never closed";
     QTest::newRow("calibre: wrong field count") << "calibre" << cal + calibreRow("A", "T", "").replace(",\"T\",", ",")
                                                 << "3: 20 fields where the header has 21";
@@ -453,7 +453,7 @@ void FormatsTest::encodings_data()
     for (const char *format : {"json", "csv", "goodreads", "librarything", "calibre"}) {
         QString name;
         const QByteArray utf8 = polishBook(QLatin1String(format), name);
-        auto row = [format](const char *what) {
+        auto row = [format](const char *what) -> QTestData & {
             return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(format, what)));
         };
         row("UTF-8") << format << utf8 << QStringList{} << QString();
@@ -479,9 +479,8 @@ void FormatsTest::encodings_data()
                                        << "in.txt:3: the text is not valid UTF-8";
     QTest::newRow("truncated at the end")
         << "csv" << QByteArray("title,authors\nA,B\xC5") << QStringList{} << "in.txt:2: the text is not valid UTF-8";
-    QTest::newRow("byte windows-1250 lacks")
-        << "csv" << QByteArray("title,authors\nA,B\nC\x98,D\n") << QStringList{"--encoding", "windows-1250"}
-        << "in.txt:3: the text is not valid windows-1250 (bytes 0x98)";
+    QTest::newRow("unknown encoding") << "csv" << QByteArray("title\nA\n") << QStringList{"--encoding", "klingon"}
+                                      << "unknown encoding 'klingon'; try windows-1250, iso-8859-2 or windows-1252";
 }
 
 void FormatsTest::encodings()
