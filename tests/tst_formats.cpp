@@ -473,6 +473,13 @@ void FormatsTest::encodings_data()
     }
     QTest::newRow("invalid UTF-8 further down") << "csv" << QByteArray("title,authors\nA,B\n\"C\nD\",E\nF,G\xC3\x28\n")
                                                 << QStringList{} << "in.txt:5: the text is not valid UTF-8";
+    QTest::newRow("UTF-16 without its mark")
+        << "csv" << utf16("title,authors\nA,B\n", false).mid(2) << QStringList{}
+        << "in.txt:1: the first line holds NUL bytes, as UTF-16 without a byte order mark does; name the encoding "
+           "with --encoding UTF-16LE or --encoding UTF-16BE";
+    QTest::newRow("UTF-16 without its mark, named")
+        << "csv" << utf16("title,authors\nZażółć gęślą jaźń,Stanisław Lem\n", true).mid(2)
+        << QStringList{"--encoding", "UTF-16BE"} << QString();
     QTest::newRow("overlong form") << "csv" << QByteArray("title,authors\nA\xC0\xAF,B\n") << QStringList{}
                                    << "in.txt:2: the text is not valid UTF-8";
     QTest::newRow("encoded surrogate") << "csv" << QByteArray("title,authors\nA,B\nA\xED\xA0\x80,B\n") << QStringList{}

@@ -575,11 +575,13 @@ int importBooks(const Arguments &a)
     const uchar *mapped = fromStdin || file.size() == 0 ? nullptr : file.map(0, file.size());
     const QByteArray data =
         mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file.size())) : file.readAll();
-    // Every format read here is text: whatever its encoding, the readers
-    // see UTF-8.
-    QByteArray text;
-    if (const ReadResult fault = TextEncoding::toUtf8(data, a.encoding, text))
-        return fail(BadInput, inputFault(a, *fault));
+    // Whatever the encoding of a text file, the readers see UTF-8; a zip or
+    // XML file decodes itself.
+    QByteArray text = data;
+    if (!TextEncoding::decodesItself(data)) {
+        if (const ReadResult fault = TextEncoding::toUtf8(data, a.encoding, text))
+            return fail(BadInput, inputFault(a, *fault));
+    }
     const QString format = a.format.isEmpty() ? guessFormat(a.file, text) : a.format;
     if (!a.skipShelves.isEmpty() && !hasShelves(format))
         return badUsage(

@@ -103,6 +103,18 @@ ReadResult decode(const char *from, qint64 size, const QString &encoding, QByteA
 
 bool isKnown(const QString &name) { return !name.isEmpty() && open(name) != nullptr; }
 
+bool decodesItself(const QByteArray &data)
+{
+    if (data.startsWith("PK\x03\x04"))
+        return true;
+    for (int i = data.startsWith(Utf8Bom) ? 3 : 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return c == '<';
+    }
+    return false;
+}
+
 qint64 firstInvalidUtf8(const char *data, qint64 size)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(data);
@@ -162,6 +174,12 @@ ReadResult toUtf8(const QByteArray &data, const QString &encoding, QByteArray &o
     if (!utf8Bom && !encoding.isEmpty() && !isUtf8Name(encoding))
         return decode(data.constData(), data.size(), encoding, out);
     const int skip = utf8Bom ? 3 : 0;
+    // UTF-16 without its mark would pass as UTF-8 full of NULs, which no header holds.
+    const int firstLine = data.indexOf('\n');
+    if (!utf8Bom && encoding.isEmpty() && data.left(firstLine < 0 ? data.size() : firstLine).contains('\0'))
+        return InputError{1, QString(),
+                          QStringLiteral("the first line holds NUL bytes, as UTF-16 without a byte order mark does; "
+                                         "name the encoding with --encoding UTF-16LE or --encoding UTF-16BE")};
     const qint64 bad = firstInvalidUtf8(data.constData() + skip, data.size() - skip);
     if (bad >= 0)
         return InputError{lineAt(data.constData(), skip + bad), QString(),

@@ -21,6 +21,10 @@ bool isKnown(const QString &name);
 // so `data` must outlive it. The first line that cannot be decoded is a fault.
 ReadResult toUtf8(const QByteArray &data, const QString &encoding, QByteArray &out);
 
+// Whether a file is left to decode itself: a zip, or XML, which names its
+// own encoding.
+bool decodesItself(const QByteArray &data);
+
 // The offset of the first byte that does not belong to valid UTF-8 (overlong
 // forms, surrogates and code points past U+10FFFF included), or -1.
 qint64 firstInvalidUtf8(const char *data, qint64 size);
