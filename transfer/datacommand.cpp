@@ -17,7 +17,7 @@
 #include "transfer/exportformat.h"
 #include "transfer/calibre.h"
 #include "transfer/importer.h"
-#include "transfer/importsummary.h"
+#include "transfer/summarytext.h"
 #include "transfer/jsonformat.h"
 #include "transfer/librarything.h"
 #include "transfer/shelves.h"
@@ -402,7 +402,7 @@ public:
     {
         QString text =
             dryRun ? QStringLiteral("Would add %1 to %2; nothing was written.\n") : QStringLiteral("Added %1 to %2.\n");
-        text = text.arg(ImportSummary::counts(m_counts), catalogue);
+        text = text.arg(SummaryText::counts(m_counts), catalogue);
         if (m_skipped.isEmpty())
             text += QStringLiteral("No duplicates.\n");
         else
@@ -410,8 +410,8 @@ public:
                         .arg(m_skipped.size())
                         .arg(QLatin1String(m_skipped.size() == 1 ? "duplicate" : "duplicates"))
                     + m_skipped.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        text += ImportSummary::leftBehind(m_left);
-        text += ImportSummary::shelves(m_shelves);
+        text += SummaryText::leftBehind(m_left);
+        text += SummaryText::shelves(m_shelves);
         if (!backup.isEmpty())
             text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(backup);
         std::fputs(text.toLocal8Bit().constData(), stdout);

@@ -1,5 +1,5 @@
-#ifndef QUILLSTACK_TRANSFER_IMPORTSUMMARY_H
-#define QUILLSTACK_TRANSFER_IMPORTSUMMARY_H
+#ifndef QUILLSTACK_TRANSFER_SUMMARYTEXT_H
+#define QUILLSTACK_TRANSFER_SUMMARYTEXT_H
 
 #include <QString>
 
@@ -24,7 +24,7 @@ struct ImportCounts {
     }
 };
 
-namespace ImportSummary {
+namespace SummaryText {
 
 // "39 books, 54 authors, 3 editions, 12 borrows".
 QString counts(const ImportCounts &counts);
@@ -38,6 +38,6 @@ QString leftBehind(const LeftBehind &left);
 // there are neither.
 QString shelves(const ShelfFilter &filter);
 
-} // namespace ImportSummary
+} // namespace SummaryText
 
-#endif // QUILLSTACK_TRANSFER_IMPORTSUMMARY_H
+#endif // QUILLSTACK_TRANSFER_SUMMARYTEXT_H

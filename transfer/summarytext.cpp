@@ -1,10 +1,10 @@
-#include "transfer/importsummary.h"
+#include "transfer/summarytext.h"
 
 #include <QStringList>
 
 #include "transfer/shelves.h"
 
-namespace ImportSummary {
+namespace SummaryText {
 
 namespace {
 
@@ -63,4 +63,4 @@ QString shelves(const ShelfFilter &filter)
     return text;
 }
 
-} // namespace ImportSummary
+} // namespace SummaryText
