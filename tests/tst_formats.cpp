@@ -407,6 +407,10 @@ void FormatsTest::malformed_data()
         << "librarything" << utf16(lt, false) + QByteArray("\x00\xD8\x41\x00\n\x00", 6)
         << "3: the text is not valid UTF-16LE";
 
+    QTest::newRow("librarything: a character the catalogue cannot store")
+        << "librarything" << lt + QByteArray(ltRow).replace("Drugi", "Dru\xEF\xBF\xBFgi")
+        << "3: a value holds characters the catalogue cannot store exactly";
+
     const QByteArray cal = "\xEF\xBB\xBF" + CalibreHeader + calibreRow("Stanisław Lem", "Solaris", "");
     QTest::newRow("calibre: missing column")
         << "calibre" << QByteArray("\"title\",\"uuid\"\r\n\"T\",\"u\"\r\n") << "1: the column \"authors\" is missing";
@@ -416,6 +420,9 @@ void FormatsTest::malformed_data()
     QTest::newRow("calibre: quote never closed")
         << "calibre" << cal + calibreRow("A", "T", "").replace("\"u-7\"\r\n", "\"u-7\r\n")
         << "3: a quoted field is never closed";
+    QTest::newRow("calibre: a character the catalogue cannot store")
+        << "calibre" << cal + calibreRow("A", "T\xEF\xBF\xBE", "")
+        << "3: a value holds characters the catalogue cannot store exactly";
     QTest::newRow("calibre: wrong field count") << "calibre" << cal + calibreRow("A", "T", "").replace(",\"T\",", ",")
                                                 << "3: 20 fields where the header has 21";
 }

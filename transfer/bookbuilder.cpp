@@ -58,6 +58,11 @@ ReadResult unstorable(const QStringList &values, int line)
     return std::nullopt;
 }
 
+bool mayHoldUnstorable(const QByteArray &utf8)
+{
+    return utf8.contains("\xEF\xBF\xBE") || utf8.contains("\xEF\xBF\xBF");
+}
+
 QStringList splitList(const QString &cell, const QString &separator)
 {
     QStringList parts;

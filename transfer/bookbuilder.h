@@ -22,6 +22,10 @@ void addBorrow(BookRecord &book, const QString &person, const QString &borrowedO
 
 // A fault when a value holds characters the catalogue cannot store exactly.
 ReadResult unstorable(const QStringList &values, int line);
+// Whether valid UTF-8 text holds any of those at all: U+FFFE or U+FFFF (it
+// cannot hold a lone surrogate), so that the values of a file without them
+// need no look.
+bool mayHoldUnstorable(const QByteArray &utf8);
 
 // The parts of a list held in one cell, split at `separator`, trimmed, the
 // empty ones dropped.

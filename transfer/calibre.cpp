@@ -51,14 +51,16 @@ QString yearOf(const QString &pubdate)
 class Reader
 {
 public:
-    explicit Reader(const BookSink &sink) : m_sink(sink) {}
+    Reader(const BookSink &sink, bool checkValues) : m_sink(sink), m_checkValues(checkValues) {}
 
     std::optional<InputError> record(const QStringList &cells, int line, qint64 offset)
     {
         if (m_header.names.isEmpty())
             return header(cells, line);
-        if (auto fault = unstorable(cells, line))
-            return fault;
+        if (m_checkValues) {
+            if (auto fault = unstorable(cells, line))
+                return fault;
+        }
         BookRecord book = blank(line, offset);
         auto cell = [&](int column) { return column < 0 ? QString() : cells[column]; };
         auto set = [&](int field, const QString &value) { book.fields[field] = textValue(value); };
@@ -132,6 +134,7 @@ private:
     }
 
     const BookSink &m_sink;
+    const bool m_checkValues;
     Header m_header;
     QVector<int> m_unmapped;
     int m_title = -1, m_authors = -1, m_comments = -1, m_isbn = -1, m_identifiers = -1, m_languages = -1;
@@ -158,7 +161,7 @@ bool looksLike(const QByteArray &utf8)
 
 ReadResult read(const QByteArray &utf8, const BookSink &sink)
 {
-    Reader reader(sink);
+    Reader reader(sink, mayHoldUnstorable(utf8));
     return Csv::read(
         utf8, [&](const QStringList &cells, int line, qint64 offset) { return reader.record(cells, line, offset); });
 }

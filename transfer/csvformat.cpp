@@ -2,6 +2,8 @@
 
 #include <csv.h>
 
+#include "transfer/textencoding.h"
+
 namespace Csv {
 
 namespace {
@@ -67,7 +69,7 @@ private:
         // With its length: the decoder would stop at a NUL otherwise.
         const QString text = QString::fromUtf8(bytes, int(length));
         // The decoder turns bad bytes into U+FFFD; a value must come in as it is or not at all.
-        if (text.toUtf8() != QByteArray::fromRawData(bytes, int(length)))
+        if (TextEncoding::firstInvalidUtf8(bytes, qint64(length)) >= 0)
             p->m_error = InputError{p->m_line, QString(), QStringLiteral("the text is not valid UTF-8")};
         p->m_fields << text;
     }

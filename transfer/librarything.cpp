@@ -75,14 +75,19 @@ QString unbracket(const QString &cell)
 class Reader
 {
 public:
-    Reader(const BookSink &sink, ShelfFilter &shelves) : m_sink(sink), m_shelves(shelves) {}
+    Reader(const BookSink &sink, ShelfFilter &shelves, bool checkValues)
+        : m_sink(sink), m_checkValues(checkValues), m_shelves(shelves)
+    {
+    }
 
     std::optional<InputError> record(const QStringList &cells, int line, qint64 offset)
     {
         if (m_header.names.isEmpty())
             return header(cells, line);
-        if (auto fault = unstorable(cells, line))
-            return fault;
+        if (m_checkValues) {
+            if (auto fault = unstorable(cells, line))
+                return fault;
+        }
         if (m_shelves.leavesOut(ShelfFilter::split(cells[m_collections])))
             return std::nullopt;
         BookRecord book = blank(line, offset);
@@ -200,6 +205,7 @@ private:
     }
 
     const BookSink &m_sink;
+    const bool m_checkValues;
     ShelfFilter &m_shelves;
     BookBuilder::Header m_header;
     QVector<int> m_unmapped;
@@ -220,7 +226,7 @@ private:
 
 ReadResult read(const QByteArray &utf8, const BookSink &sink, ShelfFilter &shelves)
 {
-    Reader reader(sink, shelves);
+    Reader reader(sink, shelves, mayHoldUnstorable(utf8));
     return TabSeparated::read(
         utf8, [&](const QStringList &cells, int line, qint64 offset) { return reader.record(cells, line, offset); });
 }
