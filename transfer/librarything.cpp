@@ -105,8 +105,9 @@ public:
         set(m_fLanguage, splitList(cell(m_languages), QStringLiteral(",")).join(QLatin1String("; ")));
         QStringList notes;
         for (int column : {m_review, m_comment, m_privateComment}) {
+            // LibraryThing writes some line breaks of its texts as "[Return]".
             if (!cell(column).isEmpty())
-                notes << cell(column);
+                notes << QString(cell(column)).replace(QLatin1String("[Return]"), QLatin1String("\n"));
         }
         set(m_fDescription, notes.join(QLatin1String("\n\n")));
 
