@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include "testsupport.h"
 #include "transfer/librarything.h"
 #include "transfer/tablefiles.h"
-#include "testsupport.h"
 
 using namespace qstest;
 

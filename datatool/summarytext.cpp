@@ -1,7 +1,9 @@
-#include "transfer/summarytext.h"
+#include "datatool/summarytext.h"
 
 #include <QStringList>
 
+#include "transfer/datatransfer.h"
+#include "transfer/leftbehind.h"
 #include "transfer/shelves.h"
 
 namespace SummaryText {
@@ -25,7 +27,7 @@ QString shellWord(const QString &name)
 
 } // namespace
 
-QString counts(const ImportCounts &c)
+QString counts(const ImportSummary &c)
 {
     return QStringList{counted(c.books, "book", "books"), counted(c.authors, "author", "authors"),
                        counted(c.editions, "edition", "editions"), counted(c.borrows, "borrow", "borrows")}
