@@ -5,15 +5,6 @@
 
 namespace BookBuilder {
 
-int field(const char *key)
-{
-    for (int c = 0; c < BookColumnCount; ++c) {
-        if (qstrcmp(BookColumns[c].key, key) == 0)
-            return c;
-    }
-    qFatal("no book field %s", key);
-}
-
 BookRecord blank(int line, qint64 offset)
 {
     BookRecord book;

@@ -11,9 +11,6 @@
 // field, with the form's empty text wherever the file has nothing.
 namespace BookBuilder {
 
-// The place of a book field, by its English key ("title", "isbn", ...).
-int field(const char *key);
-
 // A book whose every field is empty text, as the form stores blank fields.
 BookRecord blank(int line, qint64 offset);
 

@@ -63,15 +63,16 @@ public:
         }
         BookRecord book = blank(line, offset);
         auto cell = [&](int column) { return column < 0 ? QString() : cells[column]; };
-        auto set = [&](int field, const QString &value) { book.fields[field] = textValue(value); };
-        set(m_fTitle, cell(m_title));
-        set(m_fPublisher, cell(m_publisher));
-        set(m_fDescription, htmlToText(cell(m_comments)));
-        set(m_fGenre, splitList(cell(m_tags), QStringLiteral(",")).join(QLatin1String("; ")));
-        set(m_fLanguage, splitList(cell(m_languages), QStringLiteral(",")).join(QLatin1String("; ")));
+        auto set = [&](BookField field, const QString &value) { book.field(field) = textValue(value); };
+        set(BookField::Title, cell(m_title));
+        set(BookField::Publisher, cell(m_publisher));
+        set(BookField::Description, htmlToText(cell(m_comments)));
+        set(BookField::Genre, splitList(cell(m_tags), QStringLiteral(",")).join(QLatin1String("; ")));
+        set(BookField::PublicationLanguage,
+            splitList(cell(m_languages), QStringLiteral(",")).join(QLatin1String("; ")));
         const QString pubdate = cell(m_pubdate).trimmed();
         const QString year = yearOf(pubdate);
-        set(m_fDate, year);
+        set(BookField::PublicationDate, year);
         if (year.isEmpty() && !pubdate.isEmpty() && !pubdate.startsWith(QLatin1String("0101")))
             book.leftBehind << m_header.names[m_pubdate];
 
@@ -86,7 +87,7 @@ public:
                 book.leftBehind << m_header.names[m_identifiers];
             }
         }
-        set(m_fIsbn, isbn);
+        set(BookField::Isbn, isbn);
 
         for (const QString &name : splitList(cell(m_authors), QStringLiteral(" & ")))
             addAuthor(book, name);
@@ -139,10 +140,6 @@ private:
     QVector<int> m_unmapped;
     int m_title = -1, m_authors = -1, m_comments = -1, m_isbn = -1, m_identifiers = -1, m_languages = -1;
     int m_pubdate = -1, m_publisher = -1, m_tags = -1, m_series = -1, m_seriesIndex = -1;
-
-    const int m_fTitle = field("title"), m_fGenre = field("genre"), m_fDate = field("publication_date");
-    const int m_fPublisher = field("publisher"), m_fLanguage = field("publication_language");
-    const int m_fDescription = field("description"), m_fIsbn = field("isbn");
 };
 
 } // namespace

@@ -92,30 +92,31 @@ public:
             return std::nullopt;
         BookRecord book = blank(line, offset);
         auto cell = [&](int column) -> const QString & { return cells[column]; };
-        auto set = [&](int field, const QString &value) { book.fields[field] = textValue(value); };
-        set(m_fTitle, cell(m_title));
-        set(m_fPublisher, cell(m_publication));
-        set(m_fDate, cell(m_date));
-        set(m_fBinding, cell(m_media));
-        set(m_fFormat, cell(m_dimensions));
-        set(m_fPages, cell(m_pages));
-        set(m_fAmount, cell(m_copies));
-        set(m_fShop, cell(m_fromWhere));
-        set(m_fGenre, splitList(cell(m_tags), QStringLiteral(",")).join(QLatin1String("; ")));
-        set(m_fLanguage, splitList(cell(m_languages), QStringLiteral(",")).join(QLatin1String("; ")));
+        auto set = [&](BookField field, const QString &value) { book.field(field) = textValue(value); };
+        set(BookField::Title, cell(m_title));
+        set(BookField::Publisher, cell(m_publication));
+        set(BookField::PublicationDate, cell(m_date));
+        set(BookField::Binding, cell(m_media));
+        set(BookField::Format, cell(m_dimensions));
+        set(BookField::PageCount, cell(m_pages));
+        set(BookField::Amount, cell(m_copies));
+        set(BookField::ShopName, cell(m_fromWhere));
+        set(BookField::Genre, splitList(cell(m_tags), QStringLiteral(",")).join(QLatin1String("; ")));
+        set(BookField::PublicationLanguage,
+            splitList(cell(m_languages), QStringLiteral(",")).join(QLatin1String("; ")));
         QStringList notes;
         for (int column : {m_review, m_comment, m_privateComment}) {
             // LibraryThing writes some line breaks of its texts as "[Return]".
             if (!cell(column).isEmpty())
                 notes << QString(cell(column)).replace(QLatin1String("[Return]"), QLatin1String("\n"));
         }
-        set(m_fDescription, notes.join(QLatin1String("\n\n")));
+        set(BookField::Description, notes.join(QLatin1String("\n\n")));
 
         QString isbn = unbracket(cell(m_isbn));
         const QStringList others = splitList(cell(m_isbns), QStringLiteral(","));
         if (isbn.isEmpty() && !others.isEmpty())
             isbn = others.first();
-        set(m_fIsbn, isbn);
+        set(BookField::Isbn, isbn);
         // The other spellings of the same ISBN are no loss; another book's ISBN is.
         const QString key = Isbn::matchKey(isbn);
         for (const QString &other : others) {
@@ -215,12 +216,6 @@ private:
     int m_media = -1, m_dimensions = -1, m_pages = -1, m_tags = -1, m_collections = -1, m_languages = -1;
     int m_isbn = -1, m_isbns = -1, m_copies = -1, m_fromWhere = -1;
     int m_patron = -1, m_lendingStatus = -1, m_lendingStart = -1, m_lendingEnd = -1;
-
-    const int m_fTitle = field("title"), m_fGenre = field("genre"), m_fAmount = field("amount");
-    const int m_fDate = field("publication_date"), m_fPublisher = field("publisher");
-    const int m_fLanguage = field("publication_language"), m_fDescription = field("description");
-    const int m_fShop = field("shop_name"), m_fPages = field("page_count"), m_fFormat = field("format");
-    const int m_fBinding = field("binding"), m_fIsbn = field("isbn");
 };
 
 } // namespace

@@ -148,9 +148,14 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
 ReadResult readGoodreads(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
 {
     // Each mapped column and the book field it fills.
-    static const std::pair<const char *, int> FieldColumns[] = {
-        {"Title", 0},     {"Owned Copies", 3},     {"Year Published", 4}, {"Publisher", 5},
-        {"My Review", 7}, {"Number of Pages", 13}, {"Binding", 15},
+    static const std::pair<const char *, BookField> FieldColumns[] = {
+        {"Title", BookField::Title},
+        {"Owned Copies", BookField::Amount},
+        {"Year Published", BookField::PublicationDate},
+        {"Publisher", BookField::Publisher},
+        {"My Review", BookField::Description},
+        {"Number of Pages", BookField::PageCount},
+        {"Binding", BookField::Binding},
     };
     static const char *const Required[] = {
         "Title",   "Author",          "Additional Authors", "ISBN",         "ISBN13",   "Publisher",
@@ -201,10 +206,10 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink, ShelfFilt
                 return std::nullopt;
             BookRecord book = blankBook(line, offset);
             for (const auto &[name, field] : FieldColumns)
-                book.fields[field] = textValue(fields[columns[name]]);
+                book.field(field) = textValue(fields[columns[name]]);
             const QString isbn10 = unwrapFormula(fields[columns["ISBN"]]);
             const QString isbn13 = unwrapFormula(fields[columns["ISBN13"]]);
-            book.fields[BookColumnCount - 1] = textValue(isbn13.isEmpty() ? isbn10 : isbn13);
+            book.field(BookField::Isbn) = textValue(isbn13.isEmpty() ? isbn10 : isbn13);
             // The ISBN-10 of the same book is no loss; another book's is.
             if (!isbn13.isEmpty() && !isbn10.isEmpty() && Isbn::matchKey(isbn10) != Isbn::matchKey(isbn13))
                 book.leftBehind << names[columns["ISBN"]];
