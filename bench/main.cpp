@@ -34,6 +34,7 @@
 
 #include "bench/catalogue.h"
 #include "bench/floors.h"
+#include "bench/importfiles.h"
 #include "catalogue/catalogdb.h"
 #include "mainwindow/quillstack.h"
 #include "search/wyszukaj.h"
@@ -50,7 +51,8 @@ constexpr int ReportSize = 10000;
 struct Options {
     std::vector<int> sizes{1000, 10000, 100000};
     int reps = 7;
-    bool printOnly = false; // only the Print press rows
+    bool printOnly = false;   // only the Print press rows
+    bool importsOnly = false; // only the imports of other programs' files against the CSV import
 };
 
 double medianOf(std::vector<double> v)
@@ -168,6 +170,7 @@ private:
     std::optional<double> timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
                                     bool allBooks, int reps, long *peakKb = nullptr, double *cpu = nullptr);
     void measureTransfer(int size, int reps, const QString &dir);
+    bool measureImports(int size, int reps);
     std::optional<QString> runChild(const QString &mode, const QString &dir);
     std::optional<long> childRss(const QString &dir);
     std::optional<double> childPrint(const QString &dir, long *peakKb, double *cpu);
@@ -312,6 +315,8 @@ bool Bench::measureSize(int size)
     // 6. The whole quillstack-data command: export to JSON, and that file
     // imported into a new catalogue.
     measureTransfer(size, reps, dir.path());
+    if (!measureImports(size, reps))
+        return false;
 
     // 7. Memory after start-up, in a fresh process.
     if (const auto kb = childRss(dir.path()))
@@ -404,6 +409,38 @@ void Bench::measureTransfer(int size, int reps, const QString &dir)
     std::remove(json.c_str());
     std::remove(imported.c_str());
     std::remove(floorFile.c_str());
+}
+
+// The same books, each with two authors, imported from LibraryThing's export
+// (with a loan each) and from calibre's catalog, against our own CSV file,
+// which is the floor of those rows: the target is at most twice its time.
+bool Bench::measureImports(int size, int reps)
+{
+    QTemporaryDir dir;
+    std::string error;
+    if (!dir.isValid() || !bench::writeImportFiles(dir.path().toStdString(), size, error)) {
+        warn(QStringLiteral("writing the files to import failed: %1").arg(QString::fromStdString(error)));
+        return false;
+    }
+    const std::string imported = (dir.path() + QStringLiteral("/imported.db")).toStdString();
+    bool ok = true;
+    auto timeImport = [&](const char *file) {
+        const std::string path = (dir.path() + QLatin1Char('/') + QLatin1String(file)).toStdString();
+        return medianMs(reps, [&] {
+            std::remove(imported.c_str());
+            long kb = 0;
+            ok = runDataTool({"--catalogue", imported, "import", "--keep-duplicates", path}, &kb) && ok;
+        });
+    };
+    const double csvMs = timeImport(bench::ImportCsv);
+    add(size, QStringLiteral("import (CSV)"), csvMs, -1);
+    add(size, QStringLiteral("import (LibraryThing)"), timeImport(bench::ImportLibraryThing), csvMs,
+        size == LargeSize ? 2 : 0);
+    add(size, QStringLiteral("import (calibre)"), timeImport(bench::ImportCalibre), csvMs, size == LargeSize ? 2 : 0);
+    if (!ok)
+        warn(QStringLiteral("an import of %1 books failed").arg(size));
+    std::remove(imported.c_str());
+    return true;
 }
 
 // Median of `reps` Print presses on a catalogue of that shape, after one
@@ -560,10 +597,10 @@ int Bench::run()
             if (const auto kb = childRss(empty.path()))
                 m_emptyRssKb = *kb;
         for (int size : m_options.sizes)
-            if (!measureSize(size))
+            if (!(m_options.importsOnly ? measureImports(size, repsFor(size)) : measureSize(size)))
                 return 1;
     }
-    if (!measurePrinting())
+    if (!m_options.importsOnly && !measurePrinting())
         return 1;
     print();
     return 0;
@@ -663,7 +700,10 @@ std::optional<std::vector<int>> parseSizes(const QString &text)
     return sizes;
 }
 
-void usage() { std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--print-only]\n"); }
+void usage()
+{
+    std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--print-only | --imports-only]\n");
+}
 
 // Qt warns on stderr when it has no private runtime directory; give it one.
 void prepareEnvironment(QByteArray &runtimeDir)
@@ -721,6 +761,8 @@ int main(int argc, char **argv)
             }
         } else if (a == QLatin1String("--print-only")) {
             options.printOnly = true;
+        } else if (a == QLatin1String("--imports-only")) {
+            options.importsOnly = true;
         } else {
             usage();
             return 2;

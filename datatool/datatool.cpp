@@ -8,8 +8,10 @@
 
 #include "catalogue/catalogdb.h"
 #include "datatool/progressbar.h"
+#include "datatool/summarytext.h"
 #include "transfer/datatransfer.h"
 #include "transfer/formats.h"
+#include "transfer/textencoding.h"
 
 namespace DataTool {
 
@@ -17,9 +19,9 @@ namespace {
 
 const char Program[] = "quillstack-data";
 
-const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format json|csv] [--output FILE]\n"
-                     "       quillstack-data [--catalogue PATH] import [--format json|csv|goodreads] [--dry-run]\n"
-                     "                       [--keep-duplicates] FILE\n"
+const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format json|csv] [--bom] [--output FILE]\n"
+                     "       quillstack-data [--catalogue PATH] import [--format F] [--encoding NAME]\n"
+                     "                       [--skip-shelf NAME]... [--dry-run] [--keep-duplicates] FILE\n"
                      "\n"
                      "Takes a Quillstack catalogue out to a file, or brings books into it from one.\n"
                      "\n"
@@ -32,13 +34,20 @@ const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format
                      "  --format json       every value exactly as stored (the default)\n"
                      "  --format csv        one row per book for spreadsheets: id, the 18 fields and the\n"
                      "                      authors' names joined by \"; \"\n"
+                     "  --bom               start the CSV file with the byte order mark that spreadsheet\n"
+                     "                      programs need to read it as UTF-8\n"
                      "  --output FILE       write to FILE instead\n"
                      "\n"
                      "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it\n"
                      "when missing. It never changes or deletes a stored book, and writes all of the books or\n"
                      "none. Before writing it copies the catalogue to backups/ beside it.\n"
-                     "  --format F          json, csv or goodreads (a Goodreads library export); guessed from\n"
-                     "                      the file's name and first line when not given\n"
+                     "  --format F          json, csv, goodreads (a Goodreads library export), librarything\n"
+                     "                      (LibraryThing's tab-separated export) or calibre (calibre's CSV\n"
+                     "                      catalog); guessed from the file's name and first line when not given\n"
+                     "  --encoding NAME     the file's encoding when it is not UTF-8 and has no byte order\n"
+                     "                      mark, for example windows-1250, iso-8859-2 or windows-1252\n"
+                     "  --skip-shelf NAME   leave out the books on that Goodreads shelf or LibraryThing\n"
+                     "                      collection, such as to-read or Wishlist; may be repeated\n"
                      "  --dry-run           check the file and report what would be added; write nothing\n"
                      "  --keep-duplicates   also add books with the ISBN, or the title and first author, of a\n"
                      "                      stored book or of an earlier book in the file\n"
@@ -72,6 +81,9 @@ struct Arguments {
     QString format;
     QString output;
     QString file;
+    QString encoding;
+    QStringList skipShelves;
+    bool bom = false;
     bool dryRun = false;
     bool keepDuplicates = false;
 };
@@ -82,14 +94,16 @@ QString checkExport(Arguments &a, const QStringList &files)
 {
     if (!files.isEmpty())
         return QStringLiteral("export takes no file; use --output FILE");
-    if (a.dryRun || a.keepDuplicates)
-        return QStringLiteral("--dry-run and --keep-duplicates are options of import");
+    if (a.dryRun || a.keepDuplicates || !a.encoding.isEmpty() || !a.skipShelves.isEmpty())
+        return QStringLiteral("--dry-run, --keep-duplicates, --encoding and --skip-shelf are options of import");
     if (!a.format.isEmpty() && !ExportFormats::names().contains(a.format))
         return QStringLiteral("export writes %1, not '%2'").arg(choices(ExportFormats::names()), a.format);
+    if (a.bom && a.format != QLatin1String("csv"))
+        return QStringLiteral("--bom is for --format csv");
     return QString();
 }
 
-int runExport(const Arguments &a) { return ended(exportBooks(a.catalogue, a.format, a.output)); }
+int runExport(const Arguments &a) { return ended(exportBooks(a.catalogue, a.format, a.output, a.bom)); }
 
 QString checkImport(Arguments &a, const QStringList &files)
 {
@@ -97,10 +111,16 @@ QString checkImport(Arguments &a, const QStringList &files)
         return files.isEmpty() ? QStringLiteral("import needs the FILE to read")
                                : QStringLiteral("import reads one FILE");
     a.file = files.first();
-    if (!a.output.isEmpty())
-        return QStringLiteral("--output is an option of export");
+    if (!a.output.isEmpty() || a.bom)
+        return QStringLiteral("--output and --bom are options of export");
     if (!a.format.isEmpty() && !ImportFormats::names().contains(a.format))
         return QStringLiteral("import reads %1, not '%2'").arg(choices(ImportFormats::names()), a.format);
+    if (!a.encoding.isEmpty() && !TextEncoding::isKnown(a.encoding))
+        return QStringLiteral("unknown encoding '%1'; try windows-1250, iso-8859-2 or windows-1252").arg(a.encoding);
+    for (const QString &shelf : a.skipShelves) {
+        if (shelf.trimmed().isEmpty())
+            return QStringLiteral("--skip-shelf needs the name of a shelf");
+    }
     return QString();
 }
 
@@ -111,10 +131,9 @@ QString counted(int n, const char *one, const char *many)
 
 void report(const ImportSummary &s, const QString &catalogue, bool dryRun)
 {
-    QString text = dryRun ? QStringLiteral("Would add %1 to %2, with %3; nothing was written.\n")
-                          : QStringLiteral("Added %1 to %2, with %3.\n");
-    text = text.arg(counted(s.books, "book", "books"), catalogue,
-                    counted(s.rows, "author, edition or borrow", "authors, editions and borrows"));
+    QString text =
+        dryRun ? QStringLiteral("Would add %1 to %2; nothing was written.\n") : QStringLiteral("Added %1 to %2.\n");
+    text = text.arg(SummaryText::counts(s), catalogue);
     if (s.skipped.isEmpty()) {
         text += QStringLiteral("No duplicates.\n");
     } else {
@@ -122,6 +141,8 @@ void report(const ImportSummary &s, const QString &catalogue, bool dryRun)
         for (const SkippedBook &b : s.skipped)
             text += QStringLiteral("  line %1: \"%2\": %3\n").arg(b.line).arg(b.title, b.reason);
     }
+    text += SummaryText::leftBehind(s.leftBehind);
+    text += SummaryText::shelves(s.shelves);
     if (!s.backup.isEmpty())
         text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(s.backup);
     std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -133,6 +154,8 @@ int runImport(const Arguments &a)
     request.catalogue = a.catalogue;
     request.file = a.file;
     request.format = a.format;
+    request.encoding = a.encoding;
+    request.skipShelves = a.skipShelves;
     request.dryRun = a.dryRun;
     request.keepDuplicates = a.keepDuplicates;
     ImportSummary summary;
@@ -175,12 +198,18 @@ struct Options {
     QCommandLineOption catalogue{QStringLiteral("catalogue"), QString(), QStringLiteral("PATH")};
     QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("F")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption encoding{QStringLiteral("encoding"), QString(), QStringLiteral("NAME")};
+    QCommandLineOption skipShelf{QStringLiteral("skip-shelf"), QString(), QStringLiteral("NAME")};
+    QCommandLineOption bom{QStringLiteral("bom")};
     QCommandLineOption dryRun{QStringLiteral("dry-run")};
     QCommandLineOption keepDuplicates{QStringLiteral("keep-duplicates")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("V"), QStringLiteral("version")}};
 
-    QList<QCommandLineOption> all() const { return {catalogue, format, output, dryRun, keepDuplicates, help, version}; }
+    QList<QCommandLineOption> all() const
+    {
+        return {catalogue, format, output, encoding, skipShelf, bom, dryRun, keepDuplicates, help, version};
+    }
 };
 
 // What the parser would say of an option given without its value, or a flag
@@ -245,6 +274,9 @@ int run(const QStringList &arguments)
         a.catalogue = parser.value(o.catalogue);
     a.format = parser.value(o.format);
     a.output = parser.value(o.output);
+    a.encoding = parser.value(o.encoding);
+    a.skipShelves = parser.values(o.skipShelf);
+    a.bom = parser.isSet(o.bom);
     a.dryRun = parser.isSet(o.dryRun);
     a.keepDuplicates = parser.isSet(o.keepDuplicates);
     QStringList positional = parser.positionalArguments();

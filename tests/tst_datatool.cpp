@@ -330,8 +330,22 @@ void DataToolTest::goodreads()
 
     const Run run = runData({"import", "goodreads_library_export.csv"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
-    QVERIFY2(run.out.startsWith("Added 3 books to qskmain.db, with 5 authors, editions and borrows.\n"), run.out);
+    QVERIFY2(run.out.startsWith("Added 3 books, 5 authors, 0 editions, 0 borrows to qskmain.db.\n"), run.out);
     QVERIFY2(run.out.contains("line 6: \"The Hunger Games (The Hunger Games, #1)\": same ISBN as line 2"), run.out);
+    // The columns without a field are listed with the values they held in
+    // the books added; a 0 rating or read count is no value.
+    QVERIFY2(run.out.contains("Left behind, for want of a field in the catalogue:\n"
+                              "  Average Rating: 3 values\n"
+                              "  Bookshelves: 1 value\n"
+                              "  Date Added: 3 values\n"
+                              "  Date Read: 1 value\n"
+                              "  Exclusive Shelf: 3 values\n"
+                              "  My Rating: 2 values\n"
+                              "  Original Publication Year: 3 values\n"
+                              "  Read Count: 2 values\n"
+                              "1 book stands on a to-read or wish-list shelf (to-read: 1); --skip-shelf to-read leaves "
+                              "them out.\n"),
+             run.out);
 
     CheckDb db;
     const QList<QVariantList> books =
@@ -413,7 +427,7 @@ void DataToolTest::dryRunWritesNothing()
     const QByteArray before = digest("qskmain.db");
     const Run run = runData({"import", "--dry-run", "in.csv"});
     QCOMPARE(run.code, 0);
-    QVERIFY2(run.out.startsWith("Would add 1 book to qskmain.db, with 1 author, edition or borrow; nothing was "
+    QVERIFY2(run.out.startsWith("Would add 1 book, 1 author, 0 editions, 0 borrows to qskmain.db; nothing was "
                                 "written.\n"),
              run.out);
     QVERIFY2(run.out.contains("line 3: \"Dune\": same title and first author as book 1"), run.out);
@@ -423,7 +437,7 @@ void DataToolTest::dryRunWritesNothing()
     // Nor does it create a missing catalogue.
     const Run fresh = runData({"--catalogue", "new.db", "import", "--dry-run", "in.csv"});
     QCOMPARE(fresh.code, 0);
-    QVERIFY2(fresh.out.startsWith("Would add 2 books to new.db, with 2 authors, editions and borrows"), fresh.out);
+    QVERIFY2(fresh.out.startsWith("Would add 2 books, 2 authors, 0 editions, 0 borrows to new.db"), fresh.out);
     QVERIFY(!QFile::exists("new.db"));
 }
 
@@ -442,7 +456,7 @@ void DataToolTest::refused_data()
     QTest::newRow("option without its value")
         << QStringList{"export", "--output"} << QByteArray() << 2 << "option '--output' needs a value";
     QTest::newRow("unknown format") << QStringList{"import", "--format", "xml", "in.json"} << QByteArray() << 2
-                                    << "import reads json, csv or goodreads, not 'xml'";
+                                    << "import reads json, csv, goodreads, librarything or calibre, not 'xml'";
     QTest::newRow("import without a file")
         << QStringList{"import"} << QByteArray() << 2 << "import needs the FILE to read";
     QTest::newRow("missing file") << QStringList{"import", "absent.json"} << QByteArray() << 2

@@ -2,6 +2,7 @@
 #define QUILLSTACK_TRANSFER_BOOKRECORD_H
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -22,6 +23,9 @@ struct BookRecord {
     qint64 offset = 0; // and the byte it starts at
     std::array<QVariant, BookColumnCount> fields;
     std::array<QVector<RowValues>, 3> rows;
+    // The columns of another program's file that held a value here and have
+    // no field to go to, once per value: the import lists what stayed behind.
+    QStringList leftBehind;
 
     QVariant &field(BookField f) { return fields[static_cast<size_t>(f)]; }
     const QVariant &field(BookField f) const { return fields[static_cast<size_t>(f)]; }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "transfer/textencoding.h"
+
 namespace Csv {
 
 namespace {
@@ -214,7 +216,7 @@ private:
         // With its length: the decoder would stop at a NUL otherwise.
         const QString text = textFromUtf8(bytes, int(length));
         // The decoder turns bad bytes into U+FFFD; a value must come in as it is or not at all.
-        if (text.toUtf8() != QByteArray::fromRawData(bytes, int(length)))
+        if (TextEncoding::firstInvalidUtf8(bytes, qint64(length)) >= 0)
             p->m_error = InputError{p->m_line, QString(), QStringLiteral("the text is not valid UTF-8")};
         p->m_fields << text;
     }

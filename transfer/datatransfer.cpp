@@ -15,6 +15,7 @@
 #include "transfer/formats.h"
 #include "transfer/importer.h"
 #include "transfer/inputfile.h"
+#include "transfer/textencoding.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ private:
 
 // ----- import
 
-// What an import adds and what it passes over as duplicates.
+// What an import adds, what it passes over as duplicates, and what of the
+// file stays behind.
 class Plan
 {
 public:
@@ -87,7 +89,11 @@ public:
             }
         }
         ++m_summary.books;
-        m_summary.rows += book.rowCount();
+        m_summary.authors += book.rowsOf(RowKind::Authors).size();
+        m_summary.editions += book.rowsOf(RowKind::Editions).size();
+        m_summary.borrows += book.rowsOf(RowKind::Borrows).size();
+        for (const QString &column : book.leftBehind)
+            m_summary.leftBehind.count(column);
         return true;
     }
 
@@ -124,10 +130,13 @@ TransferStatus dryRun(const ImportRequest &r, const QString &format, const QByte
             return failed(QStringLiteral("cannot read %1: %2").arg(r.catalogue, error));
     }
     Plan plan(index, r.keepDuplicates, summary);
-    if (const ReadResult fault = ImportFormats::read(format, data, [&](const BookRecord &book) {
-            plan.take(book);
-            return true;
-        }))
+    if (const ReadResult fault = ImportFormats::read(
+            format, data,
+            [&](const BookRecord &book) {
+                plan.take(book);
+                return true;
+            },
+            summary.shelves))
         return badInput(inputFault(r, *fault));
     return {};
 }
@@ -194,11 +203,14 @@ private:
         if (!inserter.isReady())
             return writeFailed(inserter.error());
         const qint64 total = m_data.size();
-        const ReadResult fault = ImportFormats::read(m_format, m_data, [&](const BookRecord &book) {
-            if (m_progress)
-                m_progress(book.offset, total);
-            return !m_plan.take(book) || inserter.add(book);
-        });
+        const ReadResult fault = ImportFormats::read(
+            m_format, m_data,
+            [&](const BookRecord &book) {
+                if (m_progress)
+                    m_progress(book.offset, total);
+                return !m_plan.take(book) || inserter.add(book);
+            },
+            m_summary.shelves);
         if (fault)
             return badInput(inputFault(m_r, *fault));
         return inserter.error().isEmpty() ? TransferStatus() : writeFailed(inserter.error());
@@ -232,7 +244,7 @@ private:
 
 } // namespace
 
-TransferStatus exportBooks(const QString &catalogue, const QString &formatName, const QString &output)
+TransferStatus exportBooks(const QString &catalogue, const QString &formatName, const QString &output, bool bom)
 {
     if (!QFileInfo(catalogue).isFile())
         return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
@@ -250,7 +262,7 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
         if (!runStatement(begin, QStringLiteral("BEGIN")))
             error = sqliteMessage(begin.lastError());
         const std::unique_ptr<ExportFormat> format =
-            ExportFormats::make(formatName.isEmpty() ? ExportFormats::names().first() : formatName);
+            ExportFormats::make(formatName.isEmpty() ? ExportFormats::names().first() : formatName, bom);
         const auto flush = [&](QByteArray &buffer) {
             if (out.write(buffer))
                 return true;
@@ -273,9 +285,20 @@ TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary,
     if (!input.read())
         return badInput(input.error());
     const QByteArray &data = input.data();
-    const QString format = request.format.isEmpty() ? ImportFormats::guess(request.file, data) : request.format;
+    // Whatever the encoding of a text file, the readers see UTF-8; a zip or
+    // XML file decodes itself.
+    QByteArray text = data;
+    if (!TextEncoding::decodesItself(data)) {
+        if (const ReadResult fault = TextEncoding::toUtf8(data, request.encoding, text))
+            return badInput(inputFault(request, *fault));
+    }
+    const QString format = request.format.isEmpty() ? ImportFormats::guess(request.file, text) : request.format;
+    if (!request.skipShelves.isEmpty() && !ImportFormats::hasShelves(format))
+        return badInput(QStringLiteral("--skip-shelf is for Goodreads and LibraryThing files; %1 is read as %2")
+                            .arg(request.file, format));
     summary = ImportSummary();
+    summary.shelves = ShelfFilter(request.skipShelves);
     if (request.dryRun)
-        return dryRun(request, format, data, summary);
-    return Import(request, format, data, summary, progress).run();
+        return dryRun(request, format, text, summary);
+    return Import(request, format, text, summary, progress).run();
 }

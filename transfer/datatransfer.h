@@ -2,9 +2,13 @@
 #define QUILLSTACK_TRANSFER_DATATRANSFER_H
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
+
+#include "transfer/leftbehind.h"
+#include "transfer/shelves.h"
 
 // Taking a catalogue out to a file and bringing books into it from one, as
 // whole operations on files: the command line decides what to do and tells
@@ -25,13 +29,16 @@ struct TransferStatus {
 
 // Writes every book of the catalogue in the format (one of
 // ExportFormats::names()) to the file; none, or "-", is standard output. A
-// file appears only once it is complete.
-TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output);
+// file appears only once it is complete. `bom` starts a CSV file with the
+// byte order mark spreadsheet programs look for.
+TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output, bool bom = false);
 
 struct ImportRequest {
     QString catalogue;
-    QString file;   // "-" is standard input
-    QString format; // one of ImportFormats::names(), or empty to guess it
+    QString file;            // "-" is standard input
+    QString format;          // one of ImportFormats::names(), or empty to guess it
+    QString encoding;        // of a text file without a byte order mark; empty for UTF-8
+    QStringList skipShelves; // the books on these shelves stay out
     bool dryRun = false;
     bool keepDuplicates = false;
 };
@@ -46,8 +53,14 @@ struct SkippedBook {
 // What an import added, or would add.
 struct ImportSummary {
     int books = 0;
-    int rows = 0; // authors, editions and borrows
+    int authors = 0;
+    int editions = 0;
+    int borrows = 0;
     QVector<SkippedBook> skipped;
+    // The columns of another program's file that held values with no field to go to.
+    LeftBehind leftBehind;
+    // The books left out by their shelves, and those waiting on a to-read or wish-list shelf.
+    ShelfFilter shelves;
     QString backup; // the copy of the catalogue as it was, if one was made
 };
 

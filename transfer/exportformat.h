@@ -46,10 +46,12 @@ private:
 
 // The spreadsheet file: a header, then one row per book with its id, the
 // eighteen fields and the authors' names joined by "; ". Lists other than the
-// authors' names, and NULL, do not fit a table.
+// authors' names, and NULL, do not fit a table. With `bom`, the file starts
+// with the byte order mark spreadsheet programs look for to read UTF-8.
 class CsvWriter : public ExportFormat
 {
 public:
+    explicit CsvWriter(bool bom = false) : m_bom(bom) {}
     static QStringList header();
 
     void begin(QByteArray &out) override;
@@ -59,6 +61,7 @@ public:
     void end(QByteArray &) override {}
 
 private:
+    bool m_bom;
     QByteArray m_authors;
     bool m_hasAuthor = false;
 };

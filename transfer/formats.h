@@ -10,6 +10,7 @@
 #include "transfer/bookrecord.h"
 
 class ExportFormat;
+class ShelfFilter;
 
 // The file formats books come in by, each under the name --format takes. A
 // new reader is one more line in the table in formats.cpp.
@@ -19,8 +20,11 @@ namespace ImportFormats {
 QStringList names();
 // The format of a file when none is named: by its name, then by how it starts.
 QString guess(const QString &fileName, const QByteArray &data);
-// Reads the books of a file in the named format, which is one of names().
-ReadResult read(const QString &format, const QByteArray &data, const BookSink &sink);
+// Reads the books of a file in the named format, which is one of names();
+// in a format with shelves, the books on the shelves the filter names stay out.
+ReadResult read(const QString &format, const QByteArray &data, const BookSink &sink, ShelfFilter &shelves);
+// Whether the format keeps books on shelves that --skip-shelf can name.
+bool hasShelves(const QString &format);
 
 } // namespace ImportFormats
 
@@ -28,8 +32,9 @@ ReadResult read(const QString &format, const QByteArray &data, const BookSink &s
 namespace ExportFormats {
 
 QStringList names();
-// The writer of the named format, which is one of names().
-std::unique_ptr<ExportFormat> make(const QString &format);
+// The writer of the named format, which is one of names(); `bom` starts a
+// CSV file with the byte order mark.
+std::unique_ptr<ExportFormat> make(const QString &format, bool bom = false);
 
 } // namespace ExportFormats
 

@@ -2,14 +2,10 @@
 
 #include "catalogue/bulk.h"
 #include "catalogue/statements.h"
+#include "transfer/isbn.h"
+#include "transfer/matchkey.h"
 
-QString DuplicateIndex::isbnKey(const QVariant &isbn)
-{
-    QString key = fieldText(isbn);
-    key.remove(QLatin1Char('-'));
-    key.remove(QLatin1Char(' '));
-    return key;
-}
+QString DuplicateIndex::isbnKey(const QVariant &isbn) { return Isbn::matchKey(fieldText(isbn)); }
 
 void DuplicateIndex::remember(const QString &isbn, const QString &title, const QString &firstAuthor,
                               const QString &place)
@@ -25,7 +21,7 @@ bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
     return readStoredBookKeys(
         db,
         [this](const StoredBookKey &key) {
-            remember(isbnKey(key.isbn), key.title, key.firstAuthor,
+            remember(isbnKey(key.isbn), matchKey(key.title), matchKey(key.firstAuthor),
                      QStringLiteral("book %1 of the catalogue").arg(key.id));
         },
         error);
@@ -34,9 +30,9 @@ bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
 std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QString &place)
 {
     const QString isbn = isbnKey(book.field(BookField::Isbn));
-    const QString title = fieldText(book.field(BookField::Title));
+    const QString title = matchKey(fieldText(book.field(BookField::Title)));
     const QVector<RowValues> &authors = book.rowsOf(RowKind::Authors);
-    const QString firstAuthor = authors.isEmpty() ? QString() : fieldText(authors.first()[0]);
+    const QString firstAuthor = matchKey(authors.isEmpty() ? QString() : fieldText(authors.first()[0]));
     if (!isbn.isEmpty()) {
         const auto it = m_isbns.constFind(isbn);
         if (it != m_isbns.constEnd())

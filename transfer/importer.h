@@ -16,8 +16,9 @@
 class QSqlDatabase;
 
 // Tells books that are already in the catalogue, or earlier in the same
-// file: the same ISBN, compared without hyphens and spaces, or the same title
-// with the same first author.
+// file: the same ISBN, compared without hyphens and spaces and with an
+// ISBN-10 taken as its ISBN-13, or the same title with the same first
+// author, compared with case, diacritics and runs of spaces folded.
 class DuplicateIndex
 {
 public:
@@ -29,6 +30,7 @@ public:
 
 private:
     static QString isbnKey(const QVariant &isbn);
+    // Takes the keys, not the texts.
     void remember(const QString &isbn, const QString &title, const QString &firstAuthor, const QString &place);
 
     QHash<QString, QString> m_isbns;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
@@ -106,7 +107,20 @@ bool InputFile::checkStart(const char *data, qint64 size)
         return true;
     const int lineEnd = start.indexOf('\n');
     const qint64 line = lineEnd < 0 ? size : lineEnd;
-    if (std::memchr(data, 0, size_t(line)))
+    if (std::memchr(data, 0, size_t(line)) && !looksLikeUtf16(data, line))
         return refuse(QStringLiteral("not a text file: its first line holds NUL bytes"));
     return true;
+}
+
+// UTF-16 without its mark: NULs on one side of each pair only, beside text
+// (a header in UTF-16 is mostly ASCII). The decoder names it, or decodes it
+// when --encoding says so; a run of NULs alone is no text at all.
+bool InputFile::looksLikeUtf16(const char *data, qint64 size)
+{
+    const qint64 look = std::min<qint64>(size, 256) & ~qint64(1);
+    int nulsAt[2] = {0, 0};
+    int textAt[2] = {0, 0};
+    for (qint64 i = 0; i < look; ++i)
+        ++(data[i] ? textAt : nulsAt)[i % 2];
+    return look >= 2 && ((nulsAt[0] && !nulsAt[1] && textAt[1]) || (nulsAt[1] && !nulsAt[0] && textAt[0]));
 }

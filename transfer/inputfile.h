@@ -40,6 +40,7 @@ private:
     bool readStream();
     bool fail(const QString &why);
     bool refuse(const QString &fault);
+    static bool looksLikeUtf16(const char *data, qint64 size);
     bool checkStart(const char *data, qint64 size);
 
     QString m_name;

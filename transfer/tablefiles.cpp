@@ -5,6 +5,8 @@
 #include "catalogue/catalogdb.h"
 #include "transfer/csvformat.h"
 #include "transfer/exportformat.h"
+#include "transfer/isbn.h"
+#include "transfer/shelves.h"
 
 namespace TableFiles {
 
@@ -121,6 +123,12 @@ bool looksLikeGoodreads(const QByteArray &data)
 
 ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
 {
+    ShelfFilter everyShelf;
+    return readGoodreads(data, sink, everyShelf);
+}
+
+ReadResult readGoodreads(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
+{
     // Each mapped column and the book field it fills.
     static const std::pair<const char *, BookField> FieldColumns[] = {
         {"Title", BookField::Title},
@@ -134,7 +142,15 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
     static const char *const Required[] = {
         "Title",   "Author",          "Additional Authors", "ISBN",         "ISBN13",   "Publisher",
         "Binding", "Number of Pages", "Year Published",     "Owned Copies", "My Review"};
+    // Goodreads' own record number, and columns made from others: nothing
+    // of a book is lost without them.
+    static const char *const Ignored[] = {"Book Id", "Author l-f", "Bookshelves with positions"};
+    // Where Goodreads writes 0 for "none".
+    static const char *const ZeroIsNone[] = {"My Rating", "Read Count"};
     ColumnIndex columns;
+    QStringList names;
+    QVector<int> unmapped;
+    QVector<bool> zeroIsNone;
     // Goodreads leaves some formula cells unquoted, as in ,="",="0441172717",
     // which strict RFC 4180 refuses.
     return Csv::read(
@@ -142,25 +158,56 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
         [&](const QStringList &fields, int line, qint64 offset) -> std::optional<InputError> {
             if (columns.at.isEmpty()) {
                 columns = indexHeader(fields);
+                names = fields;
                 for (const char *name : Required) {
                     if (columns[name] < 0)
                         return InputError{line, QString(),
                                           QStringLiteral("the column \"%1\" is missing").arg(QLatin1String(name))};
                 }
+                for (int i = 0; i < fields.size(); ++i) {
+                    bool known = false;
+                    for (const char *name : Required)
+                        known = known || fields[i] == QLatin1String(name);
+                    for (const char *name : Ignored)
+                        known = known || fields[i] == QLatin1String(name);
+                    if (!known) {
+                        unmapped << i;
+                        bool zero = false;
+                        for (const char *name : ZeroIsNone)
+                            zero = zero || fields[i] == QLatin1String(name);
+                        zeroIsNone << zero;
+                    }
+                }
                 return std::nullopt;
             }
             if (auto error = unstorable(fields, line))
                 return error;
+            QStringList bookShelves;
+            if (columns["Bookshelves"] >= 0)
+                bookShelves = ShelfFilter::split(fields[columns["Bookshelves"]]);
+            if (columns["Exclusive Shelf"] >= 0 && !fields[columns["Exclusive Shelf"]].trimmed().isEmpty())
+                bookShelves << fields[columns["Exclusive Shelf"]].trimmed();
+            if (shelves.leavesOut(bookShelves))
+                return std::nullopt;
             BookRecord book = blankBook(line, offset);
             for (const auto &[name, field] : FieldColumns)
                 book.field(field) = textValue(fields[columns[name]]);
+            const QString isbn10 = unwrapFormula(fields[columns["ISBN"]]);
             const QString isbn13 = unwrapFormula(fields[columns["ISBN13"]]);
-            book.field(BookField::Isbn) = textValue(isbn13.isEmpty() ? unwrapFormula(fields[columns["ISBN"]]) : isbn13);
+            book.field(BookField::Isbn) = textValue(isbn13.isEmpty() ? isbn10 : isbn13);
+            // The ISBN-10 of the same book is no loss; another book's is.
+            if (!isbn13.isEmpty() && !isbn10.isEmpty() && Isbn::matchKey(isbn10) != Isbn::matchKey(isbn13))
+                book.leftBehind << names[columns["ISBN"]];
             QStringList authors{fields[columns["Author"]]};
             authors += fields[columns["Additional Authors"]].split(QLatin1Char(','));
             for (const QString &name : authors) {
                 if (!name.trimmed().isEmpty())
                     addAuthor(book, name.trimmed());
+            }
+            for (int i = 0; i < unmapped.size(); ++i) {
+                const QString value = fields[unmapped[i]].trimmed();
+                if (!value.isEmpty() && !(zeroIsNone[i] && value == QLatin1String("0")))
+                    book.leftBehind << names[unmapped[i]];
             }
             return sink(book) ? std::nullopt : std::optional<InputError>(InputError{});
         },
@@ -179,6 +226,8 @@ QStringList CsvWriter::header()
 
 void CsvWriter::begin(QByteArray &out)
 {
+    if (m_bom)
+        out += "\xEF\xBB\xBF";
     const QStringList names = header();
     for (int i = 0; i < names.size(); ++i) {
         const QByteArray name = names[i].toUtf8();

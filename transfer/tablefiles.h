@@ -5,6 +5,8 @@
 
 #include "transfer/bookrecord.h"
 
+class ShelfFilter;
+
 // Books as rows of a table: the spreadsheet file this program writes and
 // reads, and the library export of Goodreads.
 namespace TableFiles {
@@ -23,6 +25,9 @@ ReadResult readCsv(const QByteArray &data, const BookSink &sink);
 extern const char GoodreadsHeader[];
 bool looksLikeGoodreads(const QByteArray &data);
 ReadResult readGoodreads(const QByteArray &data, const BookSink &sink);
+// Leaves out the books on a shelf (Bookshelves or Exclusive Shelf) that the
+// filter names.
+ReadResult readGoodreads(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves);
 
 } // namespace TableFiles
 

@@ -1,0 +1,68 @@
+#include "datatool/summarytext.h"
+
+#include <QStringList>
+
+#include "transfer/datatransfer.h"
+#include "transfer/leftbehind.h"
+#include "transfer/shelves.h"
+
+namespace SummaryText {
+
+namespace {
+
+QString counted(int n, const char *one, const char *many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+}
+
+QString shellWord(const QString &name)
+{
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_') && c != QLatin1Char('.'))
+            return QLatin1Char('\'') + QString(name).replace(QLatin1String("'"), QLatin1String("'\\''"))
+                   + QLatin1Char('\'');
+    }
+    return name;
+}
+
+} // namespace
+
+QString counts(const ImportSummary &c)
+{
+    return QStringList{counted(c.books, "book", "books"), counted(c.authors, "author", "authors"),
+                       counted(c.editions, "edition", "editions"), counted(c.borrows, "borrow", "borrows")}
+        .join(QLatin1String(", "));
+}
+
+QString leftBehind(const LeftBehind &left)
+{
+    if (left.isEmpty())
+        return QString();
+    QString text = QStringLiteral("Left behind, for want of a field in the catalogue:\n");
+    for (auto it = left.fields().constBegin(); it != left.fields().constEnd(); ++it)
+        text += QStringLiteral("  %1: %2\n").arg(it.key(), counted(it.value(), "value", "values"));
+    return text;
+}
+
+QString shelves(const ShelfFilter &filter)
+{
+    QString text;
+    if (!filter.names().isEmpty())
+        text += QStringLiteral("Left out %1 on the shelves %2.\n")
+                    .arg(counted(filter.leftOut(), "book", "books"), filter.names().join(QLatin1String(", ")));
+    if (filter.waiting() > 0) {
+        QStringList shelves;
+        QStringList options;
+        for (auto it = filter.waitingShelves().constBegin(); it != filter.waitingShelves().constEnd(); ++it) {
+            shelves << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+            options << QStringLiteral("--skip-shelf ") + shellWord(it.key());
+        }
+        text += QStringLiteral("%1 on a to-read or wish-list shelf (%2); %3 leaves them out.\n")
+                    .arg(filter.waiting() == 1 ? QStringLiteral("1 book stands")
+                                               : QStringLiteral("%1 books stand").arg(filter.waiting()),
+                         shelves.join(QLatin1String(", ")), options.join(QLatin1Char(' ')));
+    }
+    return text;
+}
+
+} // namespace SummaryText

@@ -1,0 +1,27 @@
+#ifndef QUILLSTACK_DATATOOL_SUMMARYTEXT_H
+#define QUILLSTACK_DATATOOL_SUMMARYTEXT_H
+
+#include <QString>
+
+class LeftBehind;
+class ShelfFilter;
+struct ImportSummary;
+
+// The pieces of an import's summary, as the person who ran it reads them.
+namespace SummaryText {
+
+// "39 books, 54 authors, 3 editions, 12 borrows".
+QString counts(const ImportSummary &summary);
+
+// The columns of the file that stayed behind, one a line with its number of
+// values; empty when none did.
+QString leftBehind(const LeftBehind &left);
+
+// The books left out by their shelves, and the books on to-read or
+// wish-list shelves that came in, with how to leave those out; empty when
+// there are neither.
+QString shelves(const ShelfFilter &filter);
+
+} // namespace SummaryText
+
+#endif // QUILLSTACK_DATATOOL_SUMMARYTEXT_H
