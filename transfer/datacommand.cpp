@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <memory>
@@ -17,7 +18,10 @@
 #include "transfer/exportformat.h"
 #include "transfer/importer.h"
 #include "transfer/jsonformat.h"
+#include "transfer/leftbehind.h"
 #include "transfer/tablefiles.h"
+#include "transfer/tellicoformat.h"
+#include "transfer/zipfile.h"
 
 namespace DataCommand {
 
@@ -28,34 +32,41 @@ const char Program[] = "quillstack-data";
 // A locked catalogue is waited for this long before the command gives up.
 const char BusyTimeout[] = "QSQLITE_BUSY_TIMEOUT=2000";
 
-const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format json|csv] [--output FILE]\n"
-                     "       quillstack-data [--catalogue PATH] import [--format json|csv|goodreads] [--dry-run]\n"
-                     "                       [--keep-duplicates] FILE\n"
-                     "\n"
-                     "Takes a Quillstack catalogue out to a file, or brings books into it from one.\n"
-                     "\n"
-                     "  --catalogue PATH    the catalogue file (default: qskmain.db in the working directory)\n"
-                     "  -h, --help          show this help and exit\n"
-                     "  -V, --version       show the version and exit\n"
-                     "\n"
-                     "export writes every book with its authors, editions and borrows, to standard output\n"
-                     "unless --output names a file.\n"
-                     "  --format json       every value exactly as stored (the default)\n"
-                     "  --format csv        one row per book for spreadsheets: id, the 18 fields and the\n"
-                     "                      authors' names joined by \"; \"\n"
-                     "  --output FILE       write to FILE instead\n"
-                     "\n"
-                     "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it\n"
-                     "when missing. It never changes or deletes a stored book, and writes all of the books or\n"
-                     "none. Before writing it copies the catalogue to backups/ beside it.\n"
-                     "  --format F          json, csv or goodreads (a Goodreads library export); guessed from\n"
-                     "                      the file's name and first line when not given\n"
-                     "  --dry-run           check the file and report what would be added; write nothing\n"
-                     "  --keep-duplicates   also add books with the ISBN, or the title and first author, of a\n"
-                     "                      stored book or of an earlier book in the file\n"
-                     "\n"
-                     "Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot write),\n"
-                     "2 bad usage or bad input (the file cannot be read or is malformed).\n";
+const char Usage[] =
+    "Usage: quillstack-data [--catalogue PATH] export [--format json|csv|tellico] [--output FILE]\n"
+    "                       [--replace-invalid]\n"
+    "       quillstack-data [--catalogue PATH] import [--format json|csv|goodreads|tellico] [--dry-run]\n"
+    "                       [--keep-duplicates] FILE\n"
+    "\n"
+    "Takes a Quillstack catalogue out to a file, or brings books into it from one.\n"
+    "\n"
+    "  --catalogue PATH    the catalogue file (default: qskmain.db in the working directory)\n"
+    "  -h, --help          show this help and exit\n"
+    "  -V, --version       show the version and exit\n"
+    "\n"
+    "export writes every book with its authors, editions and borrows, to standard output\n"
+    "unless --output names a file.\n"
+    "  --format json       every value exactly as stored (the default)\n"
+    "  --format csv        one row per book for spreadsheets: id, the 18 fields and the\n"
+    "                      authors' names joined by \"; \"\n"
+    "  --format tellico    a Tellico book collection, every value kept; zipped when FILE\n"
+    "                      ends in .tc, plain XML otherwise\n"
+    "  --output FILE       write to FILE instead\n"
+    "  --replace-invalid   write U+FFFD for characters XML cannot hold (tellico), which\n"
+    "                      otherwise stop the export\n"
+    "\n"
+    "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it\n"
+    "when missing. It never changes or deletes a stored book, and writes all of the books or\n"
+    "none. Before writing it copies the catalogue to backups/ beside it.\n"
+    "  --format F          json, csv, goodreads (a Goodreads library export) or tellico (a\n"
+    "                      Tellico .tc or XML file); guessed from the file's name and first\n"
+    "                      line when not given\n"
+    "  --dry-run           check the file and report what would be added; write nothing\n"
+    "  --keep-duplicates   also add books with the ISBN, or the title and first author, of a\n"
+    "                      stored book or of an earlier book in the file\n"
+    "\n"
+    "Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot write),\n"
+    "2 bad usage or bad input (the file cannot be read or is malformed).\n";
 
 void say(const QString &text) { std::fputs(text.toLocal8Bit().constData(), stderr); }
 
@@ -80,6 +91,7 @@ struct Arguments {
     QString file;
     bool dryRun = false;
     bool keepDuplicates = false;
+    bool replaceInvalid = false;
     bool help = false;
     bool version = false;
 };
@@ -122,6 +134,8 @@ QString readOptions(const QStringList &list, Arguments &a, QStringList &position
             error = flag(a.dryRun);
         else if (arg == QLatin1String("--keep-duplicates"))
             error = flag(a.keepDuplicates);
+        else if (arg == QLatin1String("--replace-invalid"))
+            error = flag(a.replaceInvalid);
         else if (arg == QLatin1String("-h") || arg == QLatin1String("--help"))
             error = flag(a.help);
         else if (arg == QLatin1String("-V") || arg == QLatin1String("--version"))
@@ -154,8 +168,11 @@ QString readCommand(QStringList positional, Arguments &a)
             return QStringLiteral("export takes no file; use --output FILE");
         if (a.dryRun || a.keepDuplicates)
             return QStringLiteral("--dry-run and --keep-duplicates are options of import");
-        if (!a.format.isEmpty() && a.format != QLatin1String("json") && a.format != QLatin1String("csv"))
-            return QStringLiteral("export writes json or csv, not '%1'").arg(a.format);
+        if (!a.format.isEmpty() && a.format != QLatin1String("json") && a.format != QLatin1String("csv")
+            && a.format != QLatin1String("tellico"))
+            return QStringLiteral("export writes json, csv or tellico, not '%1'").arg(a.format);
+        if (a.replaceInvalid && a.format != QLatin1String("tellico"))
+            return QStringLiteral("--replace-invalid is an option of export --format tellico");
         return QString();
     }
     if (a.command == QLatin1String("import")) {
@@ -165,9 +182,11 @@ QString readCommand(QStringList positional, Arguments &a)
         a.file = positional.first();
         if (!a.output.isEmpty())
             return QStringLiteral("--output is an option of export");
+        if (a.replaceInvalid)
+            return QStringLiteral("--replace-invalid is an option of export");
         if (!a.format.isEmpty() && a.format != QLatin1String("json") && a.format != QLatin1String("csv")
-            && a.format != QLatin1String("goodreads"))
-            return QStringLiteral("import reads json, csv or goodreads, not '%1'").arg(a.format);
+            && a.format != QLatin1String("goodreads") && a.format != QLatin1String("tellico"))
+            return QStringLiteral("import reads json, csv, goodreads or tellico, not '%1'").arg(a.format);
         return QString();
     }
     return QStringLiteral("unknown command '%1': export or import").arg(a.command);
@@ -229,7 +248,13 @@ int exportBooks(const Arguments &a)
     if (!QFileInfo(a.catalogue).isFile())
         return fail(Failure, QStringLiteral("no catalogue at %1").arg(a.catalogue));
     const bool csv = a.format == QLatin1String("csv");
-    Output out(a.output);
+    const bool tellico = a.format == QLatin1String("tellico");
+    // A Tellico .tc file is a zip archive: the XML goes to a file of its own first, and is packed when complete.
+    const bool zipped = tellico && a.output.endsWith(QLatin1String(".tc"), Qt::CaseInsensitive);
+    QTemporaryFile xmlFile;
+    if (zipped && !xmlFile.open())
+        return fail(Failure, QStringLiteral("cannot write a temporary file: %1").arg(xmlFile.errorString()));
+    Output out(zipped ? xmlFile.fileName() : a.output);
     if (!out.open())
         return fail(Failure, QStringLiteral("cannot write %1: %2").arg(a.output, out.errorString()));
 
@@ -243,11 +268,19 @@ int exportBooks(const Arguments &a)
         if (!runStatement(begin, QStringLiteral("BEGIN")))
             error = sqliteMessage(begin.lastError());
         std::unique_ptr<ExportFormat> format;
-        if (csv)
+        TellicoWriter *tellicoWriter = nullptr;
+        if (tellico)
+            format.reset(tellicoWriter = new TellicoWriter(a.replaceInvalid));
+        else if (csv)
             format = std::make_unique<CsvWriter>();
         else
             format = std::make_unique<JsonWriter>();
         const auto flush = [&](QByteArray &buffer) {
+            if (tellicoWriter && !tellicoWriter->error().isEmpty()) {
+                error = QStringLiteral("%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it")
+                            .arg(tellicoWriter->error());
+                return false;
+            }
             if (out.write(buffer))
                 return true;
             error = QStringLiteral("cannot write: %1").arg(out.errorString());
@@ -257,6 +290,12 @@ int exportBooks(const Arguments &a)
             error = QStringLiteral("cannot write: %1").arg(out.errorString());
         QSqlQuery end(db.database());
         runStatement(end, QStringLiteral("COMMIT"));
+        if (error.isEmpty() && zipped
+            && !writeZipWithMember(a.output, QLatin1String(TellicoBooks::MemberName), xmlFile.fileName(), error))
+            error = QStringLiteral("cannot write %1: %2").arg(a.output, error);
+        if (error.isEmpty() && tellicoWriter && tellicoWriter->replaced() > 0)
+            say(QStringLiteral("Replaced %1 characters that XML cannot hold with U+FFFD.\n")
+                    .arg(tellicoWriter->replaced()));
     }
     if (!error.isEmpty())
         return fail(Failure, QStringLiteral("export from %1 failed: %2").arg(a.catalogue, error));
@@ -269,6 +308,8 @@ QString guessFormat(const QString &fileName, const QByteArray &data)
 {
     if (fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
         return QStringLiteral("json");
+    if (fileName.endsWith(QLatin1String(".tc"), Qt::CaseInsensitive) || TellicoBooks::looksLikeTellico(data))
+        return QStringLiteral("tellico");
     if (TableFiles::looksLikeGoodreads(data))
         return QStringLiteral("goodreads");
     for (const char c : data) {
@@ -280,8 +321,10 @@ QString guessFormat(const QString &fileName, const QByteArray &data)
     return QStringLiteral("csv");
 }
 
-ReadResult readBooks(const QString &format, const QByteArray &data, const BookSink &sink)
+ReadResult readBooks(const QString &format, const QByteArray &data, const BookSink &sink, LeftBehind &left)
 {
+    if (format == QLatin1String("tellico"))
+        return TellicoBooks::read(data, sink, left);
     if (format == QLatin1String("json"))
         return JsonBooks::read(data, sink);
     if (format == QLatin1String("goodreads"))
@@ -344,6 +387,7 @@ public:
     }
 
     int added() const { return m_books; }
+    LeftBehind &leftBehind() { return m_left; }
 
     void report(const QString &catalogue, bool dryRun, const QString &backup) const
     {
@@ -356,6 +400,11 @@ public:
         else
             text += QStringLiteral("Skipped %1:\n").arg(counted(m_skipped.size(), "duplicate", "duplicates"))
                     + m_skipped.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (!m_left.isEmpty()) {
+            text += QStringLiteral("Left behind, with no place in the catalogue:\n");
+            for (auto i = m_left.fields().cbegin(); i != m_left.fields().cend(); ++i)
+                text += QStringLiteral("  %1: %2\n").arg(i.key(), counted(i.value(), "value", "values"));
+        }
         if (!backup.isEmpty())
             text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(backup);
         std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -372,6 +421,7 @@ private:
     int m_books = 0;
     int m_rows = 0;
     QStringList m_skipped;
+    LeftBehind m_left;
 };
 
 // The message for a fault of the input file: the file, the line, the path to a JSON value, and what is wrong.
@@ -399,10 +449,13 @@ int dryRun(const Arguments &a, const QString &format, const QByteArray &data)
             return fail(Failure, QStringLiteral("cannot read %1: %2").arg(a.catalogue, error));
     }
     Plan plan(index, a.keepDuplicates);
-    if (const ReadResult fault = readBooks(format, data, [&](const BookRecord &book) {
-            plan.take(book);
-            return true;
-        }))
+    if (const ReadResult fault = readBooks(
+            format, data,
+            [&](const BookRecord &book) {
+                plan.take(book);
+                return true;
+            },
+            plan.leftBehind()))
         return fail(BadInput, inputFault(a, *fault));
     plan.report(a.catalogue, true, QString());
     return Ok;
@@ -467,10 +520,13 @@ private:
         if (!inserter.isReady())
             return failed(inserter.error());
         ProgressBar progress(m_data.size());
-        const ReadResult fault = readBooks(m_format, m_data, [&](const BookRecord &book) {
-            progress.step(book.offset);
-            return !m_plan.take(book) || inserter.add(book);
-        });
+        const ReadResult fault = readBooks(
+            m_format, m_data,
+            [&](const BookRecord &book) {
+                progress.step(book.offset);
+                return !m_plan.take(book) || inserter.add(book);
+            },
+            m_plan.leftBehind());
         progress.finish();
         if (fault)
             return fail(BadInput, inputFault(m_a, *fault));
