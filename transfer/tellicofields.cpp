@@ -5,24 +5,24 @@
 namespace TellicoFields {
 
 const BookField Books[BookColumnCount] = {
-    {"title", "title", "Title", "General", Kind::Line},
-    {"original_title", "original_title", "Original Title", "Quillstack", Kind::Line},
-    {"genre", "genre", "Genre", "Classification", Kind::Multiple},
-    {"amount", "amount", "Amount", "Quillstack", Kind::Line},
-    {"publication_date", "pub_year", "Publication Year", "Publishing", Kind::Line},
-    {"publisher", "publisher", "Publisher", "Publishing", Kind::Line},
-    {"publication_language", "language", "Language", "Publishing", Kind::Multiple},
-    {"description", "comments", "Comments", "Personal", Kind::Paragraph},
-    {"owner_name", "owner_name", "Owner", "Quillstack", Kind::Line},
-    {"owner_address", "owner_address", "Owner's Address", "Quillstack", Kind::Line},
-    {"shop_name", "shop_name", "Shop", "Quillstack", Kind::Line},
-    {"shop_address", "shop_address", "Shop Address", "Quillstack", Kind::Line},
-    {"shop_web", "shop_web", "Shop Web Address", "Quillstack", Kind::Line},
-    {"page_count", "pages", "Pages", "Publishing", Kind::Line},
-    {"format", "format", "Format", "Quillstack", Kind::Line},
-    {"binding", "binding", "Binding", "Publishing", Kind::Line},
-    {"price", "pur_price", "Purchase Price", "Personal", Kind::Line},
-    {"isbn", "isbn", "ISBN#", "Publishing", Kind::Line},
+    {"title", "title", "Title", "General", Kind::Line, false},
+    {"original_title", "original_title", "Original Title", "Quillstack", Kind::Line, true},
+    {"genre", "genre", "Genre", "Classification", Kind::Multiple, false},
+    {"amount", "amount", "Amount", "Quillstack", Kind::Line, true},
+    {"publication_date", "pub_year", "Publication Year", "Publishing", Kind::Line, false},
+    {"publisher", "publisher", "Publisher", "Publishing", Kind::Line, false},
+    {"publication_language", "language", "Language", "Publishing", Kind::Multiple, false},
+    {"description", "comments", "Comments", "Personal", Kind::Paragraph, false},
+    {"owner_name", "owner_name", "Owner", "Quillstack", Kind::Line, true},
+    {"owner_address", "owner_address", "Owner's Address", "Quillstack", Kind::Line, true},
+    {"shop_name", "shop_name", "Shop", "Quillstack", Kind::Line, true},
+    {"shop_address", "shop_address", "Shop Address", "Quillstack", Kind::Line, true},
+    {"shop_web", "shop_web", "Shop Web Address", "Quillstack", Kind::Line, true},
+    {"page_count", "pages", "Pages", "Publishing", Kind::Line, false},
+    {"format", "format", "Format", "Quillstack", Kind::Line, true},
+    {"binding", "binding", "Binding", "Publishing", Kind::Line, false},
+    {"price", "pur_price", "Purchase Price", "Personal", Kind::Line, false},
+    {"isbn", "isbn", "ISBN#", "Publishing", Kind::Line, false},
 };
 
 namespace {
@@ -68,6 +68,101 @@ QString nullPath(RowKind kind, int row, int column)
         .arg(QLatin1String(info.key))
         .arg(row)
         .arg(QLatin1String(info.textColumns[column].key));
+}
+
+QString tellicoNormal(const QString &value, bool multiple)
+{
+    QString v = value;
+    v.remove(QChar(0xFEFF));
+    if (!multiple)
+        return v.trimmed();
+    QStringList values;
+    for (const QString &part : v.split(QLatin1Char(';'))) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            values << trimmed;
+    }
+    return values.join(QLatin1String("; "));
+}
+
+namespace {
+
+QString isbnCore(const QString &isbn)
+{
+    QString core;
+    for (const QChar c : isbn) {
+        if (c.isLetterOrNumber())
+            core += c.toUpper();
+    }
+    core.chop(1);
+    return core;
+}
+
+} // namespace
+
+bool isbnAgrees(const QString &inTellico, const QString &exact)
+{
+    const QString core = isbnCore(inTellico);
+    return core.isEmpty() || core == isbnCore(exact);
+}
+
+QString escapeOwn(const QString &value, bool cell)
+{
+    const int size = int(value.size());
+    int first = 0;
+    while (first < size && value[first].isSpace())
+        ++first;
+    int last = size;
+    while (last > first && value[last - 1].isSpace())
+        --last;
+    const auto special = [&](int i) {
+        const char16_t c = value[i].unicode();
+        if (c == '\\' || c == 0xFEFF || c == 0x2028 || c == 0x2029 || i < first || i >= last)
+            return true;
+        return cell && c == ':'
+               && (i == 0 || i == size - 1 || value[i - 1] == QLatin1Char(':') || value[i + 1] == QLatin1Char(':'));
+    };
+    int i = 0;
+    while (i < size && !special(i))
+        ++i;
+    if (i == size)
+        return value;
+    QString escaped = value.left(i);
+    for (; i < size; ++i) {
+        if (!special(i))
+            escaped += value[i];
+        else if (value[i] == QLatin1Char('\\'))
+            escaped += QLatin1String("\\\\");
+        else
+            escaped += QStringLiteral("\\u%1").arg(uint(value[i].unicode()), 4, 16, QLatin1Char('0'));
+    }
+    return escaped;
+}
+
+QString unescapeOwn(const QString &value)
+{
+    if (!value.contains(QLatin1Char('\\')))
+        return value;
+    QString text;
+    const int size = int(value.size());
+    for (int i = 0; i < size; ++i) {
+        if (value[i] == QLatin1Char('\\') && i + 1 < size && value[i + 1] == QLatin1Char('\\')) {
+            text += QLatin1Char('\\');
+            ++i;
+            continue;
+        }
+        if (value[i] == QLatin1Char('\\') && i + 5 < size && value[i + 1] == QLatin1Char('u')) {
+            bool ok = false;
+            const uint code = value.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok && value.mid(i + 2, 4).size() == 4) {
+                text += QChar(char16_t(code));
+                i += 5;
+                continue;
+            }
+        }
+        text += value[i];
+    }
+    return text;
 }
 
 QString toHtml(const QString &text)

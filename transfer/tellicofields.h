@@ -21,6 +21,7 @@ struct BookField {
     const char *title; // as Tellico shows it
     const char *category;
     Kind kind;
+    bool own; // a field of this program's, not one of Tellico's
 };
 
 // One per column of a book, in the order of BookColumns.
@@ -48,6 +49,26 @@ inline constexpr char EditionField[] = "edition";
 
 // The catalogue's column that a field's name fills, or -1.
 int columnOfField(const QString &name);
+
+// The table of exact values: Tellico trims its values, drops U+FEFF,
+// splits its multiple fields at every ";" and rewrites ISBNs as it thinks
+// right, so a value of one of its fields that Tellico would change is kept
+// here too, as the field's key and the value.
+inline constexpr char ExactField[] = "qs_exact";
+
+// What Tellico makes of a value when it loads a file.
+QString tellicoNormal(const QString &value, bool multiple);
+// Whether an ISBN as Tellico holds it is still the one kept exact: the same
+// digits but for the check digit, or none where Tellico found no ISBN.
+bool isbnAgrees(const QString &inTellico, const QString &exact);
+
+// Values of this program's own fields and cells of its tables, written so
+// that Tellico keeps them: a backslash is doubled, and written as \uXXXX are
+// white space at either end and U+FEFF, U+2028 and U+2029 anywhere, and in
+// a cell, whose columns Tellico joins with "::", a colon at either end or
+// beside another colon.
+QString escapeOwn(const QString &value, bool cell);
+QString unescapeOwn(const QString &value);
 
 // A list's path for the field of NULLs.
 QString nullPath(int column);

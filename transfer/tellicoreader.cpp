@@ -436,6 +436,8 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
     QStringList nulls;
     QVector<RowValues> extraEditions;
     std::array<bool, BookColumnCount> filled{};
+    std::array<QString, BookColumnCount> raw; // as the file has them, the values of several joined
+    QHash<QString, QString> exact;
     for (const Node &node : fields) {
         // A wrapper holds the values of the field its children are named after.
         const bool wrapped = !node.children.isEmpty();
@@ -461,7 +463,7 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
                 RowValues values = blankRow(kind);
                 for (int c = 0; c < row.children.size(); ++c) {
                     if (c < columns)
-                        values[c] = textValue(row.children[c].text);
+                        values[c] = textValue(unescapeOwn(row.children[c].text));
                     else if (!row.children[c].text.isEmpty())
                         m_left.count(name + QLatin1String(" column ") + QString::number(c + 1));
                 }
@@ -470,17 +472,19 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
             hasAuthorTable = hasAuthorTable || kind == RowKind::Authors;
             continue;
         }
+        if (name == QLatin1String(ExactField)) {
+            for (const Node &row : node.children) {
+                if (row.children.size() >= 2)
+                    exact.insert(row.children[0].text, unescapeOwn(row.children[1].text));
+            }
+            continue;
+        }
         const QStringList values = valuesOf(node);
         if (values.isEmpty())
             continue;
         const int column = columnOfField(name);
-        if (column == 0) {
-            title = values.join(QLatin1String("; "));
-        } else if (column > 0) {
-            QString text = values.join(QLatin1String("; "));
-            if (Books[column].kind == Kind::Paragraph)
-                text = fromHtml(text);
-            book.fields[size_t(column)] = text;
+        if (column >= 0) {
+            raw[size_t(column)] = values.join(QLatin1String("; "));
             filled[size_t(column)] = true;
         } else if (name == QLatin1String(SubtitleField)) {
             subtitle = values.join(QLatin1String("; "));
@@ -500,6 +504,29 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
             m_left.count(name, values.size());
         }
     }
+    for (int c = 0; c < BookColumnCount; ++c) {
+        const BookField &f = Books[c];
+        const auto kept = exact.constFind(QLatin1String(f.key));
+        QString text;
+        if (kept != exact.cend()) {
+            // The exact value, unless the one in Tellico's field is no longer what Tellico made of it.
+            const bool agrees =
+                qstrcmp(f.name, "isbn") == 0
+                    ? isbnAgrees(raw[c], *kept)
+                    : tellicoNormal(f.kind == Kind::Paragraph ? toHtml(*kept) : *kept, f.kind == Kind::Multiple)
+                          == tellicoNormal(raw[c], f.kind == Kind::Multiple);
+            if (agrees) {
+                text = *kept;
+                filled[size_t(c)] = true;
+            }
+        }
+        if (text.isNull() && filled[size_t(c)])
+            text = f.own ? unescapeOwn(raw[c]) : f.kind == Kind::Paragraph ? fromHtml(raw[c]) : raw[c];
+        if (c == 0)
+            title = text;
+        else if (!text.isNull())
+            book.fields[size_t(c)] = text;
+    }
     book.fields[0] = title.isEmpty() ? subtitle : subtitle.isEmpty() ? title : title + QLatin1String(": ") + subtitle;
     filled[0] = !title.isEmpty() || !subtitle.isEmpty();
 
@@ -512,7 +539,10 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
         if (!fieldText(a[0]).isEmpty())
             tableNames << fieldText(a[0]);
     }
-    if (!hasAuthorTable || tableNames != authorNames) {
+    const auto asTellicoHasThem = [](const QStringList &names) {
+        return tellicoNormal(names.join(QLatin1Char(';')), true);
+    };
+    if (!hasAuthorTable || asTellicoHasThem(tableNames) != asTellicoHasThem(authorNames)) {
         QVector<RowValues> rows;
         QVector<bool> used(authors.size(), false);
         for (const QString &n : authorNames) {

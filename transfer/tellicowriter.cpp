@@ -58,6 +58,7 @@ struct TellicoWriter::Private {
     qint64 bookId = 0;
     QByteArray title; // for naming the book in an error
     QStringList nulls;
+    QVector<QPair<QString, QString>> exact; // key and value of Tellico's fields it would change
     std::array<QVector<QVector<Cell>>, 3> rows;
 
     // The loans, kept until the collection is closed: the book, its borrow's
@@ -191,6 +192,16 @@ void TellicoWriter::begin(QByteArray &out)
         }
         xml.writeEndElement();
     }
+    declareField(xml, ExactField, "Exact Values", "Exact Values", TableType, 0, FormatNone);
+    static const std::pair<const char *, const char *> ExactProps[] = {
+        {"columns", "2"}, {"column1", "Field"}, {"column2", "Value"}};
+    for (const auto &[prop, value] : ExactProps) {
+        xml.writeStartElement(QStringLiteral("prop"));
+        xml.writeAttribute(QStringLiteral("name"), QLatin1String(prop));
+        xml.writeCharacters(QLatin1String(value));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
     declareField(xml, NullField, "Empty in Quillstack", "Quillstack", LineType, AllowMultiple, FormatNone);
     xml.writeEndElement();
     xml.writeEndElement(); // fields
@@ -205,6 +216,7 @@ void TellicoWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields
     d->bookId = id;
     d->title = QByteArray(fields[0].data, fields[0].size);
     d->nulls.clear();
+    d->exact.clear();
     for (auto &list : d->rows)
         list.clear();
     xml.writeStartElement(QStringLiteral("entry"));
@@ -225,13 +237,21 @@ void TellicoWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields
             return;
         }
         const BookField &f = Books[c];
-        if (f.kind == Kind::Multiple) {
+        if (f.own) {
+            writeTextElement(xml, f.name, escapeOwn(text, false));
+            continue;
+        }
+        const QString written = f.kind == Kind::Paragraph ? toHtml(text) : text;
+        const bool multiple = f.kind == Kind::Multiple;
+        if (qstrcmp(f.name, "isbn") == 0 || tellicoNormal(written, multiple) != written)
+            d->exact.append({QLatin1String(BookColumns[c].key), text});
+        if (multiple) {
             // The whole text as one value: Tellico reads "a; b" as two.
             xml.writeStartElement(QLatin1String(f.name) + QLatin1Char('s'));
-            writeTextElement(xml, f.name, text);
+            writeTextElement(xml, f.name, written);
             xml.writeEndElement();
         } else {
-            writeTextElement(xml, f.name, f.kind == Kind::Paragraph ? toHtml(text) : text);
+            writeTextElement(xml, f.name, written);
         }
     }
 }
@@ -299,7 +319,18 @@ void TellicoWriter::endBook(QByteArray &out)
         for (const QStringList &cells : rows) {
             xml.writeStartElement(name);
             for (const QString &cell : cells)
-                writeTextElement(xml, "column", cell);
+                writeTextElement(xml, "column", escapeOwn(cell, true));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    if (!d->exact.isEmpty()) {
+        const QString name = QLatin1String(ExactField);
+        xml.writeStartElement(name + QLatin1Char('s'));
+        for (const auto &[key, value] : d->exact) {
+            xml.writeStartElement(name);
+            writeTextElement(xml, "column", key);
+            writeTextElement(xml, "column", escapeOwn(value, true));
             xml.writeEndElement();
         }
         xml.writeEndElement();
