@@ -294,8 +294,10 @@ int exportBooks(const Arguments &a)
             && !writeZipWithMember(a.output, QLatin1String(TellicoBooks::MemberName), xmlFile.fileName(), error))
             error = QStringLiteral("cannot write %1: %2").arg(a.output, error);
         if (error.isEmpty() && tellicoWriter && tellicoWriter->replaced() > 0)
-            say(QStringLiteral("Replaced %1 characters that XML cannot hold with U+FFFD.\n")
-                    .arg(tellicoWriter->replaced()));
+            say(QStringLiteral("Replaced %1 that XML cannot hold with U+FFFD.\n")
+                    .arg(tellicoWriter->replaced() == 1
+                             ? QStringLiteral("1 character")
+                             : QStringLiteral("%1 characters").arg(tellicoWriter->replaced())));
     }
     if (!error.isEmpty())
         return fail(Failure, QStringLiteral("export from %1 failed: %2").arg(a.catalogue, error));

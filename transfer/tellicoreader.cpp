@@ -479,6 +479,11 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
             }
             continue;
         }
+        if (wrapped && !node.children.first().children.isEmpty()) {
+            // A table of Tellico's or another program's: its rows stay behind.
+            m_left.count(name, int(node.children.size()));
+            continue;
+        }
         const QStringList values = valuesOf(node);
         if (values.isEmpty())
             continue;
@@ -527,7 +532,9 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
         else if (!text.isNull())
             book.fields[size_t(c)] = text;
     }
-    book.fields[0] = title.isEmpty() ? subtitle : subtitle.isEmpty() ? title : title + QLatin1String(": ") + subtitle;
+    book.fields[0] = textValue(title.isEmpty()      ? subtitle
+                               : subtitle.isEmpty() ? title
+                                                    : title + QLatin1String(": ") + subtitle);
     filled[0] = !title.isEmpty() || !subtitle.isEmpty();
 
     // The authors: the table's rows, unless Tellico's names were changed
@@ -556,6 +563,11 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
                 }
             }
             rows << row;
+        }
+        // Rows without a name have no place in Tellico's field; they stay, after the named.
+        for (int i = 0; i < authors.size(); ++i) {
+            if (!used[i] && fieldText(authors[i][0]).isEmpty())
+                rows << authors[i];
         }
         authors = rows;
     }
@@ -587,9 +599,9 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
             continue;
         }
         RowValues row = blankRow(RowKind::Borrows);
-        row[0] = loan.person;
-        row[1] = loan.loanDate;
-        row[3] = loan.note;
+        row[0] = textValue(loan.person);
+        row[1] = textValue(loan.loanDate);
+        row[3] = textValue(loan.note);
         borrows << row;
         if (!loan.dueDate.isEmpty())
             m_left.count(QStringLiteral("loan dueDate"));

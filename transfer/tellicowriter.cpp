@@ -56,7 +56,7 @@ struct TellicoWriter::Private {
     bool replaceInvalid = false;
 
     qint64 bookId = 0;
-    QByteArray title; // for naming the book in an error
+    QString title; // for naming the book in an error
     QStringList nulls;
     QVector<QPair<QString, QString>> exact; // key and value of Tellico's fields it would change
     std::array<QVector<QVector<Cell>>, 3> rows;
@@ -214,7 +214,7 @@ void TellicoWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields
     QXmlStreamWriter &xml = d->xml;
     d->device.target = &out;
     d->bookId = id;
-    d->title = QByteArray(fields[0].data, fields[0].size);
+    d->title.clear();
     d->nulls.clear();
     d->exact.clear();
     for (auto &list : d->rows)
@@ -222,6 +222,9 @@ void TellicoWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields
     xml.writeStartElement(QStringLiteral("entry"));
     xml.writeAttribute(QStringLiteral("id"), QString::number(id));
     QString text;
+    // The title names the book in a message, where what XML cannot hold cannot stand either.
+    qint64 ignored = 0;
+    xmlText(fields[0].data, fields[0].size, true, d->title, ignored);
     for (int c = 0; c < BookColumnCount; ++c) {
         const TextView &v = fields[c];
         if (v.null) {
@@ -231,9 +234,8 @@ void TellicoWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields
         if (v.size == 0)
             continue;
         if (!xmlText(v.data, v.size, d->replaceInvalid, text, m_replaced)) {
-            m_error = QStringLiteral("book %1 \"%2\", field %3")
-                          .arg(id)
-                          .arg(QString::fromUtf8(d->title), QLatin1String(BookColumns[c].key));
+            m_error =
+                QStringLiteral("book %1 \"%2\", field %3").arg(id).arg(d->title, QLatin1String(BookColumns[c].key));
             return;
         }
         const BookField &f = Books[c];
@@ -289,7 +291,7 @@ void TellicoWriter::endBook(QByteArray &out)
                 else if (!xmlText(cell.text.constData(), int(cell.text.size()), d->replaceInvalid, text, m_replaced)) {
                     m_error = QStringLiteral("book %1 \"%2\", %3 row %4, %5")
                                   .arg(d->bookId)
-                                  .arg(QString::fromUtf8(d->title), QLatin1String(rowKindInfo(kind).key))
+                                  .arg(d->title, QLatin1String(rowKindInfo(kind).key))
                                   .arg(r + 1)
                                   .arg(QLatin1String(rowKindInfo(kind).textColumns[c].key));
                     return;
