@@ -118,6 +118,14 @@ public:
         return true;
     }
 
+    // The same, for a file in memory.
+    void read(const QByteArray &data)
+    {
+        const int at = data.lastIndexOf("<borrowers");
+        if (at >= 0)
+            parse(QByteArray::fromRawData(data.constData() + at, data.size() - at));
+    }
+
     Loans loans;
     int count = 0;
 
@@ -640,11 +648,13 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
     return book;
 }
 
-ReadResult readFrom(const std::function<std::unique_ptr<QIODevice>()> &open, const QString &member, qint64 total,
-                    qint64 packed, const BookSink &sink, LeftBehind &left)
+ReadResult readFrom(const std::function<std::unique_ptr<QIODevice>()> &open, const QByteArray *plain,
+                    const QString &member, qint64 total, qint64 packed, const BookSink &sink, LeftBehind &left)
 {
     LoansAhead ahead;
-    {
+    if (plain) {
+        ahead.read(*plain);
+    } else {
         std::unique_ptr<QIODevice> device = open();
         if (!device->open(QIODevice::ReadOnly) || !ahead.read(*device))
             return InputError{0, QString(), device->errorString()};
@@ -676,7 +686,7 @@ ReadResult read(const QByteArray &data, const BookSink &sink, LeftBehind &left)
                 return InputError{0, QString(), probe.errorString()};
             size = probe.unpackedSize();
         }
-        return readFrom([&data] { return std::make_unique<ZipMember>(data, QLatin1String(MemberName)); },
+        return readFrom([&data] { return std::make_unique<ZipMember>(data, QLatin1String(MemberName)); }, nullptr,
                         QLatin1String(MemberName), size, data.size(), sink, left);
     }
     return readFrom(
@@ -685,7 +695,7 @@ ReadResult read(const QByteArray &data, const BookSink &sink, LeftBehind &left)
             buffer->setData(data);
             return buffer;
         },
-        QString(), data.size(), data.size(), sink, left);
+        &data, QString(), data.size(), data.size(), sink, left);
 }
 
 } // namespace TellicoBooks

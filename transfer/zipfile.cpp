@@ -119,7 +119,7 @@ bool writeZipWithMember(const QString &target, const QString &memberName, const 
         if (index < 0)
             zip_source_free(member);
     }
-    if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0
+    if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0
         || zip_close(archive) != 0) {
         error = QString::fromUtf8(zip_strerror(archive));
         zip_discard(archive);
