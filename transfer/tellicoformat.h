@@ -53,6 +53,8 @@ public:
     void endBook(QByteArray &out) override;
     void end(QByteArray &out) override;
 
+    void setReplaceInvalid(bool replace);
+
     // Why the writing stopped: the book and field of a value XML cannot
     // hold; empty while all is well.
     QString error() const { return m_error; }

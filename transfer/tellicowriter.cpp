@@ -321,6 +321,8 @@ TellicoWriter::TellicoWriter(bool replaceInvalid) : d(std::make_unique<Private>(
 
 TellicoWriter::~TellicoWriter() = default;
 
+void TellicoWriter::setReplaceInvalid(bool replace) { d->replaceInvalid = replace; }
+
 void TellicoWriter::begin(QByteArray &out)
 {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -1,0 +1,69 @@
+#ifndef QUILLSTACK_TRANSFER_DATATRANSFER_H
+#define QUILLSTACK_TRANSFER_DATATRANSFER_H
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+#include "transfer/leftbehind.h"
+
+// Taking a catalogue out to a file and bringing books into it from one, as
+// whole operations on files: the command line decides what to do and tells
+// the person what came of it.
+
+// How an export or import ended.
+struct TransferStatus {
+    enum Kind {
+        Done,
+        Failed,  // no catalogue, locked, cannot write
+        BadInput // the file cannot be read or is malformed
+    };
+    Kind kind = Done;
+    QString message; // why, for Failed and BadInput
+
+    bool done() const { return kind == Done; }
+};
+
+// Writes every book of the catalogue in the format (one of
+// ExportFormats::names()) to the file; none, or "-", is standard output. A
+// file appears only once it is complete; Tellico's, to a name ending in
+// ".tc", is zipped. Characters XML cannot hold stop a Tellico export, unless
+// `replaceInvalid` has them replaced, and counted in `replaced`.
+TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output,
+                           bool replaceInvalid = false, qint64 *replaced = nullptr);
+
+struct ImportRequest {
+    QString catalogue;
+    QString file;   // "-" is standard input
+    QString format; // one of ImportFormats::names(), or empty to guess it
+    bool dryRun = false;
+    bool keepDuplicates = false;
+};
+
+// A book of the file passed over because the catalogue or the file has it already.
+struct SkippedBook {
+    int line;
+    QString title;
+    QString reason;
+};
+
+// What an import added, or would add.
+struct ImportSummary {
+    int books = 0;
+    int rows = 0; // authors, editions and borrows
+    QVector<SkippedBook> skipped;
+    LeftBehind leftBehind; // what the file held that the catalogue has no place for
+    QString backup;        // the copy of the catalogue as it was, if one was made
+};
+
+// How far the reading of a file has come, in bytes of all of them.
+using ImportProgress = std::function<void(qint64 done, qint64 total)>;
+
+// Adds the books of the file to the catalogue, creating it when missing: all
+// of them in one transaction after a copy of the catalogue, or, on any fault,
+// none. A dry run reads the file and the stored books and writes nothing.
+TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary,
+                           const ImportProgress &progress = ImportProgress());
+
+#endif // QUILLSTACK_TRANSFER_DATATRANSFER_H
