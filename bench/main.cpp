@@ -185,6 +185,8 @@ private:
     long m_printPeakKb = -1;
     std::map<int, long> m_rssKb;
     std::map<int, long> m_exportPeakKb;
+    // Peak memory of each whole command at the largest size, by its name.
+    std::map<QString, long> m_transferPeakKb;
     long m_emptyRssKb = -1;
 };
 
@@ -392,10 +394,12 @@ void Bench::measureTransfer(int size, int reps, const QString &dir)
     add(size, QStringLiteral("export (JSON)"), exportMs, medianMs(reps, [] { bench::floorExport(); }),
         size == LargeSize ? 3 : 0);
 
+    long importPeakKb = 0;
     const double importMs = medianMs(reps, [&] {
         std::remove(imported.c_str());
         long kb = 0;
         ok = runDataTool({"--catalogue", imported, "import", "--keep-duplicates", json}, &kb) && ok;
+        importPeakKb = std::max(importPeakKb, kb);
     });
     bench::CatalogueValues values;
     ok = bench::loadCatalogueValues(values) && ok;
@@ -404,6 +408,32 @@ void Bench::measureTransfer(int size, int reps, const QString &dir)
         ok = bench::floorImport(values, floorFile.c_str()) > 0 && ok;
     });
     add(size, QStringLiteral("import (JSON)"), importMs, floorMs, size == LargeSize ? 3 : 0);
+
+    // Tellico's file, zipped, judged against the JSON file of the same books:
+    // its "floor" is the JSON command's time.
+    const std::string tellico = (dir + QStringLiteral("/books.tc")).toStdString();
+    long tellicoExportPeakKb = 0;
+    const double tellicoExportMs = medianMs(reps, [&] {
+        long kb = 0;
+        ok = runDataTool({"export", "--format", "tellico", "--output", tellico}, &kb) && ok;
+        tellicoExportPeakKb = std::max(tellicoExportPeakKb, kb);
+    });
+    add(size, QStringLiteral("export (Tellico) vs JSON"), tellicoExportMs, exportMs, size == LargeSize ? 2 : 0);
+    long tellicoImportPeakKb = 0;
+    const double tellicoImportMs = medianMs(reps, [&] {
+        std::remove(imported.c_str());
+        long kb = 0;
+        ok = runDataTool({"--catalogue", imported, "import", "--keep-duplicates", tellico}, &kb) && ok;
+        tellicoImportPeakKb = std::max(tellicoImportPeakKb, kb);
+    });
+    add(size, QStringLiteral("import (Tellico) vs JSON"), tellicoImportMs, importMs, size == LargeSize ? 2 : 0);
+    if (size == LargeSize) {
+        m_transferPeakKb[QStringLiteral("export (JSON)")] = peakKb;
+        m_transferPeakKb[QStringLiteral("import (JSON)")] = importPeakKb;
+        m_transferPeakKb[QStringLiteral("export (Tellico)")] = tellicoExportPeakKb;
+        m_transferPeakKb[QStringLiteral("import (Tellico)")] = tellicoImportPeakKb;
+    }
+    std::remove(tellico.c_str());
     if (!ok)
         warn(QStringLiteral("an export or import of %1 books failed").arg(size));
     std::remove(json.c_str());
@@ -666,6 +696,19 @@ void Bench::print()
         line(QStringLiteral("1k->100k"), QStringLiteral("export peak RSS growth"),
              QStringLiteral("%1 MB").arg(mb, 0, 'f', 1), QString(), QString(), QStringLiteral("<= 32 MB"),
              verdict(mb <= 32));
+    }
+
+    // Tellico's file streams as the JSON file does.
+    for (const char *command : {"export", "import"}) {
+        const QString json = QStringLiteral("%1 (JSON)").arg(QLatin1String(command));
+        const QString tellico = QStringLiteral("%1 (Tellico)").arg(QLatin1String(command));
+        if (!m_transferPeakKb.count(json) || !m_transferPeakKb.count(tellico) || m_transferPeakKb[json] <= 0)
+            continue;
+        const double ratio = double(m_transferPeakKb[tellico]) / double(m_transferPeakKb[json]);
+        line(QString::number(LargeSize), QStringLiteral("peak RSS %1 vs JSON").arg(tellico),
+             QStringLiteral("%1 MB").arg(m_transferPeakKb[tellico] / 1024.0, 0, 'f', 1),
+             QStringLiteral("%1 MB").arg(m_transferPeakKb[json] / 1024.0, 0, 'f', 1), QString::number(ratio, 'f', 2),
+             QStringLiteral("<= 1.5x JSON"), verdict(ratio <= 1.5));
     }
 
     std::fprintf(stdout, "\nresident memory after start-up (fresh process), empty catalogue: %s MB\n",

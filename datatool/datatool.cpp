@@ -19,41 +19,48 @@ namespace {
 
 const char Program[] = "quillstack-data";
 
-const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format json|csv] [--bom] [--output FILE]\n"
-                     "       quillstack-data [--catalogue PATH] import [--format F] [--encoding NAME]\n"
-                     "                       [--skip-shelf NAME]... [--dry-run] [--keep-duplicates] FILE\n"
-                     "\n"
-                     "Takes a Quillstack catalogue out to a file, or brings books into it from one.\n"
-                     "\n"
-                     "  --catalogue PATH    the catalogue file (default: qskmain.db in the working directory)\n"
-                     "  -h, --help          show this help and exit\n"
-                     "  -V, --version       show the version and exit\n"
-                     "\n"
-                     "export writes every book with its authors, editions and borrows, to standard output\n"
-                     "unless --output names a file.\n"
-                     "  --format json       every value exactly as stored (the default)\n"
-                     "  --format csv        one row per book for spreadsheets: id, the 18 fields and the\n"
-                     "                      authors' names joined by \"; \"\n"
-                     "  --bom               start the CSV file with the byte order mark that spreadsheet\n"
-                     "                      programs need to read it as UTF-8\n"
-                     "  --output FILE       write to FILE instead\n"
-                     "\n"
-                     "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it\n"
-                     "when missing. It never changes or deletes a stored book, and writes all of the books or\n"
-                     "none. Before writing it copies the catalogue to backups/ beside it.\n"
-                     "  --format F          json, csv, goodreads (a Goodreads library export), librarything\n"
-                     "                      (LibraryThing's tab-separated export) or calibre (calibre's CSV\n"
-                     "                      catalog); guessed from the file's name and first line when not given\n"
-                     "  --encoding NAME     the file's encoding when it is not UTF-8 and has no byte order\n"
-                     "                      mark, for example windows-1250, iso-8859-2 or windows-1252\n"
-                     "  --skip-shelf NAME   leave out the books on that Goodreads shelf or LibraryThing\n"
-                     "                      collection, such as to-read or Wishlist; may be repeated\n"
-                     "  --dry-run           check the file and report what would be added; write nothing\n"
-                     "  --keep-duplicates   also add books with the ISBN, or the title and first author, of a\n"
-                     "                      stored book or of an earlier book in the file\n"
-                     "\n"
-                     "Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot write),\n"
-                     "2 bad usage or bad input (the file cannot be read or is malformed).\n";
+const char Usage[] =
+    "Usage: quillstack-data [--catalogue PATH] export [--format json|csv|tellico] [--bom] [--output FILE]\n"
+    "                       [--replace-invalid]\n"
+    "       quillstack-data [--catalogue PATH] import [--format F] [--encoding NAME]\n"
+    "                       [--skip-shelf NAME]... [--dry-run] [--keep-duplicates] FILE\n"
+    "\n"
+    "Takes a Quillstack catalogue out to a file, or brings books into it from one.\n"
+    "\n"
+    "  --catalogue PATH    the catalogue file (default: qskmain.db in the working directory)\n"
+    "  -h, --help          show this help and exit\n"
+    "  -V, --version       show the version and exit\n"
+    "\n"
+    "export writes every book with its authors, editions and borrows, to standard output\n"
+    "unless --output names a file.\n"
+    "  --format json       every value exactly as stored (the default)\n"
+    "  --format csv        one row per book for spreadsheets: id, the 18 fields and the\n"
+    "                      authors' names joined by \"; \"\n"
+    "  --format tellico    a Tellico book collection, every value kept; zipped when FILE\n"
+    "                      ends in .tc, plain XML otherwise\n"
+    "  --bom               start the CSV file with the byte order mark that spreadsheet\n"
+    "                      programs need to read it as UTF-8\n"
+    "  --output FILE       write to FILE instead\n"
+    "  --replace-invalid   write U+FFFD for characters XML cannot hold (tellico), which\n"
+    "                      otherwise stop the export\n"
+    "\n"
+    "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it\n"
+    "when missing. It never changes or deletes a stored book, and writes all of the books or\n"
+    "none. Before writing it copies the catalogue to backups/ beside it.\n"
+    "  --format F          json, csv, goodreads (a Goodreads library export), librarything\n"
+    "                      (LibraryThing's tab-separated export), calibre (calibre's CSV\n"
+    "                      catalog) or tellico (a Tellico .tc or XML file); guessed from the\n"
+    "                      file's name and first line when not given\n"
+    "  --encoding NAME     the file's encoding when it is not UTF-8 and has no byte order\n"
+    "                      mark, for example windows-1250, iso-8859-2 or windows-1252\n"
+    "  --skip-shelf NAME   leave out the books on that Goodreads shelf or LibraryThing\n"
+    "                      collection, such as to-read or Wishlist; may be repeated\n"
+    "  --dry-run           check the file and report what would be added; write nothing\n"
+    "  --keep-duplicates   also add books with the ISBN, or the title and first author, of a\n"
+    "                      stored book or of an earlier book in the file\n"
+    "\n"
+    "Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot write),\n"
+    "2 bad usage or bad input (the file cannot be read or is malformed).\n";
 
 void say(const QString &text) { std::fputs(text.toLocal8Bit().constData(), stderr); }
 
@@ -86,6 +93,7 @@ struct Arguments {
     bool bom = false;
     bool dryRun = false;
     bool keepDuplicates = false;
+    bool replaceInvalid = false;
 };
 
 // ----- the commands: each checks that the options fit it, then runs
@@ -100,10 +108,20 @@ QString checkExport(Arguments &a, const QStringList &files)
         return QStringLiteral("export writes %1, not '%2'").arg(choices(ExportFormats::names()), a.format);
     if (a.bom && a.format != QLatin1String("csv"))
         return QStringLiteral("--bom is for --format csv");
+    if (a.replaceInvalid && a.format != QLatin1String("tellico"))
+        return QStringLiteral("--replace-invalid is an option of export --format tellico");
     return QString();
 }
 
-int runExport(const Arguments &a) { return ended(exportBooks(a.catalogue, a.format, a.output, a.bom)); }
+int runExport(const Arguments &a)
+{
+    qint64 replaced = 0;
+    const TransferStatus status = exportBooks(a.catalogue, a.format, a.output, a.bom, a.replaceInvalid, &replaced);
+    if (status.done() && replaced > 0)
+        say(QStringLiteral("Replaced %1 that XML cannot hold with U+FFFD.\n")
+                .arg(replaced == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(replaced)));
+    return ended(status);
+}
 
 QString checkImport(Arguments &a, const QStringList &files)
 {
@@ -113,6 +131,8 @@ QString checkImport(Arguments &a, const QStringList &files)
     a.file = files.first();
     if (!a.output.isEmpty() || a.bom)
         return QStringLiteral("--output and --bom are options of export");
+    if (a.replaceInvalid)
+        return QStringLiteral("--replace-invalid is an option of export");
     if (!a.format.isEmpty() && !ImportFormats::names().contains(a.format))
         return QStringLiteral("import reads %1, not '%2'").arg(choices(ImportFormats::names()), a.format);
     if (!a.encoding.isEmpty() && !TextEncoding::isKnown(a.encoding))
@@ -203,12 +223,14 @@ struct Options {
     QCommandLineOption bom{QStringLiteral("bom")};
     QCommandLineOption dryRun{QStringLiteral("dry-run")};
     QCommandLineOption keepDuplicates{QStringLiteral("keep-duplicates")};
+    QCommandLineOption replaceInvalid{QStringLiteral("replace-invalid")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("V"), QStringLiteral("version")}};
 
     QList<QCommandLineOption> all() const
     {
-        return {catalogue, format, output, encoding, skipShelf, bom, dryRun, keepDuplicates, help, version};
+        return {catalogue, format,         output,         encoding, skipShelf, bom,
+                dryRun,    keepDuplicates, replaceInvalid, help,     version};
     }
 };
 
@@ -279,6 +301,7 @@ int run(const QStringList &arguments)
     a.bom = parser.isSet(o.bom);
     a.dryRun = parser.isSet(o.dryRun);
     a.keepDuplicates = parser.isSet(o.keepDuplicates);
+    a.replaceInvalid = parser.isSet(o.replaceInvalid);
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return badUsage(QStringLiteral("no command given: %1").arg(commandNames()));

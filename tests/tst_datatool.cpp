@@ -456,7 +456,7 @@ void DataToolTest::refused_data()
     QTest::newRow("option without its value")
         << QStringList{"export", "--output"} << QByteArray() << 2 << "option '--output' needs a value";
     QTest::newRow("unknown format") << QStringList{"import", "--format", "xml", "in.json"} << QByteArray() << 2
-                                    << "import reads json, csv, goodreads, librarything or calibre, not 'xml'";
+                                    << "import reads json, csv, goodreads, librarything, calibre or tellico, not 'xml'";
     QTest::newRow("import without a file")
         << QStringList{"import"} << QByteArray() << 2 << "import needs the FILE to read";
     QTest::newRow("missing file") << QStringList{"import", "absent.json"} << QByteArray() << 2

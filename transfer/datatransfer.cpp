@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -15,7 +16,9 @@
 #include "transfer/formats.h"
 #include "transfer/importer.h"
 #include "transfer/inputfile.h"
+#include "transfer/tellicoformat.h"
 #include "transfer/textencoding.h"
+#include "transfer/zipfile.h"
 
 namespace {
 
@@ -136,7 +139,7 @@ TransferStatus dryRun(const ImportRequest &r, const QString &format, const QByte
                 plan.take(book);
                 return true;
             },
-            summary.shelves))
+            summary.shelves, summary.leftBehind))
         return badInput(inputFault(r, *fault));
     return {};
 }
@@ -210,7 +213,7 @@ private:
                     m_progress(book.offset, total);
                 return !m_plan.take(book) || inserter.add(book);
             },
-            m_summary.shelves);
+            m_summary.shelves, m_summary.leftBehind);
         if (fault)
             return badInput(inputFault(m_r, *fault));
         return inserter.error().isEmpty() ? TransferStatus() : writeFailed(inserter.error());
@@ -244,11 +247,18 @@ private:
 
 } // namespace
 
-TransferStatus exportBooks(const QString &catalogue, const QString &formatName, const QString &output, bool bom)
+TransferStatus exportBooks(const QString &catalogue, const QString &formatName, const QString &output, bool bom,
+                           bool replaceInvalid, qint64 *replaced)
 {
     if (!QFileInfo(catalogue).isFile())
         return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
-    Output out(output);
+    // A Tellico .tc file is a zip archive: the XML goes to a file of its own first, and is packed when complete.
+    const bool zipped =
+        formatName == QLatin1String("tellico") && output.endsWith(QLatin1String(".tc"), Qt::CaseInsensitive);
+    QTemporaryFile xmlFile;
+    if (zipped && !xmlFile.open())
+        return failed(QStringLiteral("cannot write a temporary file: %1").arg(xmlFile.errorString()));
+    Output out(zipped ? xmlFile.fileName() : output);
     if (!out.open())
         return failed(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
 
@@ -263,7 +273,15 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
             error = sqliteMessage(begin.lastError());
         const std::unique_ptr<ExportFormat> format =
             ExportFormats::make(formatName.isEmpty() ? ExportFormats::names().first() : formatName, bom);
+        auto *tellico = dynamic_cast<TellicoWriter *>(format.get());
+        if (tellico)
+            tellico->setReplaceInvalid(replaceInvalid);
         const auto flush = [&](QByteArray &buffer) {
+            if (tellico && !tellico->error().isEmpty()) {
+                error = QStringLiteral("%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it")
+                            .arg(tellico->error());
+                return false;
+            }
             if (out.write(buffer))
                 return true;
             error = QStringLiteral("cannot write: %1").arg(out.errorString());
@@ -273,6 +291,11 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
             error = QStringLiteral("cannot write: %1").arg(out.errorString());
         QSqlQuery end(db.database());
         runStatement(end, QStringLiteral("COMMIT"));
+        if (error.isEmpty() && zipped
+            && !writeZipWithMember(output, QLatin1String(TellicoBooks::MemberName), xmlFile.fileName(), error))
+            error = QStringLiteral("cannot write %1: %2").arg(output, error);
+        if (tellico && replaced)
+            *replaced = tellico->replaced();
     }
     if (!error.isEmpty())
         return failed(QStringLiteral("export from %1 failed: %2").arg(catalogue, error));

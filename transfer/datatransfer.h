@@ -29,9 +29,12 @@ struct TransferStatus {
 
 // Writes every book of the catalogue in the format (one of
 // ExportFormats::names()) to the file; none, or "-", is standard output. A
-// file appears only once it is complete. `bom` starts a CSV file with the
-// byte order mark spreadsheet programs look for.
-TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output, bool bom = false);
+// file appears only once it is complete; Tellico's, to a name ending in
+// ".tc", is zipped. `bom` starts a CSV file with the byte order mark
+// spreadsheet programs look for. Characters XML cannot hold stop a Tellico
+// export, unless `replaceInvalid` has them replaced, and counted in `replaced`.
+TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output, bool bom = false,
+                           bool replaceInvalid = false, qint64 *replaced = nullptr);
 
 struct ImportRequest {
     QString catalogue;

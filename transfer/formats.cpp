@@ -3,25 +3,39 @@
 #include "transfer/calibre.h"
 #include "transfer/exportformat.h"
 #include "transfer/jsonformat.h"
+#include "transfer/leftbehind.h"
 #include "transfer/librarything.h"
 #include "transfer/shelves.h"
 #include "transfer/tablefiles.h"
+#include "transfer/tellicoformat.h"
 
 namespace {
 
 struct ImportFormat {
     const char *name;
-    ReadResult (*read)(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves);
+    ReadResult (*read)(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves, LeftBehind &left);
     bool hasShelves;
 };
 
 const ImportFormat Readers[] = {
-    {"json", [](const QByteArray &d, const BookSink &s, ShelfFilter &) { return JsonBooks::read(d, s); }, false},
-    {"csv", [](const QByteArray &d, const BookSink &s, ShelfFilter &) { return TableFiles::readCsv(d, s); }, false},
+    {"json", [](const QByteArray &d, const BookSink &s, ShelfFilter &, LeftBehind &) { return JsonBooks::read(d, s); },
+     false},
+    {"csv",
+     [](const QByteArray &d, const BookSink &s, ShelfFilter &, LeftBehind &) { return TableFiles::readCsv(d, s); },
+     false},
     {"goodreads",
-     [](const QByteArray &d, const BookSink &s, ShelfFilter &f) { return TableFiles::readGoodreads(d, s, f); }, true},
-    {"librarything", LibraryThing::read, true},
-    {"calibre", [](const QByteArray &d, const BookSink &s, ShelfFilter &) { return Calibre::read(d, s); }, false},
+     [](const QByteArray &d, const BookSink &s, ShelfFilter &f, LeftBehind &) {
+         return TableFiles::readGoodreads(d, s, f);
+     },
+     true},
+    {"librarything",
+     [](const QByteArray &d, const BookSink &s, ShelfFilter &f, LeftBehind &) { return LibraryThing::read(d, s, f); },
+     true},
+    {"calibre", [](const QByteArray &d, const BookSink &s, ShelfFilter &, LeftBehind &) { return Calibre::read(d, s); },
+     false},
+    {"tellico",
+     [](const QByteArray &d, const BookSink &s, ShelfFilter &, LeftBehind &l) { return TellicoBooks::read(d, s, l); },
+     false},
 };
 
 struct ExportWriter {
@@ -32,6 +46,7 @@ struct ExportWriter {
 const ExportWriter Writers[] = {
     {"json", [](bool) { return std::unique_ptr<ExportFormat>(new JsonWriter); }},
     {"csv", [](bool bom) { return std::unique_ptr<ExportFormat>(new CsvWriter(bom)); }},
+    {"tellico", [](bool) { return std::unique_ptr<ExportFormat>(new TellicoWriter(false)); }},
 };
 
 template <typename Table>
@@ -53,6 +68,8 @@ QString guess(const QString &fileName, const QByteArray &data)
 {
     if (fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
         return QStringLiteral("json");
+    if (fileName.endsWith(QLatin1String(".tc"), Qt::CaseInsensitive) || TellicoBooks::looksLikeTellico(data))
+        return QStringLiteral("tellico");
     if (TableFiles::looksLikeGoodreads(data))
         return QStringLiteral("goodreads");
     if (LibraryThing::looksLike(data))
@@ -68,11 +85,12 @@ QString guess(const QString &fileName, const QByteArray &data)
     return QStringLiteral("csv");
 }
 
-ReadResult read(const QString &format, const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
+ReadResult read(const QString &format, const QByteArray &data, const BookSink &sink, ShelfFilter &shelves,
+                LeftBehind &left)
 {
     for (const ImportFormat &f : Readers) {
         if (format == QLatin1String(f.name))
-            return f.read(data, sink, shelves);
+            return f.read(data, sink, shelves, left);
     }
     return InputError{0, QString(), QStringLiteral("no reader for the format '%1'").arg(format)};
 }

@@ -10,6 +10,7 @@
 #include "transfer/bookrecord.h"
 
 class ExportFormat;
+class LeftBehind;
 class ShelfFilter;
 
 // The file formats books come in by, each under the name --format takes. A
@@ -21,8 +22,10 @@ QStringList names();
 // The format of a file when none is named: by its name, then by how it starts.
 QString guess(const QString &fileName, const QByteArray &data);
 // Reads the books of a file in the named format, which is one of names();
-// in a format with shelves, the books on the shelves the filter names stay out.
-ReadResult read(const QString &format, const QByteArray &data, const BookSink &sink, ShelfFilter &shelves);
+// in a format with shelves, the books on the shelves the filter names stay out;
+// a reader that counts what stays behind for the whole file counts it in `left`.
+ReadResult read(const QString &format, const QByteArray &data, const BookSink &sink, ShelfFilter &shelves,
+                LeftBehind &left);
 // Whether the format keeps books on shelves that --skip-shelf can name.
 bool hasShelves(const QString &format);
 

@@ -1,0 +1,449 @@
+// Tellico's book collections through quillstack-data, run as a user runs it:
+// files in Tellico's shape and files Tellico 3.4.6 saved itself come in with
+// their books, authors and loans; the catalogue goes out to Tellico and comes
+// back with every value; malformed and hostile files are refused.
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include "transfer/zipfile.h"
+#include "hostilevalues.h"
+#include "testsupport.h"
+
+using namespace qstest;
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run runData(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), arguments);
+    p.closeWriteChannel();
+    Run run;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        run.err = QStringLiteral("did not finish");
+        return run;
+    }
+    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.out = p.readAllStandardOutput();
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+bool writeFile(const QString &name, const QByteArray &data)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString fixture(const char *name) { return QStringLiteral(QS_TELLICO_DATA "/") + QLatin1String(name); }
+
+QByteArray digest(const QString &name) { return QCryptographicHash::hash(readFile(name), QCryptographicHash::Sha256); }
+
+// A zip archive holding one member with these bytes.
+bool writeZip(const QString &name, const QString &member, const QByteArray &bytes)
+{
+    QTemporaryFile source;
+    if (!source.open() || source.write(bytes) != bytes.size() || !source.flush())
+        return false;
+    QString error;
+    return writeZipWithMember(name, member, source.fileName(), error);
+}
+
+// An export with the books' own ids taken out, at the start of each line.
+QByteArray withoutIds(const QByteArray &json)
+{
+    return QString::fromUtf8(json).remove(QRegularExpression(QStringLiteral("(?m)^\\{\"id\": \\d+, "))).toUtf8();
+}
+
+// Whether XML 1.0 can hold every character of the text.
+bool xmlHolds(const QString &text)
+{
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+// Awkward text for Tellico in particular: what it trims, splits at or drops.
+const Values &tellicoValues()
+{
+    static const Values values = {
+        {"carriage returns", QStringLiteral("a\r\nb\rc\r")},
+        {"spaces at the ends", QStringLiteral("  both ends \t")},
+        {"colons", QStringLiteral(":a::b:c:")},
+        {"semicolons", QStringLiteral("a;b ; c;;")},
+        {"backslash escapes", QStringLiteral("\\u0041 \\\\ \\")},
+        {"separators", QString::fromUtf8("\u2029par\u2028line")},
+        {"comment markup", QStringLiteral("<br/>not a break &lt; &#65;")},
+        {"isbn", QStringLiteral("978-0-441-17271-9")},
+    };
+    return values;
+}
+
+// A catalogue with each awkward value XML can hold in every field of a book
+// and every cell of a row of each list, a book of NULLs with a row of NULLs
+// in each list, and a book with no rows.
+bool makeHostileCatalogue()
+{
+    if (!makeCatalogue())
+        return false;
+    CheckDb db;
+    int id = 0;
+    for (const Values *list : {&storableValues(), &tellicoValues()}) {
+        for (const auto &[name, value] : *list) {
+            if (!xmlHolds(value))
+                continue;
+            ++id;
+            const bool huge = value.size() > 100000;
+            QVariantMap fields;
+            for (const QString &c : bookColumns())
+                fields[c] = huge ? QStringLiteral("short") : value;
+            fields[QStringLiteral("tytul")] = value;
+            if (!addBook(db, id, fields))
+                return false;
+            for (const QString &table : rowTables()) {
+                QStringList texts;
+                for (int i = 0; i < rowColumns(table).size(); ++i)
+                    texts << value;
+                if (table == QLatin1String("qskb"))
+                    texts[2] = QString(); // not yet returned: a loan in Tellico too
+                if (!addRow(db, table, id, huge ? QStringList{value} : texts))
+                    return false;
+            }
+        }
+    }
+    QVariantMap nulls;
+    for (const QString &c : bookColumns())
+        nulls[c] = QVariant();
+    if (!addBook(db, ++id, nulls))
+        return false;
+    for (const QString &table : rowTables()) {
+        if (!db.exec("INSERT INTO " + table + " (id_m) VALUES (?)", {id}))
+            return false;
+    }
+    return addBook(db, ++id, {{QStringLiteral("tytul"), QStringLiteral("")}});
+}
+
+// One stored book, so that "nothing written" can be told from an empty file.
+bool makeOneBookCatalogue()
+{
+    if (!makeCatalogue())
+        return false;
+    CheckDb db;
+    return addBook(db, 1, {{QStringLiteral("tytul"), QStringLiteral("Dune")}})
+           && addRow(db, QStringLiteral("qska"), 1, {QStringLiteral("Frank Herbert")});
+}
+
+// A stored book's title, genre, publication date, publisher, language,
+// description, pages, binding and ISBN.
+QStringList storedFields(CheckDb &db, const QString &title)
+{
+    const QList<QVariantList> rows =
+        db.rows("SELECT tytul, gatunek, rok_wyd, wydawnictwo, jezyk_wydania, opis, INFO_IloscStr, INFO_Oprawa, ISBN "
+                "FROM qskmain WHERE tytul = ?",
+                {title});
+    QStringList texts;
+    for (const QVariant &v : rows.value(0))
+        texts << v.toString();
+    return texts;
+}
+
+// The texts of a book's rows in one list, cells joined by "|".
+QStringList storedRows(CheckDb &db, const QString &table, const QString &title)
+{
+    QStringList rows;
+    const QString columns = "ifnull(" + rowColumns(table).join(QStringLiteral(", '') || '|' || ifnull(")) + ", '')";
+    for (const QVariantList &r : db.rows("SELECT " + columns + " FROM " + table
+                                             + " WHERE id_m = (SELECT id FROM qskmain WHERE tytul = ?) ORDER BY id",
+                                         {title}))
+        rows << r[0].toString();
+    return rows;
+}
+
+} // namespace
+
+class TellicoTest : public TestCase
+{
+    Q_OBJECT
+
+private slots:
+    void importsCollection_data();
+    void importsCollection();
+    void roundTrip_data();
+    void roundTrip();
+    void editsMadeInTellicoWin();
+    void charactersXmlCannotHold_data();
+    void charactersXmlCannotHold();
+    void malformed_data();
+    void malformed();
+};
+
+void TellicoTest::importsCollection_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("isbn"); // of the first book, which Tellico writes with hyphens
+    // Written by hand: with the dates of entries and a loan of a missing
+    // entry, both of which Tellico drops when it saves.
+    QTest::addColumn<bool>("handmade");
+
+    QTest::newRow("plain XML in Tellico's shape") << fixture("library.xml") << "8308015379" << true;
+    QTest::newRow(".tc saved by Tellico") << fixture("saved-by-tellico.tc") << "83-08-01537-9" << false;
+}
+
+void TellicoTest::importsCollection()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, isbn);
+    QFETCH(bool, handmade);
+    const Run run = runData({"import", file});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+
+    CheckDb db;
+    QCOMPARE(db.count("qskmain"), 4);
+    const QString cyberiada = QStringLiteral("Cyberiada: Bajki robotów");
+    QCOMPARE(storedFields(db, cyberiada),
+             (QStringList{cyberiada, "Science Fiction; Satyra", "1965", "Wydawnictwo Literackie", "Polski",
+                          QString::fromUtf8("Pierwsze wydanie.\nStan: bardzo dobry & kompletny, z obwolutą.\n"
+                                            "Kupiona w Łodzi"),
+                          "324", "Hardback", isbn}));
+    QCOMPARE(storedRows(db, "qska", cyberiada), QStringList{QString::fromUtf8("Stanisław Lem|||")});
+    // A loan is a borrow not yet returned; its note is the condition it went out in.
+    QCOMPARE(storedRows(db, "qskb", cyberiada),
+             QStringList{QString::fromUtf8("Zofia Żółkiewska|2024-04-12||Oddać przed świętami|")});
+
+    QCOMPARE(storedFields(db, "Dobry omen"),
+             (QStringList{"Dobry omen", "Fantasy", "1997", QString::fromUtf8("Prószyński i S-ka"), "Polski; English",
+                          QString::fromUtf8("Koniec świata w sobotę.\n\nAnioł Azirafal i demon Crowley."), "368",
+                          "Paperback", ""}));
+    QCOMPARE(storedRows(db, "qska", "Dobry omen"), (QStringList{"Terry Pratchett|||", "Neil Gaiman|||"}));
+    QCOMPARE(storedRows(db, "qskp", "Dobry omen"), QStringList{"|||2nd|"});
+    QCOMPARE(storedRows(db, "qskb", "Dobry omen"), QStringList{"Jan Nowak|2024-05-03|||"});
+
+    const QString tadeusz = QStringLiteral("Pan Tadeusz: czyli Ostatni zajazd na Litwie");
+    QCOMPARE(storedFields(db, tadeusz).value(5),
+             QString::fromUtf8("Litwo! Ojczyzno moja! ty jesteś jak zdrowie;\nIle cię trzeba cenić, ten tylko się "
+                               "dowie,\nKto cię stracił."));
+    QCOMPARE(storedFields(db, QString::fromUtf8("Příliš hlučná samota")).value(8), QStringLiteral("80-202-0105-X"));
+    QCOMPARE(db.count("qskb"), 2);
+
+    // What has no place in the catalogue is named, with how many values.
+    QString expected = "Left behind, for want of a field in the catalogue:\n";
+    if (handmade)
+        expected += "  cdate: 4 values\n";
+    expected += "  cytat: 2 values\n"
+                "  keyword: 2 values\n"
+                "  loan dueDate: 1 value\n";
+    if (handmade)
+        expected += "  loans of entries not in the file: 1 value\n"
+                    "  mdate: 4 values\n";
+    expected += "  rating: 1 value\n"
+                "  signed: 1 value\n"
+                "  translator: 1 value\n";
+    QVERIFY2(QString::fromUtf8(run.out).contains(expected), run.out);
+}
+
+void TellicoTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("zipped") << "books.tc";
+    QTest::newRow("plain XML") << "books.xml";
+}
+
+void TellicoTest::roundTrip()
+{
+    QFETCH(QString, file);
+    QVERIFY(makeHostileCatalogue());
+    const Run json = runData({"export", "--output", "first.json"});
+    QCOMPARE(json.code, 0);
+    const Run out = runData({"export", "--format", "tellico", "--output", file});
+    QVERIFY2(out.code == 0, qPrintable(out.err));
+    QVERIFY2(out.err.isEmpty(), qPrintable(out.err));
+    const QByteArray written = readFile(file);
+    if (file.endsWith(".tc")) {
+        QVERIFY(written.startsWith("PK\x03\x04"));
+    } else {
+        QVERIFY(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QVERIFY(written.contains("<tellico xmlns=\"http://periapsis.org/tellico/\" syntaxVersion=\"11\">"));
+        // A parser reads a carriage return written as itself as a line feed.
+        QVERIFY(written.contains("a&#13;\nb&#13;c&#13;"));
+        QVERIFY(written.contains("<loan uid="));
+    }
+
+    // The format is told from the file itself.
+    const Run in = runData({"--catalogue", "copy.db", "import", file});
+    QVERIFY2(in.code == 0, qPrintable(in.err));
+    QVERIFY2(!in.out.contains("Left behind"), in.out);
+    const Run back = runData({"--catalogue", "copy.db", "export"});
+    QCOMPARE(back.code, 0);
+    const QByteArray original = readFile("first.json");
+    QVERIFY(original.contains("\"title\": null"));
+    QCOMPARE(withoutIds(back.out), withoutIds(original));
+}
+
+// The file our export made, opened in Tellico 3.4.6, changed there (the
+// title, an author added, the ISBN) and saved: Tellico's changes come in,
+// and every value Tellico did not touch is as it was.
+void TellicoTest::editsMadeInTellicoWin()
+{
+    const Run run = runData({"import", fixture("edited-in-tellico.tc")});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    CheckDb db;
+    const QString title = QStringLiteral("Solaris (wydanie drugie)");
+    QCOMPARE(storedFields(db, title),
+             (QStringList{title, "sf; classic", "1961", "MON", "pl", "Line1\nLine2 <b>&amp;</b>\r\nend", "204",
+                          "Hardback", "978-83-08-04979-2"}));
+    QVERIFY(db.value("SELECT tytul_oryg IS NULL FROM qskmain").toBool());
+    QCOMPARE(storedRows(db, "qska", title),
+             (QStringList{QString::fromUtf8("Stanisław Lem|PL||"), QString::fromUtf8("Jan Błoński|||"), "|x||"}));
+    QVERIFY(db.value("SELECT spec IS NULL FROM qska ORDER BY id").toBool());
+    QCOMPARE(storedRows(db, "qskb", title),
+             (QStringList{QString::fromUtf8("Zofia Żółć|2024-04-12||good|"), "Jan|2023-01-01|2023-02-01||bad"}));
+}
+
+void TellicoTest::charactersXmlCannotHold_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("where");
+
+    QTest::newRow("NUL in the title") << "qskmain"
+                                      << "tytul" << QStringLiteral("Dune") + QChar(0)
+                                      << QString::fromUtf8("book 1 \"Dune\uFFFD\", field title");
+    QTest::newRow("control character in the description")
+        << "qskmain"
+        << "opis" << QStringLiteral("bell\x07") << "book 1 \"Dune\", field description";
+    QTest::newRow("U+FFFF in an author's name")
+        << "qska"
+        << "imie_nazw" << QStringLiteral("Frank") + QChar(0xFFFF) << "book 1 \"Dune\", authors row 1, name";
+}
+
+void TellicoTest::charactersXmlCannotHold()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, where);
+    QVERIFY(makeOneBookCatalogue());
+    {
+        CheckDb db;
+        QVERIFY(db.exec("UPDATE " + table + " SET " + column + " = ?", {value}));
+    }
+    const Run refused = runData({"export", "--format", "tellico", "--output", "books.tc"});
+    QCOMPARE(refused.code, 1);
+    QCOMPARE(refused.err, "quillstack-data: export from qskmain.db failed: " + where
+                              + " holds a character XML cannot hold; --replace-invalid writes U+FFFD for it\n");
+    QVERIFY(!QFile::exists("books.tc"));
+
+    const Run replaced = runData({"export", "--format", "tellico", "--replace-invalid", "--output", "books.tc"});
+    QCOMPARE(replaced.code, 0);
+    QCOMPARE(replaced.err, QStringLiteral("Replaced 1 character that XML cannot hold with U+FFFD.\n"));
+    QVERIFY(runData({"--catalogue", "copy.db", "import", "books.tc"}).code == 0);
+    CheckDb copy(QStringLiteral("copy.db"));
+    QString expected = value;
+    expected.chop(value.endsWith(QChar(0xFFFF)) || value.endsWith(QChar(0)) || value.endsWith('\x07') ? 1 : 0);
+    expected += QChar(0xFFFD);
+    QCOMPARE(copy.value("SELECT " + column + " FROM " + table).toString(), expected);
+}
+
+void TellicoTest::malformed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes"); // written to `file`; for a zip, the member's bytes
+    QTest::addColumn<QString>("member");   // the zip member they go in; none for a plain file
+    QTest::addColumn<QString>("error");
+
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<tellico xmlns=\"http://periapsis.org/tellico/\" syntaxVersion=\"11\">\n"
+                            " <collection title=\"K\" type=\"2\">\n";
+    const QByteArray entry = "  <entry id=\"1\"><title>Lalka</title></entry>\n";
+    const QByteArray tail = " </collection>\n</tellico>\n";
+
+    QTest::newRow("unclosed element") << "in.xml" << head + "  <entry id=\"1\"><title>Lalka</entry>\n" + tail
+                                      << QString() << "in.xml:4: ";
+    QTest::newRow("file ends inside") << "in.xml" << head + entry << QString()
+                                      << "in.xml:5: the file ends before its elements are closed";
+    // Tellico opens a .tc of plain XML as well.
+    QTest::newRow("wrong root") << "in.tc" << QByteArray("<?xml version=\"1.0\"?>\n<library>\n</library>\n")
+                                << QString() << "in.tc:2: not a Tellico file: the root element is <library>";
+    QTest::newRow("syntax version too new")
+        << "in.xml" << QByteArray("<tellico syntaxVersion=\"13\">\n") + " <collection type=\"2\"/>\n</tellico>\n"
+        << QString() << "in.xml:1: Tellico syntax version 13; this program reads versions 9 to 12";
+    QTest::newRow("not a book collection")
+        << "in.xml"
+        << QByteArray("<tellico syntaxVersion=\"11\">\n <collection type=\"3\">\n </collection>\n</tellico>\n")
+        << QString() << "in.xml:2: the collection is of type 3, not a book collection";
+    QTest::newRow("entity declaration")
+        << "in.xml"
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE tellico [\n <!ENTITY lol \"lol\">\n]>\n") + "<tellico>\n"
+               + " <collection type=\"2\"><entry id=\"1\"><title>&lol;</title></entry></collection>\n</tellico>\n"
+        << QString() << "in.xml:4: the file declares XML entities, which are refused";
+    QTest::newRow("external entity")
+        << "in.xml"
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE tellico [\n <!ENTITY pw SYSTEM \"file:///etc/passwd\">\n]>\n")
+               + "<tellico>\n <collection type=\"2\"><entry id=\"1\"><title>&pw;</title></entry></collection>\n"
+               + "</tellico>\n"
+        << QString() << "in.xml:4: the file declares XML entities, which are refused";
+    QTest::newRow("unclosed element in a zip")
+        << "in.tc" << head + "  <entry id=\"1\"><title>Lalka</entry>\n" + tail << "tellico.xml"
+        << "in.tc: tellico.xml:4: ";
+    QTest::newRow("zip without tellico.xml") << "in.tc" << head + entry + tail << "content.xml"
+                                             << "in.tc: the zip archive holds no tellico.xml";
+    QTest::newRow("not a zip after all") << "in.tc" << QByteArray("PK\x03\x04 and then nothing of a zip archive")
+                                         << QString() << "in.tc: not a readable zip archive";
+    // Two megabytes of spaces pack to a few kilobytes.
+    QTest::newRow("zip bomb") << "in.tc" << head + QByteArray(2 << 20, ' ') + entry + tail << "tellico.xml"
+                              << "in.tc: tellico.xml would unpack to 2097";
+    QTest::newRow("value over 16 MiB") << "in.xml"
+                                       << head + "  <entry id=\"1\"><title>" + QByteArray((16 << 20) + 1, 'a')
+                                              + "</title></entry>\n" + tail
+                                       << QString() << "in.xml:4: the value of <title> is larger than 16 MiB";
+}
+
+void TellicoTest::malformed()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, member);
+    QFETCH(QString, error);
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(member.isEmpty() ? writeFile(file, bytes) : writeZip(file, member, bytes));
+    const QByteArray before = digest("qskmain.db");
+
+    // Told from the bytes as Tellico's, and named so.
+    for (const QStringList &format : {QStringList{}, QStringList{"--format", "tellico"}}) {
+        const Run run = runData(QStringList{"import"} + format + QStringList{file});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.startsWith("quillstack-data: " + error), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith("; nothing was imported\n"), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(digest("qskmain.db"), before);
+        QVERIFY(QDir("backups").entryList(QDir::Files).isEmpty());
+    }
+}
+
+QTEST_MAIN(TellicoTest)
+#include "tst_tellico.moc"
