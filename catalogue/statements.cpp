@@ -136,4 +136,27 @@ const QString &deleteRowsOfBook(RowKind kind)
     });
 }
 
+const QString &bookIds()
+{
+    static const QString sql = QStringLiteral("SELECT id FROM qskmain ORDER BY id");
+    return sql;
+}
+
+const QString &rowsInIdOrder(RowKind kind)
+{
+    return perKind(kind, [](const RowKindInfo &k) { return rowsOf(k) + QLatin1String(" ORDER BY id"); });
+}
+
+const QString &openLoans()
+{
+    // trim() takes spaces only, as a blank cell holds them. The book is
+    // looked up by its key, so only the open loans cost a look-up.
+    static const QString sql =
+        QStringLiteral("SELECT b.id, b.id_m, b.osoba, b.data_wyp, b.stan_wyp, m.tytul, m.ISBN FROM qskb b "
+                       "JOIN qskmain m ON m.id = b.id_m "
+                       "WHERE trim(coalesce(b.data_odd, '')) = '' AND trim(coalesce(b.osoba, '')) <> '' "
+                       "ORDER BY b.id");
+    return sql;
+}
+
 } // namespace CatalogSql

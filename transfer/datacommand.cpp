@@ -1,6 +1,7 @@
 #include "transfer/datacommand.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,7 +9,9 @@
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "catalogue/catalogdb.h"
@@ -17,6 +20,8 @@
 #include "transfer/exportformat.h"
 #include "transfer/importer.h"
 #include "transfer/jsonformat.h"
+#include "transfer/loans.h"
+#include "transfer/stats.h"
 #include "transfer/tablefiles.h"
 
 namespace DataCommand {
@@ -31,8 +36,12 @@ const char BusyTimeout[] = "QSQLITE_BUSY_TIMEOUT=2000";
 const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format json|csv] [--output FILE]\n"
                      "       quillstack-data [--catalogue PATH] import [--format json|csv|goodreads] [--dry-run]\n"
                      "                       [--keep-duplicates] FILE\n"
+                     "       quillstack-data [--catalogue PATH] loans [--older-than DAYS] [--format text|csv|json]\n"
+                     "                       [--output FILE]\n"
+                     "       quillstack-data [--catalogue PATH] stats [--format text|json]\n"
                      "\n"
-                     "Takes a Quillstack catalogue out to a file, or brings books into it from one.\n"
+                     "Takes a Quillstack catalogue out to a file, brings books into it from one, or tells\n"
+                     "who has which book and what the catalogue holds.\n"
                      "\n"
                      "  --catalogue PATH    the catalogue file (default: qskmain.db in the working directory)\n"
                      "  -h, --help          show this help and exit\n"
@@ -53,6 +62,21 @@ const char Usage[] = "Usage: quillstack-data [--catalogue PATH] export [--format
                      "  --dry-run           check the file and report what would be added; write nothing\n"
                      "  --keep-duplicates   also add books with the ISBN, or the title and first author, of a\n"
                      "                      stored book or of an earlier book in the file\n"
+                     "\n"
+                     "loans lists every book lent and not given back (no date of return), oldest first,\n"
+                     "with the days it has been out when the date borrowed reads as YYYY-MM-DD, DD.MM.YYYY,\n"
+                     "DD-MM-YYYY or DD/MM/YYYY.\n"
+                     "  --older-than DAYS   only the loans out more than DAYS days\n"
+                     "  --format F          text (a table, the default), csv or json\n"
+                     "  --output FILE       write to FILE instead of standard output\n"
+                     "\n"
+                     "stats counts the books, authors, editions, borrows and loans, names the most frequent\n"
+                     "authors, publishers and genres, counts the books per decade, and lists by id what is\n"
+                     "worth a look: missing or wrong ISBNs, likely duplicates, rows of deleted books and\n"
+                     "rows holding only blanks.\n"
+                     "  --format F          text (the default) or json\n"
+                     "\n"
+                     "loans and stats only read the catalogue.\n"
                      "\n"
                      "Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot write),\n"
                      "2 bad usage or bad input (the file cannot be read or is malformed).\n";
@@ -78,6 +102,7 @@ struct Arguments {
     QString format;
     QString output;
     QString file;
+    QString olderThan;
     bool dryRun = false;
     bool keepDuplicates = false;
     bool help = false;
@@ -118,6 +143,8 @@ QString readOptions(const QStringList &list, Arguments &a, QStringList &position
             error = takeValue(a.format);
         else if (arg == QLatin1String("--output"))
             error = takeValue(a.output);
+        else if (arg == QLatin1String("--older-than"))
+            error = takeValue(a.olderThan);
         else if (arg == QLatin1String("--dry-run"))
             error = flag(a.dryRun);
         else if (arg == QLatin1String("--keep-duplicates"))
@@ -145,10 +172,33 @@ QString readOptions(const QStringList &list, Arguments &a, QStringList &position
 QString readCommand(QStringList positional, Arguments &a)
 {
     if (positional.isEmpty())
-        return QStringLiteral("no command given: export or import");
+        return QStringLiteral("no command given: export, import, loans or stats");
     a.command = positional.takeFirst();
     if (a.catalogue.isEmpty())
         return QStringLiteral("--catalogue needs a file name");
+    const bool loans = a.command == QLatin1String("loans");
+    if (!a.olderThan.isNull() && !loans)
+        return QStringLiteral("--older-than is an option of loans");
+    if (loans || a.command == QLatin1String("stats")) {
+        if (!positional.isEmpty())
+            return QStringLiteral("%1 takes no file%2")
+                .arg(a.command, QLatin1String(loans ? "; use --output FILE" : ""));
+        if (a.dryRun || a.keepDuplicates)
+            return QStringLiteral("--dry-run and --keep-duplicates are options of import");
+        if (!loans && !a.output.isNull())
+            return QStringLiteral("--output is an option of export and loans");
+        if (loans && !a.olderThan.isNull()) {
+            bool number = false;
+            const int days = a.olderThan.toInt(&number);
+            if (!number || days < 0)
+                return QStringLiteral("--older-than takes a number of days, not '%1'").arg(a.olderThan);
+        }
+        const QStringList formats = loans ? QStringList{"text", "csv", "json"} : QStringList{"text", "json"};
+        if (!a.format.isEmpty() && !formats.contains(a.format))
+            return QStringLiteral("%1 writes %2, not '%3'")
+                .arg(a.command, loans ? QStringLiteral("text, csv or json") : QStringLiteral("text or json"), a.format);
+        return QString();
+    }
     if (a.command == QLatin1String("export")) {
         if (!positional.isEmpty())
             return QStringLiteral("export takes no file; use --output FILE");
@@ -164,13 +214,13 @@ QString readCommand(QStringList positional, Arguments &a)
                                         : QStringLiteral("import reads one FILE");
         a.file = positional.first();
         if (!a.output.isEmpty())
-            return QStringLiteral("--output is an option of export");
+            return QStringLiteral("--output is an option of export and loans");
         if (!a.format.isEmpty() && a.format != QLatin1String("json") && a.format != QLatin1String("csv")
             && a.format != QLatin1String("goodreads"))
             return QStringLiteral("import reads json, csv or goodreads, not '%1'").arg(a.format);
         return QString();
     }
-    return QStringLiteral("unknown command '%1': export or import").arg(a.command);
+    return QStringLiteral("unknown command '%1': export, import, loans or stats").arg(a.command);
 }
 
 // Reads the arguments; an error text when they are not usable.
@@ -260,6 +310,96 @@ int exportBooks(const Arguments &a)
     }
     if (!error.isEmpty())
         return fail(Failure, QStringLiteral("export from %1 failed: %2").arg(a.catalogue, error));
+    return Ok;
+}
+
+// ----- loans and stats
+
+// The day the loans are counted to: today, or the day QUILLSTACK_TODAY names
+// (YYYY-MM-DD), so that a run can be repeated.
+std::optional<QDate> today()
+{
+    const QByteArray named = qgetenv("QUILLSTACK_TODAY");
+    if (named.isEmpty())
+        return QDate::currentDate();
+    const QDate date = QDate::fromString(QString::fromLatin1(named), Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// Opens the catalogue read-only, waiting for a writer as the export does, and
+// runs `read` in one read transaction, so that its statements see one moment
+// of the file. `read` returns an error text, empty when it succeeded.
+int readCatalogue(const Arguments &a, const std::function<QString(QSqlDatabase &)> &read)
+{
+    if (!QFileInfo(a.catalogue).isFile())
+        return fail(Failure, QStringLiteral("no catalogue at %1").arg(a.catalogue));
+    CatalogDb db(a.catalogue, QLatin1String("QSQLITE_OPEN_READONLY;") + QLatin1String(BusyTimeout));
+    if (!db.isOpen())
+        return fail(Failure, QStringLiteral("cannot open %1: %2").arg(a.catalogue, openError(db)));
+    QString error;
+    {
+        QSqlQuery begin(db.database());
+        QSqlQuery lock(db.database());
+        // The first read takes the lock: a writer still holding it is told apart here.
+        if (!runStatement(begin, QStringLiteral("BEGIN")))
+            return fail(Failure, failure(a.catalogue, begin.lastError()));
+        if (!runStatement(lock, QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            error = failure(a.catalogue, lock.lastError());
+        lock.finish();
+        if (error.isEmpty())
+            error = read(db.database());
+        QSqlQuery end(db.database());
+        runStatement(end, QStringLiteral("COMMIT"));
+    }
+    return error.isEmpty() ? Ok : fail(Failure, error);
+}
+
+int listLoans(const Arguments &a)
+{
+    const std::optional<QDate> day = today();
+    if (!day)
+        return badUsage(QStringLiteral("QUILLSTACK_TODAY is not a date of the form YYYY-MM-DD"));
+    const std::optional<int> olderThan = a.olderThan.isNull() ? std::nullopt : std::optional<int>(a.olderThan.toInt());
+    LoanList list;
+    QByteArray text;
+    const int code = readCatalogue(a, [&](QSqlDatabase &db) {
+        QString error;
+        if (!readLoans(db, *day, olderThan, list, error))
+            return QStringLiteral("cannot read the loans from %1: %2").arg(a.catalogue, error);
+        return QString();
+    });
+    if (code != Ok)
+        return code;
+    if (a.format == QLatin1String("csv"))
+        text = loansCsv(list);
+    else if (a.format == QLatin1String("json"))
+        text = loansJson(list);
+    else
+        text = loansText(list);
+    Output out(a.output);
+    if (!out.open() || !out.write(text) || !out.finish())
+        return fail(Failure, QStringLiteral("cannot write %1: %2")
+                                 .arg(a.output.isEmpty() ? QStringLiteral("the loans") : a.output, out.errorString()));
+    return Ok;
+}
+
+int showStats(const Arguments &a)
+{
+    CatalogueStats stats;
+    const int code = readCatalogue(a, [&](QSqlDatabase &db) {
+        QString error;
+        if (!gatherStats(db, stats, error))
+            return QStringLiteral("cannot read %1: %2").arg(a.catalogue, error);
+        return QString();
+    });
+    if (code != Ok)
+        return code;
+    QByteArray text = a.format == QLatin1String("json") ? statsJson(stats) : statsText(stats);
+    Output out(QString{});
+    if (!out.open() || !out.write(text) || !out.finish())
+        return fail(Failure, QStringLiteral("cannot write the statistics: %1").arg(out.errorString()));
     return Ok;
 }
 
@@ -534,6 +674,10 @@ int run(const QStringList &arguments)
         std::printf("%s %s\n", Program, qPrintable(QCoreApplication::applicationVersion()));
         return Ok;
     }
+    if (a.command == QLatin1String("loans"))
+        return listLoans(a);
+    if (a.command == QLatin1String("stats"))
+        return showStats(a);
     return a.command == QLatin1String("export") ? exportBooks(a) : importBooks(a);
 }
 
