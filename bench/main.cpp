@@ -49,6 +49,7 @@ constexpr int ReportSize = 10000;
 struct Options {
     std::vector<int> sizes{1000, 10000, 100000};
     int reps = 7;
+    bool readsOnly = false; // only the loans and stats commands
 };
 
 double medianOf(std::vector<double> v)
@@ -157,6 +158,7 @@ private:
     std::optional<double> timePrint(const QString &what, int books, int longListEvery, int longListBorrows,
                                     bool allBooks, int reps, long *peakKb = nullptr);
     void measureTransfer(int size, int reps, const QString &dir);
+    void measureReads(int size, int reps);
     std::optional<QString> runChild(const QString &mode, const QString &dir);
     std::optional<long> childRss(const QString &dir);
     std::optional<double> childPrint(const QString &dir, long *peakKb);
@@ -170,6 +172,7 @@ private:
     long m_printPeakKb = -1;
     std::map<int, long> m_rssKb;
     std::map<int, long> m_exportPeakKb;
+    std::map<int, long> m_statsPeakKb; // 0: the empty catalogue
     long m_emptyRssKb = -1;
 };
 
@@ -299,6 +302,7 @@ bool Bench::measureSize(int size)
     // 6. The whole quillstack-data command: export to JSON, and that file
     // imported into a new catalogue.
     measureTransfer(size, reps, dir.path());
+    measureReads(size, reps);
 
     // 7. Memory after start-up, in a fresh process.
     if (const auto kb = childRss(dir.path()))
@@ -391,6 +395,50 @@ void Bench::measureTransfer(int size, int reps, const QString &dir)
     std::remove(json.c_str());
     std::remove(imported.c_str());
     std::remove(floorFile.c_str());
+}
+
+// The whole loans and stats commands, on a catalogue whose every other
+// borrow is still out, beside the same reads through SQLite; and the peak
+// memory of stats, against a run on an empty catalogue.
+void Bench::measureReads(int size, int reps)
+{
+    QTemporaryDir dir;
+    QTemporaryDir empty;
+    std::string error;
+    if (!dir.isValid() || !empty.isValid()
+        || !bench::generateCatalogue(dir.path().toStdString(), size, error, 0, 1, true)
+        || !bench::generateCatalogue(empty.path().toStdString(), 0, error)) {
+        warn(QStringLiteral("generating %1 books on loan failed: %2").arg(size).arg(QString::fromStdString(error)));
+        return;
+    }
+    const std::string file = (dir.path() + QLatin1Char('/') + QLatin1String(CatalogDb::FileName)).toStdString();
+    bool ok = true;
+    if (!m_statsPeakKb.count(0)) {
+        long kb = 0;
+        const std::string none = (empty.path() + QLatin1Char('/') + QLatin1String(CatalogDb::FileName)).toStdString();
+        ok = runDataTool({"--catalogue", none, "stats"}, &kb) && ok;
+        m_statsPeakKb[0] = kb;
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const double loansMs = medianMs(reps, [&] {
+        long kb = 0;
+        ok = runDataTool({"--catalogue", file, "loans"}, &kb) && ok;
+    });
+    add(size, QStringLiteral("loans (text)"), loansMs, medianMs(reps, [] { bench::floorLoans(); }),
+        size == LargeSize ? 2 : 0);
+    long peakKb = 0;
+    const double statsMs = medianMs(reps, [&] {
+        long kb = 0;
+        ok = runDataTool({"--catalogue", file, "stats"}, &kb) && ok;
+        peakKb = std::max(peakKb, kb);
+    });
+    m_statsPeakKb[size] = peakKb;
+    add(size, QStringLiteral("stats (text)"), statsMs, medianMs(reps, [] { bench::floorStats(); }),
+        size == LargeSize ? 2 : 0);
+    if (!ok)
+        warn(QStringLiteral("loans or stats on %1 books failed").arg(size));
+    QDir::setCurrent(previous);
 }
 
 // Median of `reps` Print presses on a catalogue of that shape, after one
@@ -535,6 +583,12 @@ int Bench::run()
             if (const auto kb = childRss(empty.path()))
                 m_emptyRssKb = *kb;
     }
+    if (m_options.readsOnly) {
+        for (int size : m_options.sizes)
+            measureReads(size, repsFor(size));
+        print();
+        return 0;
+    }
     for (int size : m_options.sizes)
         if (!measureSize(size))
             return 1;
@@ -600,6 +654,13 @@ void Bench::print()
              verdict(mb <= 32));
     }
 
+    // Stats keeps counts, not rows.
+    if (m_statsPeakKb.count(0) && m_statsPeakKb.count(LargeSize)) {
+        const double mb = (m_statsPeakKb[LargeSize] - m_statsPeakKb[0]) / 1024.0;
+        line(QString::number(LargeSize), QStringLiteral("stats peak RSS"), QStringLiteral("+%1 MB").arg(mb, 0, 'f', 1),
+             QString(), QString(), QStringLiteral("<= 64 MB above empty"), verdict(mb <= 64));
+    }
+
     std::fprintf(stdout, "\nresident memory after start-up (fresh process), empty catalogue: %s MB\n",
                  m_emptyRssKb < 0 ? "?" : qPrintable(QString::number(m_emptyRssKb / 1024.0, 'f', 1)));
     for (const auto &[size, kb] : m_rssKb) {
@@ -632,7 +693,7 @@ std::optional<std::vector<int>> parseSizes(const QString &text)
     return sizes;
 }
 
-void usage() { std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N]\n"); }
+void usage() { std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--reads-only]\n"); }
 
 // Qt warns on stderr when it has no private runtime directory; give it one.
 void prepareEnvironment(QByteArray &runtimeDir)
@@ -681,6 +742,8 @@ int main(int argc, char **argv)
                 return 2;
             }
             options.sizes = *sizes;
+        } else if (a == QLatin1String("--reads-only")) {
+            options.readsOnly = true;
         } else if (a == QLatin1String("--reps") && i + 1 < args.size()) {
             bool ok = false;
             options.reps = args[++i].toInt(&ok);

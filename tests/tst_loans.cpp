@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include "catalogue/catalogdb.h"
+#include "transfer/keyfolder.h"
 #include "transfer/loans.h"
+#include "transfer/matchkey.h"
 #include "transfer/loosedate.h"
 #include "transfer/stats.h"
 #include "testsupport.h"
@@ -149,6 +151,8 @@ private slots:
     void csvAndJsonFollowTheExport();
     void isbnChecks_data();
     void isbnChecks();
+    void keyFolderAgreesWithMatchKey_data();
+    void keyFolderAgreesWithMatchKey();
     void statsOfASmallCatalogue();
     void statsOfAnEmptyCatalogue();
     void commandsOnlyRead();
@@ -211,15 +215,15 @@ void LoansTest::openLoansOldestFirst()
     // order. Returned, blank and orphan rows are no loans.
     QCOMPARE(idsOf(list), (QList<qint64>{r.old, r.spacesReturned, r.recent, r.undated, r.undatedToo}));
     const Loan &old = list.loans[0];
-    QCOMPARE(old.person, QStringLiteral("Łukasz Dąbrowski"));
-    QCOMPARE(old.title, QStringLiteral("Lalka"));
-    QCOMPARE(old.isbn, QStringLiteral("978-83-240-0001-0"));
+    QCOMPARE(old.person, QByteArray("Łukasz Dąbrowski"));
+    QCOMPARE(old.title, QByteArray("Lalka"));
+    QCOMPARE(old.isbn, QByteArray("978-83-240-0001-0"));
     QCOMPARE(old.bookId, qint64(2));
-    QCOMPARE(old.borrowedOn, QStringLiteral("12.05.2012"));
-    QCOMPARE(old.condition, QStringLiteral("dobry"));
+    QCOMPARE(old.borrowedOn, QByteArray("12.05.2012"));
+    QCOMPARE(old.condition, QByteArray("dobry"));
     QCOMPARE(old.daysOut, std::optional<qint64>(4325));
     QCOMPARE(list.loans[3].daysOut, std::nullopt);
-    QCOMPARE(list.loans[3].borrowedOn, QStringLiteral("wiosna 2020"));
+    QCOMPARE(list.loans[3].borrowedOn, QByteArray("wiosna 2020"));
     QCOMPARE(list.undatedLeftOut, 0);
 }
 
@@ -394,6 +398,44 @@ void LoansTest::isbnChecks()
     else
         QVERIFY2(text.contains(QStringLiteral("1 book whose ISBN")) || text.contains(QStringLiteral("1 book without")),
                  qPrintable(text));
+}
+
+void LoansTest::keyFolderAgreesWithMatchKey_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Polish") << "Stanisław Lem";
+    QTest::newRow("capitals, spaces, tab") << "  ZAŻÓŁĆ   gęślą\tjaźń ";
+    QTest::newRow("sharp s") << "Straße";
+    QTest::newRow("ligatures") << "Æsop, Œuvres, ﬁn, ĳssel";
+    QTest::newRow("combining accent") << QStringLiteral("e\u0301cole");
+    QTest::newRow("combining accent alone") << QStringLiteral("\u0301 x");
+    QTest::newRow("Cyrillic") << "Фёдор Достоевский";
+    QTest::newRow("Greek") << "Ἀριστοτέλης";
+    QTest::newRow("no-break space") << QStringLiteral("Jan\u00A0Kowalski\u00A0");
+    QTest::newRow("ideographic space") << QStringLiteral("a\u3000b");
+    QTest::newRow("CJK") << "東京物語";
+    QTest::newRow("outside the BMP") << QStringLiteral("book \U0001F4DA and \U0001D400");
+    QTest::newRow("dotted capital I") << "İstanbul";
+    QTest::newRow("Icelandic, Danish") << "Þór Ørsted ǅuro";
+    QTest::newRow("quotes and dashes") << "„Lalka” – powieść…";
+    QTest::newRow("only spaces") << QStringLiteral("\u00A0 \u2003");
+}
+
+void LoansTest::keyFolderAgreesWithMatchKey()
+{
+    QFETCH(QString, text);
+    KeyFolder folder;
+    std::string key;
+    const QByteArray utf8 = text.toUtf8();
+    // Twice: the second time from what the first remembered.
+    for (int i = 0; i < 2; ++i) {
+        folder.fold(utf8.constData(), int(utf8.size()), key);
+        QCOMPARE(QString::fromStdString(key), matchKey(text));
+    }
+    // Bytes that are not UTF-8 are read as the export reads them.
+    const QByteArray broken = utf8 + "\xff";
+    folder.fold(broken.constData(), int(broken.size()), key);
+    QCOMPARE(QString::fromStdString(key), matchKey(QString::fromUtf8(broken)));
 }
 
 void LoansTest::statsOfASmallCatalogue()

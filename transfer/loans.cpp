@@ -13,47 +13,69 @@
 
 namespace {
 
-QString textOf(const TextView &v) { return v.null ? QString() : QString::fromUtf8(v.data, v.size); }
+QByteArray bytesOf(const TextView &v) { return v.null ? QByteArray() : QByteArray(v.data, v.size); }
 
 QString plural(qint64 n, const char *one, const char *many)
 {
     return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
 }
 
-// ----- the table
+// ----- the table, built in UTF-8 straight from the stored bytes
 
-// Characters as a terminal shows them: a surrogate pair is one.
-int widthOf(const QString &s)
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+// Appends the bytes with each control shown as a space.
+void appendShown(QByteArray &out, const char *data, int size)
 {
-    int width = 0;
-    for (QChar c : s)
-        width += c.isLowSurrogate() ? 0 : 1;
-    return width;
+    const int at = out.size();
+    out.append(data, size);
+    for (int i = at; i < out.size(); ++i)
+        if (isControl(out.at(i)))
+            out[i] = ' ';
 }
 
-// One line of a cell: controls (a new line in a note) shown as spaces.
-QString cellText(const QString &s)
-{
-    QString out = s;
-    for (QChar &c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = QLatin1Char(' ');
-    return out;
-}
+// A value as a cell shows it: without the white space around it, on one
+// line (a control, such as a new line in a note, shows as a space).
+struct Cell {
+    const char *data = "";
+    int size = 0;
+    int width = 0; // characters as a terminal shows them
 
-QString cut(const QString &s, int width)
-{
-    if (widthOf(s) <= width)
-        return s;
-    QString out;
-    int used = 0;
-    for (int i = 0; i < s.size() && used < width - 1; ++i) {
-        out += s[i];
-        if (s[i].isHighSurrogate() && i + 1 < s.size())
-            out += s[++i];
-        ++used;
+    Cell() = default;
+    explicit Cell(const QByteArray &bytes) : data(bytes.constData()), size(int(bytes.size()))
+    {
+        while (size > 0 && isSpace(*data)) {
+            ++data;
+            --size;
+        }
+        while (size > 0 && isSpace(data[size - 1]))
+            --size;
+        for (int i = 0; i < size; ++i)
+            width += isContinuation(data[i]) ? 0 : 1;
     }
-    return out + QChar(0x2026);
+    explicit Cell(const char *text) : data(text), size(int(qstrlen(text))), width(size) {}
+};
+
+// Appends the cell in `width` characters: cut with "…" when longer, padded
+// with spaces (before it when aligned right, unless it ends the line).
+void appendCell(QByteArray &out, const Cell &cell, int width, bool right, bool last)
+{
+    if (cell.width <= width) {
+        if (right)
+            out.append(width - cell.width, ' ');
+        appendShown(out, cell.data, cell.size);
+        if (!right && !last)
+            out.append(width - cell.width, ' ');
+        return;
+    }
+    int end = 0;
+    for (int shown = 0; end < cell.size; ++end)
+        if (!isContinuation(cell.data[end]) && ++shown == width)
+            break; // the last character's place goes to the ellipsis
+    appendShown(out, cell.data, end);
+    out += "\xE2\x80\xA6";
 }
 
 enum Column { Person, Title, Isbn, Borrowed, Days, Condition, ColumnCount };
@@ -72,12 +94,6 @@ constexpr Narrowing Narrowings[] = {{Title, 24},     {Condition, 12}, {Person, 1
                                     {Condition, 10}, {Person, 12},    {Title, 16},  {Person, 10},
                                     {Condition, 8},  {Borrowed, 10},  {Isbn, 13},   {Title, 12}};
 
-QString pad(const QString &s, int width, bool right)
-{
-    const QString fill(qMax(0, width - widthOf(s)), QLatin1Char(' '));
-    return right ? fill + s : s + fill;
-}
-
 } // namespace
 
 bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderThan, LoanList &list, QString &error)
@@ -91,24 +107,19 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
     }
     RawStatement::Step step;
     while ((step = q.step()) == RawStatement::Row) {
-        Loan loan;
-        loan.id = q.int64(0);
-        loan.bookId = q.int64(1);
-        loan.person = textOf(q.text(2));
-        loan.borrowedOn = textOf(q.text(3));
-        loan.daysOut = daysSince(loan.borrowedOn, today);
+        const TextView borrowed = q.text(3);
+        const std::optional<QDate> date = readLooseDate(borrowed.data, borrowed.size);
+        const std::optional<qint64> days = date ? std::optional<qint64>(date->daysTo(today)) : std::nullopt;
         if (olderThan) {
-            if (!loan.daysOut) {
+            if (!days) {
                 ++list.undatedLeftOut;
                 continue;
             }
-            if (*loan.daysOut <= *olderThan)
+            if (*days <= *olderThan)
                 continue;
         }
-        loan.condition = textOf(q.text(4));
-        loan.title = textOf(q.text(5));
-        loan.isbn = textOf(q.text(6));
-        list.loans.append(std::move(loan));
+        list.loans.append(Loan{q.int64(0), q.int64(1), bytesOf(q.text(2)), bytesOf(q.text(5)), bytesOf(q.text(6)),
+                               bytesOf(borrowed), bytesOf(q.text(4)), days});
     }
     if (step == RawStatement::Failed) {
         error = q.error();
@@ -125,24 +136,28 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
 
 QByteArray loansText(const LoanList &list)
 {
-    QString out;
+    QByteArray out;
     if (list.loans.isEmpty()) {
-        out = list.olderThan
-                  ? QStringLiteral("No loan is out more than %1.\n").arg(plural(*list.olderThan, "day", "days"))
-                  : QStringLiteral("No book is on loan.\n");
+        out = (list.olderThan
+                   ? QStringLiteral("No loan is out more than %1.\n").arg(plural(*list.olderThan, "day", "days"))
+                   : QStringLiteral("No book is on loan.\n"))
+                  .toUtf8();
     } else {
-        QVector<std::array<QString, ColumnCount>> cells;
-        cells.reserve(list.loans.size() + 1);
-        cells.append({QStringLiteral("Person"), QStringLiteral("Title"), QStringLiteral("ISBN"),
-                      QStringLiteral("Borrowed"), QStringLiteral("Days"), QStringLiteral("Condition")});
-        for (const Loan &l : list.loans)
-            cells.append({cellText(l.person).trimmed(), cellText(l.title).trimmed(), cellText(l.isbn).trimmed(),
-                          cellText(l.borrowedOn).trimmed(), l.daysOut ? QString::number(*l.daysOut) : QString(),
-                          cellText(l.condition).trimmed()});
+        const std::array<Cell, ColumnCount> header{Cell("Person"),   Cell("Title"), Cell("ISBN"),
+                                                   Cell("Borrowed"), Cell("Days"),  Cell("Condition")};
         std::array<int, ColumnCount> widths{};
-        for (const auto &row : cells)
+        for (int c = 0; c < ColumnCount; ++c)
+            widths[c] = header[c].width;
+        QVector<QByteArray> days(list.loans.size());
+        for (int i = 0; i < list.loans.size(); ++i) {
+            const Loan &l = list.loans[i];
+            if (l.daysOut)
+                days[i] = QByteArray::number(*l.daysOut);
+            const Cell cells[] = {Cell(l.person),     Cell(l.title), Cell(l.isbn),
+                                  Cell(l.borrowedOn), Cell(days[i]), Cell(l.condition)};
             for (int c = 0; c < ColumnCount; ++c)
-                widths[c] = qMax(widths[c], widthOf(row[c]));
+                widths[c] = qMax(widths[c], cells[c].width);
+        }
         int total = Gap * (ColumnCount - 1);
         for (int w : widths)
             total += w;
@@ -153,36 +168,41 @@ QByteArray loansText(const LoanList &list)
                 total -= give;
             }
         }
-        auto line = [&](const std::array<QString, ColumnCount> &row) {
-            QString text;
+        auto line = [&](const std::array<Cell, ColumnCount> &row) {
             for (int c = 0; c < ColumnCount; ++c) {
                 if (c > 0)
-                    text += QString(Gap, QLatin1Char(' '));
-                text += pad(cut(row[c], widths[c]), c == ColumnCount - 1 ? 0 : widths[c], c == Days);
+                    out.append(Gap, ' ');
+                appendCell(out, row[c], widths[c], c == Days, c == ColumnCount - 1);
             }
-            // The last column is not padded, but a short value in a right-aligned one keeps its place.
-            while (text.endsWith(QLatin1Char(' ')))
-                text.chop(1);
-            out += text + QLatin1Char('\n');
+            while (out.endsWith(' '))
+                out.chop(1);
+            out += '\n';
         };
-        line(cells[0]);
-        std::array<QString, ColumnCount> rule;
-        for (int c = 0; c < ColumnCount; ++c)
-            rule[c] = QString(widths[c], QLatin1Char('-'));
-        line(rule);
-        for (int i = 1; i < cells.size(); ++i)
-            line(cells[i]);
-        out += QLatin1Char('\n');
+        out.reserve(list.loans.size() * (TerminalWidth + 8));
+        line(header);
+        for (int c = 0; c < ColumnCount; ++c) {
+            if (c > 0)
+                out.append(Gap, ' ');
+            out.append(widths[c], '-');
+        }
+        out += '\n';
+        for (int i = 0; i < list.loans.size(); ++i) {
+            const Loan &l = list.loans[i];
+            line({Cell(l.person), Cell(l.title), Cell(l.isbn), Cell(l.borrowedOn), Cell(days[i]), Cell(l.condition)});
+        }
+        out += '\n';
         if (list.olderThan)
             out += QStringLiteral("%1 out more than %2.\n")
-                       .arg(plural(list.loans.size(), "loan", "loans"), plural(*list.olderThan, "day", "days"));
+                       .arg(plural(list.loans.size(), "loan", "loans"), plural(*list.olderThan, "day", "days"))
+                       .toUtf8();
         else
-            out += QStringLiteral("%1.\n").arg(plural(list.loans.size(), "book on loan", "books on loan"));
+            out += QStringLiteral("%1.\n").arg(plural(list.loans.size(), "book on loan", "books on loan")).toUtf8();
     }
     if (list.olderThan)
         out += QStringLiteral("Left out: %1 whose date does not read as a date.\n")
-                   .arg(plural(list.undatedLeftOut, "loan", "loans"));
-    return out.toUtf8();
+                   .arg(plural(list.undatedLeftOut, "loan", "loans"))
+                   .toUtf8();
+    return out;
 }
 
 QByteArray loansCsv(const LoanList &list)
@@ -193,20 +213,14 @@ QByteArray loansCsv(const LoanList &list)
     for (const char *name : header)
         Csv::appendField(out, name, int(qstrlen(name)), name == header[0]);
     Csv::endRecord(out);
+    out.reserve(list.loans.size() * 128);
     for (const Loan &l : list.loans) {
-        const QByteArray values[] = {QByteArray::number(l.id),
-                                     QByteArray::number(l.bookId),
-                                     l.person.toUtf8(),
-                                     l.title.toUtf8(),
-                                     l.isbn.toUtf8(),
-                                     l.borrowedOn.toUtf8(),
-                                     l.daysOut ? QByteArray::number(*l.daysOut) : QByteArray(),
-                                     l.condition.toUtf8()};
-        bool first = true;
-        for (const QByteArray &v : values) {
-            Csv::appendField(out, v.constData(), int(v.size()), first);
-            first = false;
-        }
+        const QByteArray id = QByteArray::number(l.id);
+        const QByteArray book = QByteArray::number(l.bookId);
+        const QByteArray days = l.daysOut ? QByteArray::number(*l.daysOut) : QByteArray();
+        const QByteArray *values[] = {&id, &book, &l.person, &l.title, &l.isbn, &l.borrowedOn, &days, &l.condition};
+        for (const QByteArray *v : values)
+            Csv::appendField(out, v->constData(), int(v->size()), v == values[0]);
         Csv::endRecord(out);
     }
     return out;
@@ -215,12 +229,12 @@ QByteArray loansCsv(const LoanList &list)
 QByteArray loansJson(const LoanList &list)
 {
     QByteArray out = "{\n\"format\": {\"name\": \"quillstack-data-loans\", \"version\": 1},\n\"loans\": [\n";
-    auto text = [&](const char *key, const QString &value) {
-        const QByteArray utf8 = value.toUtf8();
+    out.reserve(list.loans.size() * 256);
+    auto text = [&](const char *key, const QByteArray &value) {
         out += ", \"";
         out += key;
         out += "\": ";
-        appendJsonText(out, TextView{utf8.constData(), int(utf8.size()), false});
+        appendJsonText(out, TextView{value.constData(), int(value.size()), false});
     };
     for (int i = 0; i < list.loans.size(); ++i) {
         const Loan &l = list.loans[i];

@@ -10,15 +10,16 @@
 
 class QSqlDatabase;
 
-// A borrow not given back: who has which book, since when.
+// A borrow not given back: who has which book, since when. The texts are
+// UTF-8, as stored.
 struct Loan {
     qint64 id = 0; // the borrow row's
     qint64 bookId = 0;
-    QString person;
-    QString title;
-    QString isbn;
-    QString borrowedOn;            // as typed
-    QString condition;             // before borrowing
+    QByteArray person;
+    QByteArray title;
+    QByteArray isbn;
+    QByteArray borrowedOn;         // as typed
+    QByteArray condition;          // before borrowing
     std::optional<qint64> daysOut; // when the date reads
 };
 

@@ -2,23 +2,25 @@
 
 namespace {
 
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // The digits at `at`: between `least` and `most` of them, and no more.
-bool readNumber(const QString &s, int &at, int least, int most, int &value)
+bool readNumber(const char *s, int end, int &at, int least, int most, int &value)
 {
     int digits = 0;
     value = 0;
-    while (at < s.size() && s[at] >= QLatin1Char('0') && s[at] <= QLatin1Char('9')) {
+    while (at < end && s[at] >= '0' && s[at] <= '9') {
         if (++digits > most)
             return false;
-        value = value * 10 + (s[at].unicode() - '0');
+        value = value * 10 + (s[at] - '0');
         ++at;
     }
     return digits >= least;
 }
 
-bool readMark(const QString &s, int &at, QChar mark)
+bool readMark(const char *s, int end, int &at, char mark)
 {
-    if (at >= s.size() || s[at] != mark)
+    if (at >= end || s[at] != mark)
         return false;
     ++at;
     return true;
@@ -26,37 +28,42 @@ bool readMark(const QString &s, int &at, QChar mark)
 
 } // namespace
 
-std::optional<QDate> readLooseDate(const QString &text)
+std::optional<QDate> readLooseDate(const char *s, int size)
 {
-    const QString s = text.trimmed();
     int at = 0;
+    int end = size;
+    while (at < end && isSpace(s[at]))
+        ++at;
+    while (end > at && isSpace(s[end - 1]))
+        --end;
+    const int start = at;
     int first = 0;
-    if (!readNumber(s, at, 1, 4, first) || at >= s.size())
+    if (!readNumber(s, end, at, 1, 4, first) || at >= end)
         return std::nullopt;
-    const QChar mark = s[at];
+    const char mark = s[at];
     int year = 0, month = 0, day = 0;
-    if (at == 4) {
+    if (at - start == 4) {
         // Year first: only with hyphens.
         year = first;
-        if (!readMark(s, at, QLatin1Char('-')) || !readNumber(s, at, 1, 2, month) || !readMark(s, at, mark)
-            || !readNumber(s, at, 1, 2, day))
+        if (!readMark(s, end, at, '-') || !readNumber(s, end, at, 1, 2, month) || !readMark(s, end, at, mark)
+            || !readNumber(s, end, at, 1, 2, day))
             return std::nullopt;
     } else {
         day = first;
-        if (at > 2 || (mark != QLatin1Char('.') && mark != QLatin1Char('-') && mark != QLatin1Char('/')))
+        if (at - start > 2 || (mark != '.' && mark != '-' && mark != '/'))
             return std::nullopt;
         ++at;
-        if (!readNumber(s, at, 1, 2, month) || !readMark(s, at, mark) || !readNumber(s, at, 4, 4, year))
+        if (!readNumber(s, end, at, 1, 2, month) || !readMark(s, end, at, mark) || !readNumber(s, end, at, 4, 4, year))
             return std::nullopt;
     }
-    if (at != s.size() || !QDate::isValid(year, month, day))
+    if (at != end || !QDate::isValid(year, month, day))
         return std::nullopt;
     return QDate(year, month, day);
 }
 
-std::optional<qint64> daysSince(const QString &from, const QDate &today)
+std::optional<qint64> daysSince(const QByteArray &utf8, const QDate &today)
 {
-    const std::optional<QDate> date = readLooseDate(from);
+    const std::optional<QDate> date = readLooseDate(utf8);
     if (!date)
         return std::nullopt;
     return date->daysTo(today);

@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "catalogue/rawstatement.h"
 #include "catalogue/statements.h"
 #include "transfer/exportformat.h"
-#include "transfer/isbn.h"
-#include "transfer/matchkey.h"
+#include "transfer/keyfolder.h"
 
 namespace {
 
@@ -40,14 +38,14 @@ bool onlySpaces(const TextView &v)
 
 // What matchKey() makes of a stored text, as UTF-8. Plain ASCII, most of
 // what a catalogue holds, is folded here without the trip through UTF-16.
-void foldKey(const TextView &v, std::string &key)
+void foldKey(KeyFolder &folder, const TextView &v, std::string &key)
 {
     key.clear();
     bool ascii = true;
     for (int i = 0; i < v.size && ascii; ++i)
         ascii = static_cast<unsigned char>(v.data[i]) < 0x80;
     if (!ascii) {
-        key = matchKey(textOf(v)).toStdString();
+        folder.fold(v.data, v.size, key);
         return;
     }
     bool space = false;
@@ -70,6 +68,8 @@ void foldKey(const TextView &v, std::string &key)
 class Tally
 {
 public:
+    explicit Tally(KeyFolder &folder) : m_folder(folder) {}
+
     // The value's entry; -1 for a blank value.
     int add(const TextView &v)
     {
@@ -81,7 +81,7 @@ public:
         if (known != m_byRaw.end()) {
             index = known->second;
         } else {
-            foldKey(v, m_key);
+            foldKey(m_folder, v, m_key);
             const auto [at, added] = m_byKey.try_emplace(m_key, int(m_entries.size()));
             if (added)
                 m_entries.push_back({&at->first, textOf(v).simplified(), 0});
@@ -120,6 +120,7 @@ private:
         QString shown;
         qint64 count;
     };
+    KeyFolder &m_folder;
     std::unordered_map<std::string, int> m_byRaw;
     std::unordered_map<std::string, int> m_byKey;
     std::vector<Entry> m_entries;
@@ -127,62 +128,98 @@ private:
     std::string m_key;
 };
 
-// The ids of the stored books, to tell the rows whose book is gone: a bit per
-// id where ids lie close together, as autoincrement ids do, else a sorted list.
+// The ids of the stored books, to tell the rows whose book is gone, and a
+// slot for each book: its id where ids lie close together, as autoincrement
+// ids do, else its place among the ids.
 class BookIds
 {
 public:
     void add(qint64 id) { m_ids.push_back(id); } // ascending
     void seal()
     {
-        m_ids.shrink_to_fit();
-        const qint64 top = m_ids.empty() ? 0 : m_ids.back();
-        if (m_ids.empty() || m_ids.front() < 0 || top > 16 * qint64(m_ids.size()) + 65536)
-            return;
-        m_bits.assign(size_t(top) + 1, false);
-        for (qint64 id : m_ids)
-            m_bits[size_t(id)] = true;
-        m_ids.clear();
-        m_ids.shrink_to_fit();
+        const qint64 top = m_ids.empty() ? -1 : m_ids.back();
+        if (!m_ids.empty() && m_ids.front() >= 0 && top <= 16 * qint64(m_ids.size()) + 65536) {
+            m_present.assign(size_t(top) + 1, false);
+            for (qint64 id : m_ids)
+                m_present[size_t(id)] = true;
+            m_ids = {};
+        } else {
+            m_ids.shrink_to_fit();
+        }
     }
-    bool contains(qint64 id) const
+    // The book's slot, -1 when no stored book has the id.
+    qint64 slot(qint64 id) const
     {
-        if (!m_bits.empty())
-            return id >= 0 && id < qint64(m_bits.size()) && m_bits[size_t(id)];
-        return std::binary_search(m_ids.begin(), m_ids.end(), id);
+        if (!m_present.empty() || m_ids.empty())
+            return id >= 0 && id < qint64(m_present.size()) && m_present[size_t(id)] ? id : -1;
+        const auto at = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+        return at != m_ids.end() && *at == id ? qint64(at - m_ids.begin()) : -1;
     }
+    size_t slots() const { return m_present.empty() ? m_ids.size() : m_present.size(); }
 
 private:
     std::vector<qint64> m_ids;
-    std::vector<bool> m_bits;
+    std::vector<bool> m_present;
 };
 
-// Keys seen once, with the book that had each; a key seen again makes a group.
+// 64-bit FNV-1a, mixed at the end so that close keys spread.
+quint64 hashOf(const std::string &key)
+{
+    quint64 h = 0xcbf29ce484222325ull;
+    for (const char c : key) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ull;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+// Books that may share a key: each book's key is kept as a hash only, and
+// the books whose hashes meet are checked against their real keys at the end.
+// The memory stays a few bytes a book however long the titles.
 class RepeatFinder
 {
 public:
-    // The group the book joins, or nullptr when it is the first with its key.
-    CatalogueStats::Group *see(const std::string &key, qint64 id, QVector<CatalogueStats::Group> &groups)
+    void see(const std::string &key, qint64 id, int author = -1) { m_seen.push_back({hashOf(key), id, author}); }
+
+    struct Candidate {
+        qint64 id;
+        int author;
+    };
+    // Each run of books whose hashes meet, in the order of their first ids.
+    template <typename Each>
+    bool eachCandidateRun(Each each)
     {
-        const auto [at, added] = m_seen.try_emplace(key, Seen{id, -1});
-        if (added)
-            return nullptr;
-        Seen &seen = at->second;
-        if (seen.group < 0) {
-            seen.group = int(groups.size());
-            groups.append({QString(), QString(), QString(), {seen.first}});
+        std::stable_sort(m_seen.begin(), m_seen.end(), [](const Seen &a, const Seen &b) { return a.hash < b.hash; });
+        std::vector<std::vector<Candidate>> runs;
+        for (size_t i = 0; i < m_seen.size();) {
+            size_t j = i + 1;
+            while (j < m_seen.size() && m_seen[j].hash == m_seen[i].hash)
+                ++j;
+            if (j - i > 1) {
+                runs.emplace_back();
+                for (size_t k = i; k < j; ++k)
+                    runs.back().push_back({m_seen[k].id, m_seen[k].author});
+            }
+            i = j;
         }
-        CatalogueStats::Group &group = groups[seen.group];
-        group.ids.append(id);
-        return &group;
+        m_seen = {};
+        std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a[0].id < b[0].id; });
+        for (const auto &run : runs)
+            if (!each(run))
+                return false;
+        return true;
     }
 
 private:
     struct Seen {
-        qint64 first;
-        int group;
+        quint64 hash;
+        qint64 id;
+        int author;
     };
-    std::unordered_map<std::string, Seen> m_seen;
+    std::vector<Seen> m_seen;
 };
 
 // The first run of exactly four digits: a year, when it reads as one.
@@ -200,19 +237,61 @@ int yearIn(const TextView &v)
     return -1;
 }
 
-// Ten digits (the last may be X) or thirteen: the shape of an ISBN.
-bool shapedLikeIsbn(const QString &compact)
+// ISBNs on their UTF-8 bytes, as Isbn:: reads them on text: hyphens and
+// spaces dropped, x made X.
+void compactIsbn(const TextView &v, std::string &out)
 {
-    const int n = compact.size();
-    if (n != 10 && n != 13)
-        return false;
-    for (int i = 0; i < n; ++i) {
-        const QChar c = compact[i];
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digit && !(n == 10 && i == 9 && c == QLatin1Char('X')))
-            return false;
+    out.clear();
+    for (int i = 0; i < v.size; ++i) {
+        const char c = v.data[i];
+        if (c != '-' && c != ' ')
+            out += c == 'x' ? 'X' : c;
     }
+}
+
+bool allDigits(const std::string &s, size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i)
+        if (s[i] < '0' || s[i] > '9')
+            return false;
     return true;
+}
+
+// Ten digits (the last may be X) or thirteen: the shape of an ISBN.
+bool shapedLikeIsbn(const std::string &s)
+{
+    if (s.size() == 13)
+        return allDigits(s, 0, 13);
+    return s.size() == 10 && allDigits(s, 0, 9) && (s[9] == 'X' || (s[9] >= '0' && s[9] <= '9'));
+}
+
+bool checks10(const std::string &s)
+{
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += (10 - i) * (s[size_t(i)] - '0');
+    sum += s[9] == 'X' ? 10 : s[9] - '0';
+    return sum % 11 == 0;
+}
+
+int check13(const std::string &s) // of the first twelve digits
+{
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += (i % 2 ? 3 : 1) * (s[size_t(i)] - '0');
+    return (10 - sum % 10) % 10;
+}
+
+bool checks(const std::string &s) { return s.size() == 10 ? checks10(s) : check13(s) == s[12] - '0'; }
+
+// What spellings of one ISBN share, as Isbn::matchKey makes it: an ISBN-10
+// widened to its ISBN-13.
+void widenIsbn(std::string &s)
+{
+    if (s.size() != 10 || !shapedLikeIsbn(s) || !checks10(s))
+        return;
+    s = "978" + s.substr(0, 9);
+    s += char('0' + check13(s));
 }
 
 class Gatherer
@@ -223,16 +302,13 @@ public:
     bool run()
     {
         m_stats = CatalogueStats();
-        if (!readBookIds() || !readAuthors() || !readBooks() || !nameTitleGroups())
-            return false;
-        m_firstAuthor = {};
-        if (!readRows(RowKind::Editions) || !readRows(RowKind::Borrows))
+        if (!readBookIds() || !readAuthors() || !readBooks() || !readRows(RowKind::Editions)
+            || !readRows(RowKind::Borrows) || !groupRepeats())
             return false;
         m_stats.authors = m_authors.distinct();
         m_stats.topAuthors = m_authors.top(10);
         m_stats.topPublishers = m_publishers.top(10);
         m_stats.topGenres = m_genres.top(10);
-        m_stats.booksOnLoan = qint64(m_booksOnLoan.size());
         m_stats.borrowersHolding = m_borrowers.distinct();
         return true;
     }
@@ -261,35 +337,40 @@ private:
     {
         const bool ok = each(CatalogSql::bookIds(), [&](RawStatement &q) { m_bookIds.add(q.int64(0)); });
         m_bookIds.seal();
+        m_firstAuthor.assign(m_bookIds.slots(), NoRow);
+        m_onLoan.assign(m_bookIds.slots(), false);
         return ok;
     }
 
-    // Checks a row of a list; false when it is counted under "worth a look" instead.
-    bool usable(RowKind kind, RawStatement &q, int texts)
+    // The slot of the row's book; -1 when the row is counted under "worth a
+    // look" instead: its book is gone, or it holds only blanks.
+    qint64 usable(RowKind kind, RawStatement &q, int texts)
     {
         const qint64 id = q.int64(0);
         const qint64 bookId = q.int64(1);
-        if (!m_bookIds.contains(bookId)) {
+        const qint64 slot = m_bookIds.slot(bookId);
+        if (slot < 0) {
             m_stats.orphanRows.append({kind, id, bookId});
-            return false;
+            return -1;
         }
         for (int c = 0; c < texts; ++c)
             if (!isBlank(q.text(c + 2)))
-                return true;
+                return slot;
         m_stats.blankRows.append({kind, id, bookId});
-        return false;
+        return -1;
     }
 
     bool readAuthors()
     {
         const int texts = rowKindInfo(RowKind::Authors).textColumns.count;
         return each(CatalogSql::rowsInIdOrder(RowKind::Authors), [&](RawStatement &q) {
-            const bool counted = usable(RowKind::Authors, q, texts);
+            const qint64 slot = usable(RowKind::Authors, q, texts);
+            const int author = slot >= 0 ? m_authors.add(q.text(2)) : NoAuthor;
             // Rows come in id order: a book's first row is its first author,
             // blank or not, as the import takes it.
-            const int author = counted ? m_authors.add(q.text(2)) : -1;
-            if (m_bookIds.contains(q.int64(1)))
-                m_firstAuthor.try_emplace(q.int64(1), author);
+            const qint64 book = slot >= 0 ? slot : m_bookIds.slot(q.int64(1));
+            if (book >= 0 && m_firstAuthor[size_t(book)] == NoRow)
+                m_firstAuthor[size_t(book)] = author;
         });
     }
 
@@ -299,52 +380,24 @@ private:
             m_stats.withoutIsbn.append(id);
             return;
         }
-        const QString text = textOf(isbn);
-        if (!Isbn::isValid(text))
-            (shapedLikeIsbn(Isbn::compact(text)) ? m_stats.wrongCheckDigit : m_stats.notAnIsbn).append(id);
-        m_key = Isbn::matchKey(text).toStdString();
-        if (CatalogueStats::Group *group = m_sameIsbn.see(m_key, id, m_stats.sameIsbn))
-            if (group->isbn.isEmpty())
-                group->isbn = QString::fromStdString(m_key);
+        compactIsbn(isbn, m_key);
+        if (!shapedLikeIsbn(m_key))
+            m_stats.notAnIsbn.append(id);
+        else if (!checks(m_key))
+            m_stats.wrongCheckDigit.append(id);
+        widenIsbn(m_key);
+        m_sameIsbn.see(m_key, id);
     }
 
-    void checkTitle(qint64 id, const TextView &title)
+    // The title's key with the first author's: empty for a blank title, which matches nothing.
+    void titleKey(const TextView &title, int author, std::string &key)
     {
-        foldKey(title, m_key);
-        if (m_key.empty())
+        foldKey(m_folder, title, key);
+        if (key.empty())
             return;
-        const auto first = m_firstAuthor.find(id);
-        const int author = first == m_firstAuthor.end() ? -1 : first->second;
-        m_key += '\x1f';
+        key += '\x1f';
         if (author >= 0)
-            m_key += m_authors.key(author);
-        if (CatalogueStats::Group *group = m_sameTitle.see(m_key, id, m_stats.sameTitleAndAuthor))
-            if (group->author.isNull())
-                group->author = author >= 0 ? m_authors.shown(author) : QStringLiteral("");
-    }
-
-    // Each group of a shared title is shown with its first book's title.
-    bool nameTitleGroups()
-    {
-        if (m_stats.sameTitleAndAuthor.isEmpty())
-            return true;
-        RawStatement q(m_db, CatalogSql::bookById());
-        if (!q.isValid()) {
-            m_error = q.error();
-            return false;
-        }
-        for (CatalogueStats::Group &group : m_stats.sameTitleAndAuthor) {
-            q.reset();
-            q.bindInt64(1, group.ids.first());
-            const RawStatement::Step step = q.step();
-            if (step == RawStatement::Failed) {
-                m_error = q.error();
-                return false;
-            }
-            if (step == RawStatement::Row)
-                group.title = textOf(q.text(1)).simplified();
-        }
-        return true;
+            key += m_authors.key(author);
     }
 
     bool readBooks()
@@ -365,7 +418,12 @@ private:
             else
                 ++m_stats.decades[year / 10 * 10];
             checkIsbn(id, q.text(BookColumnCount));
-            checkTitle(id, q.text(1));
+            const qint64 slot = m_bookIds.slot(id);
+            const int first = slot >= 0 ? m_firstAuthor[size_t(slot)] : NoRow;
+            const int author = first == NoRow ? NoAuthor : first;
+            titleKey(q.text(1), author, m_key);
+            if (!m_key.empty())
+                m_sameTitle.see(m_key, id, author);
         });
     }
 
@@ -373,7 +431,8 @@ private:
     {
         const int texts = rowKindInfo(kind).textColumns.count;
         return each(CatalogSql::rowsInIdOrder(kind), [&](RawStatement &q) {
-            if (!usable(kind, q, texts))
+            const qint64 slot = usable(kind, q, texts);
+            if (slot < 0)
                 return;
             if (kind == RowKind::Editions) {
                 ++m_stats.editions;
@@ -382,22 +441,98 @@ private:
             ++m_stats.borrows;
             // person, date borrowed, date of return: as the loans read them.
             if (onlySpaces(q.text(4)) && !onlySpaces(q.text(2))) {
-                m_booksOnLoan.insert(q.int64(1));
+                if (!m_onLoan[size_t(slot)])
+                    ++m_stats.booksOnLoan;
+                m_onLoan[size_t(slot)] = true;
                 m_borrowers.add(q.text(2));
             }
         });
     }
 
+    // The books whose key hashes met, read again and split by their real
+    // keys; what still has two books or more is a group.
+    bool groupRepeats()
+    {
+        RawStatement q(m_db, CatalogSql::bookById());
+        if (!q.isValid()) {
+            m_error = q.error();
+            return false;
+        }
+        struct Keyed {
+            std::string key;
+            qint64 id;
+            QString title;
+            int author;
+        };
+        const auto split = [&](const std::vector<RepeatFinder::Candidate> &run, bool byIsbn,
+                               QVector<CatalogueStats::Group> &groups) {
+            std::vector<Keyed> keyed;
+            for (const RepeatFinder::Candidate &c : run) {
+                q.reset();
+                q.bindInt64(1, c.id);
+                const RawStatement::Step step = q.step();
+                if (step == RawStatement::Failed) {
+                    m_error = q.error();
+                    return false;
+                }
+                if (step != RawStatement::Row)
+                    continue;
+                std::string key;
+                if (byIsbn) {
+                    compactIsbn(q.text(BookColumnCount), key);
+                    widenIsbn(key);
+                } else {
+                    titleKey(q.text(1), c.author, key);
+                }
+                keyed.push_back({key, c.id, byIsbn ? QString() : textOf(q.text(1)).simplified(), c.author});
+            }
+            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
+            for (size_t i = 0; i < keyed.size();) {
+                size_t j = i + 1;
+                while (j < keyed.size() && keyed[j].key == keyed[i].key)
+                    ++j;
+                if (j - i > 1) {
+                    CatalogueStats::Group group;
+                    if (byIsbn) {
+                        group.isbn = QString::fromStdString(keyed[i].key);
+                    } else {
+                        group.title = keyed[i].title;
+                        group.author = keyed[i].author >= 0 ? m_authors.shown(keyed[i].author) : QString();
+                    }
+                    for (size_t k = i; k < j; ++k)
+                        group.ids.append(keyed[k].id);
+                    std::sort(group.ids.begin(), group.ids.end());
+                    groups.append(group);
+                }
+                i = j;
+            }
+            return true;
+        };
+        const bool ok = m_sameIsbn.eachCandidateRun([&](const auto &run) { return split(run, true, m_stats.sameIsbn); })
+                        && m_sameTitle.eachCandidateRun(
+                            [&](const auto &run) { return split(run, false, m_stats.sameTitleAndAuthor); });
+        const auto byFirstId = [](const CatalogueStats::Group &a, const CatalogueStats::Group &b) {
+            return a.ids.first() < b.ids.first();
+        };
+        std::sort(m_stats.sameIsbn.begin(), m_stats.sameIsbn.end(), byFirstId);
+        std::sort(m_stats.sameTitleAndAuthor.begin(), m_stats.sameTitleAndAuthor.end(), byFirstId);
+        return ok;
+    }
+
+    static constexpr int NoRow = -2;    // the book has no author row yet
+    static constexpr int NoAuthor = -1; // its first row has no name
+
     QSqlDatabase &m_db;
     CatalogueStats &m_stats;
     QString &m_error;
     BookIds m_bookIds;
-    Tally m_authors;
-    Tally m_publishers;
-    Tally m_genres;
-    Tally m_borrowers;
-    std::unordered_map<qint64, int> m_firstAuthor; // a book's first author, an entry of m_authors
-    std::unordered_set<qint64> m_booksOnLoan;
+    KeyFolder m_folder;
+    Tally m_authors{m_folder};
+    Tally m_publishers{m_folder};
+    Tally m_genres{m_folder};
+    Tally m_borrowers{m_folder};
+    std::vector<int> m_firstAuthor; // per slot: an entry of m_authors, or NoRow or NoAuthor
+    std::vector<bool> m_onLoan;     // per slot
     RepeatFinder m_sameIsbn;
     RepeatFinder m_sameTitle;
     std::string m_key;
