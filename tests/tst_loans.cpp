@@ -215,15 +215,15 @@ void LoansTest::openLoansOldestFirst()
     // order. Returned, blank and orphan rows are no loans.
     QCOMPARE(idsOf(list), (QList<qint64>{r.old, r.spacesReturned, r.recent, r.undated, r.undatedToo}));
     const Loan &old = list.loans[0];
-    QCOMPARE(old.person, QByteArray("Łukasz Dąbrowski"));
-    QCOMPARE(old.title, QByteArray("Lalka"));
-    QCOMPARE(old.isbn, QByteArray("978-83-240-0001-0"));
+    QCOMPARE(list.text(old, LoanText::Person), QByteArray("Łukasz Dąbrowski"));
+    QCOMPARE(list.text(old, LoanText::Title), QByteArray("Lalka"));
+    QCOMPARE(list.text(old, LoanText::Isbn), QByteArray("978-83-240-0001-0"));
     QCOMPARE(old.bookId, qint64(2));
-    QCOMPARE(old.borrowedOn, QByteArray("12.05.2012"));
-    QCOMPARE(old.condition, QByteArray("dobry"));
+    QCOMPARE(list.text(old, LoanText::BorrowedOn), QByteArray("12.05.2012"));
+    QCOMPARE(list.text(old, LoanText::Condition), QByteArray("dobry"));
     QCOMPARE(old.daysOut, std::optional<qint64>(4325));
     QCOMPARE(list.loans[3].daysOut, std::nullopt);
-    QCOMPARE(list.loans[3].borrowedOn, QByteArray("wiosna 2020"));
+    QCOMPARE(list.text(list.loans[3], LoanText::BorrowedOn), QByteArray("wiosna 2020"));
     QCOMPARE(list.undatedLeftOut, 0);
 }
 

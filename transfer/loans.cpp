@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "catalogue/rawstatement.h"
 #include "catalogue/statements.h"
@@ -12,8 +13,6 @@
 #include "transfer/loosedate.h"
 
 namespace {
-
-QByteArray bytesOf(const TextView &v) { return v.null ? QByteArray() : QByteArray(v.data, v.size); }
 
 QString plural(qint64 n, const char *one, const char *many)
 {
@@ -44,7 +43,9 @@ struct Cell {
     int width = 0; // characters as a terminal shows them
 
     Cell() = default;
-    explicit Cell(const QByteArray &bytes) : data(bytes.constData()), size(int(bytes.size()))
+    explicit Cell(const QByteArray &bytes) : Cell(bytes.constData(), int(bytes.size())) {}
+    Cell(const LoanList &list, const Loan &loan, LoanText t) : Cell(list.data(loan, t), list.size(loan, t)) {}
+    Cell(const char *bytes, int length) : data(bytes), size(length)
     {
         while (size > 0 && isSpace(*data)) {
             ++data;
@@ -78,7 +79,19 @@ void appendCell(QByteArray &out, const Cell &cell, int width, bool right, bool l
     out += "\xE2\x80\xA6";
 }
 
+// A number's decimal digits, without an allocation.
+struct Number {
+    char digits[24] = {};
+    int size = 0;
+
+    Number() = default;
+    explicit Number(qint64 n) { size = int(std::to_chars(digits, digits + sizeof digits, n).ptr - digits); }
+};
+
 enum Column { Person, Title, Isbn, Borrowed, Days, Condition, ColumnCount };
+
+// The column of each text of a loan, in the order of LoanText.
+constexpr Column TextColumn[LoanTextCount] = {Person, Title, Isbn, Borrowed, Condition};
 
 constexpr int TerminalWidth = 80;
 constexpr int Gap = 1;
@@ -118,8 +131,16 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
             if (*days <= *olderThan)
                 continue;
         }
-        list.loans.append(Loan{q.int64(0), q.int64(1), bytesOf(q.text(2)), bytesOf(q.text(5)), bytesOf(q.text(6)),
-                               bytesOf(borrowed), bytesOf(q.text(4)), days});
+        Loan loan{q.int64(0), q.int64(1), days, {}, {}, {}};
+        // In the order of LoanText: person, title, ISBN, date borrowed, condition.
+        const TextView texts[] = {q.text(2), q.text(5), q.text(6), borrowed, q.text(4)};
+        for (int t = 0; t < LoanTextCount; ++t) {
+            loan.at[size_t(t)] = int(list.texts.size());
+            loan.size[size_t(t)] = texts[t].size;
+            loan.width[size_t(t)] = Cell(texts[t].data, texts[t].size).width;
+            list.texts.append(texts[t].data, texts[t].size);
+        }
+        list.loans.append(loan);
     }
     if (step == RawStatement::Failed) {
         error = q.error();
@@ -148,15 +169,13 @@ QByteArray loansText(const LoanList &list)
         std::array<int, ColumnCount> widths{};
         for (int c = 0; c < ColumnCount; ++c)
             widths[c] = header[c].width;
-        QVector<QByteArray> days(list.loans.size());
-        for (int i = 0; i < list.loans.size(); ++i) {
-            const Loan &l = list.loans[i];
+        // From the widths noted as the loans were read: the texts
+        // themselves, in date order, lie scattered.
+        for (const Loan &l : list.loans) {
+            for (int t = 0; t < LoanTextCount; ++t)
+                widths[TextColumn[t]] = qMax(widths[TextColumn[t]], l.width[size_t(t)]);
             if (l.daysOut)
-                days[i] = QByteArray::number(*l.daysOut);
-            const Cell cells[] = {Cell(l.person),     Cell(l.title), Cell(l.isbn),
-                                  Cell(l.borrowedOn), Cell(days[i]), Cell(l.condition)};
-            for (int c = 0; c < ColumnCount; ++c)
-                widths[c] = qMax(widths[c], cells[c].width);
+                widths[Days] = qMax(widths[Days], Number(*l.daysOut).size);
         }
         int total = Gap * (ColumnCount - 1);
         for (int w : widths)
@@ -186,9 +205,11 @@ QByteArray loansText(const LoanList &list)
             out.append(widths[c], '-');
         }
         out += '\n';
-        for (int i = 0; i < list.loans.size(); ++i) {
-            const Loan &l = list.loans[i];
-            line({Cell(l.person), Cell(l.title), Cell(l.isbn), Cell(l.borrowedOn), Cell(days[i]), Cell(l.condition)});
+        for (const Loan &l : list.loans) {
+            const Number days = l.daysOut ? Number(*l.daysOut) : Number();
+            line({Cell(list, l, LoanText::Person), Cell(list, l, LoanText::Title), Cell(list, l, LoanText::Isbn),
+                  Cell(list, l, LoanText::BorrowedOn), Cell(days.digits, days.size),
+                  Cell(list, l, LoanText::Condition)});
         }
         out += '\n';
         if (list.olderThan)
@@ -218,9 +239,12 @@ QByteArray loansCsv(const LoanList &list)
         const QByteArray id = QByteArray::number(l.id);
         const QByteArray book = QByteArray::number(l.bookId);
         const QByteArray days = l.daysOut ? QByteArray::number(*l.daysOut) : QByteArray();
-        const QByteArray *values[] = {&id, &book, &l.person, &l.title, &l.isbn, &l.borrowedOn, &days, &l.condition};
-        for (const QByteArray *v : values)
-            Csv::appendField(out, v->constData(), int(v->size()), v == values[0]);
+        Csv::appendField(out, id.constData(), int(id.size()), true);
+        Csv::appendField(out, book.constData(), int(book.size()), false);
+        for (LoanText t : {LoanText::Person, LoanText::Title, LoanText::Isbn, LoanText::BorrowedOn})
+            Csv::appendField(out, list.data(l, t), list.size(l, t), false);
+        Csv::appendField(out, days.constData(), int(days.size()), false);
+        Csv::appendField(out, list.data(l, LoanText::Condition), list.size(l, LoanText::Condition), false);
         Csv::endRecord(out);
     }
     return out;
@@ -230,21 +254,21 @@ QByteArray loansJson(const LoanList &list)
 {
     QByteArray out = "{\n\"format\": {\"name\": \"quillstack-data-loans\", \"version\": 1},\n\"loans\": [\n";
     out.reserve(list.loans.size() * 256);
-    auto text = [&](const char *key, const QByteArray &value) {
+    auto text = [&](const char *key, const Loan &l, LoanText t) {
         out += ", \"";
         out += key;
         out += "\": ";
-        appendJsonText(out, TextView{value.constData(), int(value.size()), false});
+        appendJsonText(out, TextView{list.data(l, t), list.size(l, t), false});
     };
     for (int i = 0; i < list.loans.size(); ++i) {
         const Loan &l = list.loans[i];
         out += "{\"borrow_id\": " + QByteArray::number(l.id) + ", \"book_id\": " + QByteArray::number(l.bookId);
-        text("person", l.person);
-        text("title", l.title);
-        text("isbn", l.isbn);
-        text("borrowed_on", l.borrowedOn);
+        text("person", l, LoanText::Person);
+        text("title", l, LoanText::Title);
+        text("isbn", l, LoanText::Isbn);
+        text("borrowed_on", l, LoanText::BorrowedOn);
         out += ", \"days_out\": " + (l.daysOut ? QByteArray::number(*l.daysOut) : QByteArray("null"));
-        text("condition_before", l.condition);
+        text("condition_before", l, LoanText::Condition);
         out += i + 1 < list.loans.size() ? "},\n" : "}\n";
     }
     out += "]";

@@ -6,29 +6,38 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <optional>
 
 class QSqlDatabase;
 
-// A borrow not given back: who has which book, since when. The texts are
-// UTF-8, as stored.
+// The texts of a loan, UTF-8 as stored.
+enum class LoanText { Person, Title, Isbn, BorrowedOn, Condition };
+inline constexpr int LoanTextCount = 5;
+
+// A borrow not given back: who has which book, since when. Its texts lie in
+// the list's one buffer, which keeps a long list in few allocations.
 struct Loan {
     qint64 id = 0; // the borrow row's
     qint64 bookId = 0;
-    QByteArray person;
-    QByteArray title;
-    QByteArray isbn;
-    QByteArray borrowedOn;         // as typed
-    QByteArray condition;          // before borrowing
-    std::optional<qint64> daysOut; // when the date reads
+    std::optional<qint64> daysOut; // when the date borrowed reads
+    std::array<int, LoanTextCount> at{};
+    std::array<int, LoanTextCount> size{};
+    // Characters a terminal shows for each, white space around left out.
+    std::array<int, LoanTextCount> width{};
 };
 
 struct LoanList {
     // Oldest first; those whose date does not read come last, in id order.
     QVector<Loan> loans;
-    // With a limit: the loans left out because their date does not read.
+    QByteArray texts;
     std::optional<int> olderThan;
+    // With a limit: the loans left out because their date does not read.
     int undatedLeftOut = 0;
+
+    const char *data(const Loan &loan, LoanText t) const { return texts.constData() + loan.at[size_t(t)]; }
+    int size(const Loan &loan, LoanText t) const { return loan.size[size_t(t)]; }
+    QByteArray text(const Loan &loan, LoanText t) const { return QByteArray(data(loan, t), size(loan, t)); }
 };
 
 // Reads every borrow whose date of return is empty or only spaces and whose
