@@ -589,8 +589,12 @@ void appendTop(QString &out, const char *heading, const QVector<CatalogueStats::
     out += QLatin1String(heading) + QLatin1Char('\n');
     if (top.isEmpty())
         out += QStringLiteral("  (none)\n");
+    // As wide as the longest name, up to what leaves room for the count.
+    int width = 0;
     for (const CatalogueStats::Count &c : top)
-        out += QStringLiteral("  %1 %2\n").arg(cut(c.name, 60), -60).arg(c.count, 8);
+        width = qMax(width, qMin(int(c.name.size()), 60));
+    for (const CatalogueStats::Count &c : top)
+        out += QStringLiteral("  %1 %2\n").arg(cut(c.name, 60), -width).arg(c.count, 9);
 }
 
 void appendJsonString(QByteArray &out, const QString &text)
