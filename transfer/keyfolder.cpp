@@ -45,7 +45,7 @@ int32_t decode(const unsigned char *s, int size, int &at)
 
 } // namespace
 
-const std::string *KeyFolder::piece(char32_t c)
+const std::string *KeyFolder::piece(char32_t c, const char *utf8, int size)
 {
     const auto known = m_pieces.find(c);
     if (known != m_pieces.end())
@@ -54,8 +54,7 @@ const std::string *KeyFolder::piece(char32_t c)
         return nullptr;
     // Between two letters that fold to themselves, so that a fold to white
     // space stays in the middle rather than being trimmed away.
-    const uint code = uint(c);
-    const QString key = matchKey(QLatin1String("a") + QString::fromUcs4(&code, 1) + QLatin1String("a"));
+    const QString key = matchKey(QLatin1String("a") + QString::fromUtf8(utf8, size) + QLatin1String("a"));
     if (key.size() < 2 || !key.startsWith(QLatin1Char('a')) || !key.endsWith(QLatin1Char('a'))) {
         m_alone.emplace(c, false);
         return nullptr;
@@ -80,8 +79,9 @@ void KeyFolder::fold(const char *utf8, int size, std::string &key)
             folded += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
             continue;
         }
+        const int start = at;
         const int32_t c = decode(s, size, at);
-        const std::string *p = c < 0 ? nullptr : piece(char32_t(c));
+        const std::string *p = c < 0 ? nullptr : piece(char32_t(c), utf8 + start, at - start);
         if (!p) {
             foldWhole(utf8, size, key);
             return;

@@ -18,7 +18,8 @@ public:
 
 private:
     // A character's fold, between neighbours; null when it cannot stand alone.
-    const std::string *piece(char32_t c);
+    // `utf8` holds the character's own bytes.
+    const std::string *piece(char32_t c, const char *utf8, int size);
     void foldWhole(const char *utf8, int size, std::string &key);
 
     std::unordered_map<char32_t, std::string> m_pieces;
