@@ -294,7 +294,7 @@ void LoansTest::tableFitsATerminal()
     QVERIFY2(lines[2].contains(QStringLiteral(" 978-83-240-0001-0 1.2.2024 ")), qPrintable(text));
     QVERIFY2(lines[3].startsWith(QStringLiteral("Ewa ")) && lines[3].contains(QStringLiteral("wiosna 20")),
              qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("\n2 books on loan.\n")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\n2 loans.\n")), qPrintable(text));
     // The days line up on the right.
     QCOMPARE(lines[2].indexOf(QStringLiteral("43")) + 2, lines[0].indexOf(QStringLiteral("Days")) + 4);
 

@@ -217,7 +217,7 @@ QByteArray loansText(const LoanList &list)
                        .arg(plural(list.loans.size(), "loan", "loans"), plural(*list.olderThan, "day", "days"))
                        .toUtf8();
         else
-            out += QStringLiteral("%1.\n").arg(plural(list.loans.size(), "book on loan", "books on loan")).toUtf8();
+            out += QStringLiteral("%1.\n").arg(plural(list.loans.size(), "loan", "loans")).toUtf8();
     }
     if (list.olderThan)
         out += QStringLiteral("Left out: %1 whose date does not read as a date.\n")

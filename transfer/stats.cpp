@@ -651,14 +651,14 @@ QByteArray statsText(const CatalogueStats &s)
 {
     QString out;
     auto count = [&](const char *label, qint64 n) {
-        out += QStringLiteral("%1 %2\n").arg(QLatin1String(label), -20).arg(n, 9);
+        out += QStringLiteral("%1 %2\n").arg(QLatin1String(label), -22).arg(n, 9);
     };
     count("Books", s.books);
     count("Authors", s.authors);
     count("Editions", s.editions);
     count("Borrows", s.borrows);
     count("Books on loan now", s.booksOnLoan);
-    count("Borrowers holding", s.borrowersHolding);
+    count("Borrowers holding them", s.borrowersHolding);
     out += QLatin1Char('\n');
     appendTop(out, "Most frequent authors", s.topAuthors);
     appendTop(out, "Most frequent publishers", s.topPublishers);
