@@ -597,42 +597,57 @@ void LoansTest::commandsOnlyRead()
 void LoansTest::commandFailures_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("catalogue");
+    QTest::addColumn<QString>("catalogue"); // none, tables, text, empty
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no catalogue") << QStringList{"loans"} << false << 1 << "no catalogue at qskmain.db";
-    QTest::newRow("stats, no catalogue") << QStringList{"stats"} << false << 1 << "no catalogue at qskmain.db";
-    QTest::newRow("days not a number") << QStringList{"loans", "--older-than", "month"} << true << 2
+    QTest::newRow("no catalogue") << QStringList{"loans"} << "none" << 1 << "no catalogue at qskmain.db";
+    QTest::newRow("stats, no catalogue") << QStringList{"stats"} << "none" << 1 << "no catalogue at qskmain.db";
+    QTest::newRow("not a catalogue") << QStringList{"loans"} << "text" << 1
+                                     << "cannot use qskmain.db: file is not a database";
+    QTest::newRow("stats, not a catalogue")
+        << QStringList{"stats"} << "text" << 1 << "cannot use qskmain.db: file is not a database";
+    QTest::newRow("no tables") << QStringList{"stats"} << "empty" << 1
+                               << "cannot read qskmain.db: no such table: qskmain";
+    QTest::newRow("loans, no tables") << QStringList{"loans"} << "empty" << 1
+                                      << "cannot read the loans from qskmain.db: no such table: qskb";
+    QTest::newRow("days not a number") << QStringList{"loans", "--older-than", "month"} << "tables" << 2
                                        << "--older-than takes a number of days, not 'month'";
-    QTest::newRow("days below zero") << QStringList{"loans", "--older-than", "-3"} << true << 2
+    QTest::newRow("days below zero") << QStringList{"loans", "--older-than", "-3"} << "tables" << 2
                                      << "--older-than takes a number of days, not '-3'";
-    QTest::newRow("loans format") << QStringList{"loans", "--format", "xml"} << true << 2
+    QTest::newRow("loans format") << QStringList{"loans", "--format", "xml"} << "tables" << 2
                                   << "loans writes text, csv or json, not 'xml'";
-    QTest::newRow("stats format") << QStringList{"stats", "--format", "csv"} << true << 2
+    QTest::newRow("stats format") << QStringList{"stats", "--format", "csv"} << "tables" << 2
                                   << "stats writes text or json, not 'csv'";
-    QTest::newRow("stats output") << QStringList{"stats", "--output", "x"} << true << 2
+    QTest::newRow("stats output") << QStringList{"stats", "--output", "x"} << "tables" << 2
                                   << "--output is an option of export and loans";
-    QTest::newRow("stats older-than") << QStringList{"stats", "--older-than", "3"} << true << 2
+    QTest::newRow("stats older-than") << QStringList{"stats", "--older-than", "3"} << "tables" << 2
                                       << "--older-than is an option of loans";
-    QTest::newRow("file given") << QStringList{"loans", "books.json"} << true << 2
+    QTest::newRow("file given") << QStringList{"loans", "books.json"} << "tables" << 2
                                 << "loans takes no file; use --output FILE";
 }
 
 void LoansTest::commandFailures()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, catalogue);
+    QFETCH(QString, catalogue);
     QFETCH(int, code);
     QFETCH(QString, message);
-    if (catalogue)
+    if (catalogue == QLatin1String("tables")) {
         QVERIFY(makeCatalogue());
+    } else if (catalogue != QLatin1String("none")) {
+        QFile file(QStringLiteral("qskmain.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (catalogue == QLatin1String("text"))
+            file.write("Lalka, Bolesław Prus, 1890\n");
+    }
+    const QByteArray before = digest(QStringLiteral("qskmain.db"));
     const Run run = runData(arguments);
     QCOMPARE(run.code, code);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith(QStringLiteral("quillstack-data: ") + message + QLatin1Char('\n')),
              qPrintable(run.err));
-    QCOMPARE(QFile::exists(QStringLiteral("qskmain.db")), catalogue);
+    QCOMPARE(digest(QStringLiteral("qskmain.db")), before);
     QVERIFY(!QFile::exists(QStringLiteral("x")));
 }
 
