@@ -155,6 +155,7 @@ private slots:
     void keyFolderAgreesWithMatchKey();
     void statsOfASmallCatalogue();
     void statsOfAnEmptyCatalogue();
+    void statsWithFarApartIds();
     void commandsOnlyRead();
     void commandFailures_data();
     void commandFailures();
@@ -552,6 +553,32 @@ void LoansTest::statsOfAnEmptyCatalogue()
     const QString text = QString::fromUtf8(statsText(s));
     QVERIFY2(text.contains(QStringLiteral("Most frequent authors\n  (none)\n")), qPrintable(text));
     QVERIFY(QJsonDocument::fromJson(statsJson(s)).isObject());
+}
+
+void LoansTest::statsWithFarApartIds()
+{
+    // Ids far apart, as a file edited by other tools may have them.
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        QVERIFY(addBook(db, 5, book(QStringLiteral("Lalka"), QStringLiteral("978-83-07-03356-3"))));
+        QVERIFY(addBook(db, 2000000000, book(QStringLiteral("Lalka"), QStringLiteral("9788307033563"))));
+        QVERIFY(addAuthor(db, 5, QStringLiteral("Bolesław Prus")));
+        QVERIFY(addAuthor(db, 2000000000, QStringLiteral("Bolesław Prus")));
+        QVERIFY(addAuthor(db, 7, QStringLiteral("Bolesław Prus")));
+        QVERIFY(addBorrow(db, 2000000000, QStringLiteral("Anna Nowak"), QStringLiteral("2024-01-01")));
+    }
+    const CatalogueStats s = statsOf();
+    QCOMPARE(s.books, qint64(2));
+    QCOMPARE(s.authors, qint64(1));
+    QCOMPARE(s.topAuthors[0].count, qint64(2));
+    QCOMPARE(s.booksOnLoan, qint64(1));
+    QCOMPARE(s.orphanRows.size(), 1);
+    QCOMPARE(s.orphanRows[0].bookId, qint64(7));
+    QCOMPARE(s.sameIsbn.size(), 1);
+    QCOMPARE(s.sameIsbn[0].ids, (QVector<qint64>{5, 2000000000}));
+    QCOMPARE(s.sameTitleAndAuthor.size(), 1);
+    QVERIFY(s.wrongCheckDigit.isEmpty());
 }
 
 void LoansTest::commandsOnlyRead()

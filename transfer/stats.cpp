@@ -70,25 +70,29 @@ class Tally
 public:
     explicit Tally(KeyFolder &folder) : m_folder(folder) {}
 
-    // The value's entry; -1 for a blank value.
+    // The value's entry; -1 for a value with nothing to count (blank, or
+    // only what folding drops).
     int add(const TextView &v)
     {
         if (isBlank(v))
             return -1;
         m_raw.assign(v.data, size_t(v.size));
         const auto known = m_byRaw.find(m_raw);
-        int index;
+        int index = -1;
         if (known != m_byRaw.end()) {
             index = known->second;
         } else {
             foldKey(m_folder, v, m_key);
-            const auto [at, added] = m_byKey.try_emplace(m_key, int(m_entries.size()));
-            if (added)
-                m_entries.push_back({&at->first, textOf(v).simplified(), 0});
-            index = at->second;
+            if (!m_key.empty()) {
+                const auto [at, added] = m_byKey.try_emplace(m_key, int(m_entries.size()));
+                if (added)
+                    m_entries.push_back({&at->first, textOf(v).simplified(), 0});
+                index = at->second;
+            }
             m_byRaw.emplace(m_raw, index);
         }
-        ++m_entries[size_t(index)].count;
+        if (index >= 0)
+            ++m_entries[size_t(index)].count;
         return index;
     }
 
