@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <vector>
 
 #include "catalogue/rawstatement.h"
 #include "catalogue/statements.h"
@@ -146,12 +148,25 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
         error = q.error();
         return false;
     }
-    // The rows come in id order, which a stable sort keeps among equals.
-    std::stable_sort(list.loans.begin(), list.loans.end(), [](const Loan &a, const Loan &b) {
-        if (!a.daysOut || !b.daysOut)
-            return a.daysOut.has_value() && !b.daysOut.has_value();
-        return *a.daysOut > *b.daysOut;
-    });
+    // Oldest first, then those whose date does not read; among equals the id
+    // order the rows came in. Sorted as small keys, then moved once.
+    struct Key {
+        qint64 order;
+        int at;
+        bool operator<(const Key &o) const { return order != o.order ? order < o.order : at < o.at; }
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(list.loans.size()));
+    for (int i = 0; i < list.loans.size(); ++i) {
+        const std::optional<qint64> &days = list.loans[i].daysOut;
+        keys.push_back({days ? -*days : std::numeric_limits<qint64>::max(), i});
+    }
+    std::sort(keys.begin(), keys.end());
+    QVector<Loan> sorted;
+    sorted.reserve(list.loans.size());
+    for (const Key &k : keys)
+        sorted.append(list.loans[k.at]);
+    list.loans = std::move(sorted);
     return true;
 }
 
