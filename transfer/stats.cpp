@@ -159,7 +159,7 @@ public:
         const auto at = std::lower_bound(m_ids.begin(), m_ids.end(), id);
         return at != m_ids.end() && *at == id ? qint64(at - m_ids.begin()) : -1;
     }
-    size_t slots() const { return m_present.empty() ? m_ids.size() : m_present.size(); }
+    size_t slotCount() const { return m_present.empty() ? m_ids.size() : m_present.size(); }
 
 private:
     std::vector<qint64> m_ids;
@@ -341,8 +341,8 @@ private:
     {
         const bool ok = each(CatalogSql::bookIds(), [&](RawStatement &q) { m_bookIds.add(q.int64(0)); });
         m_bookIds.seal();
-        m_firstAuthor.assign(m_bookIds.slots(), NoRow);
-        m_onLoan.assign(m_bookIds.slots(), false);
+        m_firstAuthor.assign(m_bookIds.slotCount(), NoRow);
+        m_onLoan.assign(m_bookIds.slotCount(), false);
         return ok;
     }
 
