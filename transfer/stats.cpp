@@ -298,6 +298,14 @@ void widenIsbn(std::string &s)
     s += char('0' + check13(s));
 }
 
+// Where a book's values stand in a row of the book statements: the id, then
+// the eighteen in form order.
+constexpr int TitleAt = 1;
+constexpr int GenreAt = 1 + 2;
+constexpr int YearAt = 1 + 4;
+constexpr int PublisherAt = 1 + 5;
+constexpr int IsbnAt = BookColumnCount;
+
 class Gatherer
 {
 public:
@@ -414,18 +422,18 @@ private:
                 blank = isBlank(q.text(c));
             if (blank)
                 m_stats.blankBooks.append(id);
-            m_genres.add(q.text(1 + 2));
-            m_publishers.add(q.text(1 + 5));
-            const int year = yearIn(q.text(1 + 4));
+            m_genres.add(q.text(GenreAt));
+            m_publishers.add(q.text(PublisherAt));
+            const int year = yearIn(q.text(YearAt));
             if (year < 0)
                 ++m_stats.booksWithoutYear;
             else
                 ++m_stats.decades[year / 10 * 10];
-            checkIsbn(id, q.text(BookColumnCount));
+            checkIsbn(id, q.text(IsbnAt));
             const qint64 slot = m_bookIds.slot(id);
             const int first = slot >= 0 ? m_firstAuthor[size_t(slot)] : NoRow;
             const int author = first == NoRow ? NoAuthor : first;
-            titleKey(q.text(1), author, m_key);
+            titleKey(q.text(TitleAt), author, m_key);
             if (!m_key.empty())
                 m_sameTitle.see(m_key, id, author);
         });
@@ -483,12 +491,12 @@ private:
                     continue;
                 std::string key;
                 if (byIsbn) {
-                    compactIsbn(q.text(BookColumnCount), key);
+                    compactIsbn(q.text(IsbnAt), key);
                     widenIsbn(key);
                 } else {
-                    titleKey(q.text(1), c.author, key);
+                    titleKey(q.text(TitleAt), c.author, key);
                 }
-                keyed.push_back({key, c.id, byIsbn ? QString() : textOf(q.text(1)).simplified(), c.author});
+                keyed.push_back({key, c.id, byIsbn ? QString() : textOf(q.text(TitleAt)).simplified(), c.author});
             }
             std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
             for (size_t i = 0; i < keyed.size();) {
