@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "app/formfont.h"
-#include "app/qtcompat.h"
-#include "app/translators.h"
 #include "mainwindow/quillstack.h"
+#include "platform/formfont.h"
+#include "platform/qtcompat.h"
+#include "platform/translators.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,11 +1,11 @@
 #include <QCoreApplication>
 
-#include "transfer/datacommand.h"
+#include "datatool/datatool.h"
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillstack-data"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLSTACK_VERSION));
-    return DataCommand::run(QCoreApplication::arguments().mid(1));
+    return DataTool::run(QCoreApplication::arguments());
 }

@@ -7,7 +7,7 @@
 #include <clocale>
 #include <langinfo.h>
 
-#include "app/qtcompat.h"
+#include "platform/qtcompat.h"
 
 QTextCodec *localeCodec()
 {

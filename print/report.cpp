@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/maker.h"
 #include "catalogue/catalogdb.h"
 #include "catalogue/statements.h"
+#include "platform/maker.h"
 #include "print/localetext.h"
 
 namespace {

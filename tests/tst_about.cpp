@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "about/about.h"
-#include "app/formfont.h"
-#include "app/maker.h"
 #include "mainwindow/quillstack.h"
+#include "platform/formfont.h"
+#include "platform/maker.h"
 #include "testsupport.h"
 
 using namespace qstest;

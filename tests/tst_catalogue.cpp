@@ -2,8 +2,8 @@
 // list, and adding and deleting books.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 

@@ -15,11 +15,11 @@
 #include <csignal>
 
 #include "catalogue/schema.h"
+#include "hostilevalues.h"
 #include "mainwindow/quillstack.h"
+#include "testsupport.h"
 #include "transfer/backup.h"
 #include "transfer/tablefiles.h"
-#include "hostilevalues.h"
-#include "testsupport.h"
 
 using namespace qstest;
 
@@ -177,6 +177,8 @@ private slots:
     void dryRunWritesNothing();
     void refused_data();
     void refused();
+    void hostileJson_data();
+    void hostileJson();
     void helpAndVersion();
     void exportFailures();
     void lockedCatalogueWaitsThenFails();
@@ -480,6 +482,70 @@ void DataToolTest::refused()
     const Run run = runData(arguments);
     QCOMPARE(run.code, code);
     QVERIFY2(run.err.startsWith("quillstack-data: " + error), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(digest("qskmain.db"), before);
+    QVERIFY(backups().isEmpty());
+}
+
+void DataToolTest::hostileJson_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("where"); // the start of the message
+    QTest::addColumn<QString>("what");  // and its end, before "; nothing was imported"
+
+    // The root, the books list and a book are three levels; a book's id is passed over, whatever it holds.
+    const auto nested = [](int lists) {
+        return JsonHead + "{\"id\": " + QByteArray(lists, '[') + QByteArray(lists, ']') + ", \"title\": \"Żółw\"}]}";
+    };
+    QTest::newRow("nesting at the limit") << nested(61) << 0 << QString() << QString();
+    QTest::newRow("nesting past the limit") << nested(62) << 2 << "in.json:2: books[0].id[0]"
+                                            << "nested deeper than 64 levels";
+    QTest::newRow("40,000 brackets") << JsonHead + "{\"id\": " + QByteArray(40000, '[') << 2
+                                     << "in.json:2: books[0].id[0]"
+                                     << "nested deeper than 64 levels";
+    QTest::newRow("a second books list")
+        << JsonHead + "{\"title\": \"Lalka\"}],\n\"books\": [{\"title\": \"Chłopi\"}, {\"title\": \"Wesele\"}]}" << 2
+        << "in.json:3: books"
+        << "the key appears twice in one object";
+    QTest::newRow("a title twice") << JsonHead + "{\"title\": \"Lalka\",\n \"title\": \"Chłopi\"}]}" << 2
+                                   << "in.json:3: books[0].title"
+                                   << "the key appears twice in one object";
+    QTest::newRow("an author's name twice")
+        << JsonHead + "{\"authors\": [{\"name\": \"Bolesław Prus\", \"name\": \"Prus\"}]}]}" << 2
+        << "in.json:2: books[0].authors[0].name"
+        << "the key appears twice in one object";
+    const QByteArray limit(16 * 1024 * 1024, 'x');
+    QTest::newRow("a text of 16 MiB") << JsonHead + "{\"title\": \"" + limit + "\"}]}" << 0 << QString() << QString();
+    QTest::newRow("a text over 16 MiB") << JsonHead + "{\"title\": \"" + limit + "x\"}]}" << 2
+                                        << "in.json:2: books[0].title"
+                                        << "a text longer than 16 MiB";
+    QTest::newRow("a text of 33 MiB where it is passed over")
+        << JsonHead + "{\"id\": \"" + limit + limit + "x\"}]}" << 2 << "in.json:2: books[0].id"
+        << "a text longer than 16 MiB";
+}
+
+// Files made to hurt the reader: each is refused quickly, with the limit or the
+// key it breaks named, and nothing is written.
+void DataToolTest::hostileJson()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, code);
+    QFETCH(QString, where);
+    QFETCH(QString, what);
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(writeFile("in.json", file));
+    const QByteArray before = digest("qskmain.db");
+
+    const Run run = runData({"import", "in.json"});
+    QCOMPARE(run.code, code);
+    if (code == 0) {
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QCOMPARE(storedSummary().size(), 2);
+        return;
+    }
+    QVERIFY2(run.err.startsWith("quillstack-data: " + where), qPrintable(run.err.left(300)));
+    QVERIFY2(run.err.endsWith(": " + what + "; nothing was imported\n"), qPrintable(run.err.left(300)));
     QVERIFY(run.out.isEmpty());
     QCOMPARE(digest("qskmain.db"), before);
     QVERIFY(backups().isEmpty());

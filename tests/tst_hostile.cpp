@@ -11,11 +11,11 @@
 #include <QTextEdit>
 
 #include "catalogue/catalogdb.h"
+#include "hostilevalues.h"
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"
 #include "printdriver.h"
 #include "search/wyszukaj.h"
-#include "hostilevalues.h"
 #include "testsupport.h"
 
 using namespace qstest;

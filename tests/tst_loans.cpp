@@ -12,12 +12,12 @@
 #include <QTest>
 
 #include "catalogue/catalogdb.h"
+#include "testsupport.h"
 #include "transfer/keyfolder.h"
 #include "transfer/loans.h"
-#include "transfer/matchkey.h"
 #include "transfer/loosedate.h"
+#include "transfer/matchkey.h"
 #include "transfer/stats.h"
-#include "testsupport.h"
 
 using namespace qstest;
 

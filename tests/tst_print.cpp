@@ -1,11 +1,11 @@
 // The print dialog: its form, its life, and what reaches the printer.
 #include <QApplication>
 #include <QCheckBox>
-#include <QProgressDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-#include "app/qtcompat.h"
+#include "platform/qtcompat.h"
 #include "print/drukuj.h"
 #include "printdriver.h"
 #include "testsupport.h"

@@ -6,12 +6,11 @@
 // QUILLSTACK_RANDOM_STEPS sets its length.
 
 #include <QApplication>
-#include <numeric>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <numeric>
 
 #include "mainwindow/quillstack.h"
 #include "print/drukuj.h"

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include "mainwindow/quillstack.h"
 #include "testsupport.h"

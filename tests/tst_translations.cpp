@@ -10,9 +10,9 @@
 #include <QTranslator>
 
 #include "about/about.h"
-#include "app/qtcompat.h"
-#include "app/translators.h"
 #include "mainwindow/quillstack.h"
+#include "platform/qtcompat.h"
+#include "platform/translators.h"
 #include "print/drukuj.h"
 #include "search/wyszukaj.h"
 #include "testsupport.h"

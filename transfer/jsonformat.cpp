@@ -1,12 +1,12 @@
 #include "transfer/jsonformat.h"
 
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
+#include <rapidjson/error/error.h>
+#include <rapidjson/reader.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "catalogue/catalogdb.h"
 
@@ -14,358 +14,570 @@ namespace JsonBooks {
 
 namespace {
 
-// The index of the quote that ends the string starting at `from`, or the
-// size of the data when there is none. Most of a file is strings, so they are
-// crossed with memchr.
-int closingQuote(const QByteArray &data, int from)
-{
-    const char *begin = data.constData();
-    const char *end = begin + data.size();
-    const char *p = begin + from;
-    while (p < end) {
-        const char *quote = static_cast<const char *>(std::memchr(p, '"', size_t(end - p)));
-        if (!quote)
-            return int(data.size());
-        // Escaped when an odd number of backslashes stands before it.
-        const char *b = quote;
-        while (b > p && b[-1] == '\\')
-            --b;
-        if ((quote - b) % 2 == 0)
-            return int(quote - begin);
-        p = quote + 1;
-    }
-    return int(data.size());
-}
+// Far beyond any real file; it also bounds the parser's recursion.
+constexpr int MaxDepth = 64;
+// A title or a description, never a file's worth.
+constexpr size_t MaxTextBytes = 16 * 1024 * 1024;
 
-// Finds the line of the value at a path such as "books[2].authors[0].name"
-// in a file that is valid JSON: only called to name the place of an error.
-int lineOfPath(const QByteArray &data, const QString &target)
-{
-    struct Frame {
-        bool array;
-        int index;
-        QString key;
-        QString path;
-    };
-    QVector<Frame> stack;
-    int line = 1;
-    bool expectKey = false;
-    bool inLiteral = false;
-    auto startsValue = [&]() {
-        QString path;
-        if (!stack.isEmpty()) {
-            const Frame &f = stack.last();
-            path = f.array ? f.path + QLatin1Char('[') + QString::number(f.index) + QLatin1Char(']')
-                           : (f.path.isEmpty() ? f.key : f.path + QLatin1Char('.') + f.key);
-        }
-        return path;
-    };
-    for (int i = 0; i < data.size(); ++i) {
-        const char c = data[i];
-        if (c == '\n')
-            ++line;
-        if (c != '"' && c != '{' && c != '[' && c != '}' && c != ']' && c != ',' && c != ':' && c != ' ' && c != '\n'
-            && c != '\r' && c != '\t') {
-            if (!inLiteral && startsValue() == target)
-                return line;
-            inLiteral = true;
-            continue;
-        }
-        inLiteral = false;
-        switch (c) {
-        case '"': {
-            const int start = i + 1;
-            i = closingQuote(data, start);
-            if (expectKey) {
-                stack.last().key = QString::fromUtf8(data.mid(start, i - start));
-                expectKey = false;
-            } else if (startsValue() == target) {
-                return line;
-            }
-            break;
-        }
-        case '{':
-        case '[': {
-            const QString path = startsValue();
-            if (path == target && !stack.isEmpty())
-                return line;
-            stack.append({c == '[', 0, QString(), path});
-            expectKey = c == '{';
-            break;
-        }
-        case '}':
-        case ']':
-            if (!stack.isEmpty())
-                stack.removeLast();
-            break;
-        case ',':
-            if (!stack.isEmpty()) {
-                ++stack.last().index;
-                expectKey = !stack.last().array;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return 0;
-}
-
-// Where each book of the top-level "books" list lies in the file, found in
-// one pass that follows only strings and brackets. Each book is then parsed
-// on its own, and everything else as one small document, so that a large file
-// is never one large tree in memory.
-struct BookSlice {
-    int start;
-    int end;
-    int line;
-};
-
-struct BookSlices {
-    int open = -1;  // the list's '['
-    int close = -1; // its ']'
-    QVector<BookSlice> books;
-    std::optional<InputError> error;
-};
-
-BookSlices splitBooks(const QByteArray &data)
-{
-    enum State { Outside, BeforeBook, InBook, AfterBook };
-    BookSlices r;
-    State state = Outside;
-    int line = 1;
-    int depth = 0;
-    QByteArray lastKey;
-    BookSlice current{0, 0, 0};
-    auto bookPath = [&r]() { return QStringLiteral("books[%1]").arg(r.books.size()); };
-    for (int i = 0; i < data.size(); ++i) {
-        const char c = data[i];
-        if (c == '\n')
-            ++line;
-        if (c == '\n' || c == ' ' || c == '\r' || c == '\t')
-            continue;
-        if (state == BeforeBook || state == AfterBook) {
-            if (c == ']' && (state == AfterBook || r.books.isEmpty())) {
-                r.close = i;
-                --depth;
-                state = Outside;
-            } else if (state == AfterBook && c == ',') {
-                state = BeforeBook;
-            } else if (state == BeforeBook && c == '{') {
-                current = {i, 0, line};
-                ++depth;
-                state = InBook;
-            } else {
-                r.error = state == BeforeBook ? InputError{line, bookPath(), QStringLiteral("must be an object")}
-                                              : InputError{line, QString(),
-                                                           QStringLiteral("a comma or the end of the "
-                                                                          "books list is missing")};
-                return r;
-            }
-            continue;
-        }
-        switch (c) {
-        case '"': {
-            const int start = i + 1;
-            i = closingQuote(data, start);
-            if (depth == 1)
-                lastKey = data.mid(start, i - start);
-            break;
-        }
-        case '{':
-        case '[':
-            ++depth;
-            if (state == Outside && depth == 2 && c == '[' && lastKey == "books" && r.open < 0) {
-                r.open = i;
-                state = BeforeBook;
-            }
-            break;
-        case '}':
-        case ']':
-            --depth;
-            if (state == InBook && depth == 2) {
-                current.end = i + 1;
-                r.books.append(current);
-                state = AfterBook;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    if (state != Outside)
-        r.error = InputError{line, QString(), QStringLiteral("the file ends inside the books list")};
-    return r;
-}
-
-int lineAt(const QByteArray &data, int offset)
-{
-    return 1 + int(std::count(data.constBegin(), data.constBegin() + qBound(0, offset, int(data.size())), '\n'));
-}
-
-// The place of each key in a run of columns, and of the other keys an object may hold.
-QHash<QString, int> keyIndex(CatalogColumns columns, const QStringList &more = {})
-{
-    QHash<QString, int> index;
-    for (int c = 0; c < columns.count; ++c)
-        index.insert(QLatin1String(columns[c].key), c);
-    for (int m = 0; m < more.size(); ++m)
-        index.insert(more[m], -1 - m);
-    return index;
-}
-
-class Reader
+// The file as the parser walks it, with the line it has reached.
+class LineStream
 {
 public:
-    explicit Reader(const QByteArray &data) : m_data(data) {}
+    using Ch = char;
 
-    ReadResult read(const BookSink &sink)
+    LineStream(const char *data, size_t size) : m_begin(data), m_p(data), m_end(data + size) {}
+
+    Ch Peek() const { return m_p < m_end ? *m_p : '\0'; }
+    Ch Take()
     {
-        const BookSlices slices = splitBooks(m_data);
-        if (slices.error)
-            return slices.error;
-        if (auto error = readSkeleton(slices))
-            return error;
-        for (int i = 0; i < slices.books.size(); ++i) {
-            const BookSlice &slice = slices.books[i];
-            QJsonParseError parseError;
-            const QJsonDocument document = QJsonDocument::fromJson(
-                QByteArray::fromRawData(m_data.constData() + slice.start, slice.end - slice.start), &parseError);
-            if (parseError.error != QJsonParseError::NoError)
-                return InputError{lineAt(m_data, slice.start + parseError.offset), QString(), parseError.errorString()};
-            BookRecord book;
-            if (!readBook(document.object(), QStringLiteral("books[%1]").arg(i), book))
-                return fault(m_errorPath, m_error);
-            book.line = slice.line;
-            book.offset = slice.start;
-            if (!sink(book))
-                return std::nullopt;
-        }
-        return std::nullopt;
+        if (m_p == m_end)
+            return '\0';
+        const char c = *m_p++;
+        if (c == '\n')
+            ++m_line;
+        return c;
     }
+    size_t Tell() const { return size_t(m_p - m_begin); }
+    int line() const { return m_line; }
+    bool atEnd() const { return m_p == m_end; }
+
+    // For parsing in place, which this reader does not do.
+    Ch *PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    size_t PutEnd(Ch *) { return 0; }
 
 private:
-    // The file without its books: the format, and that nothing else is there.
-    ReadResult readSkeleton(const BookSlices &slices)
+    const char *m_begin;
+    const char *m_p;
+    const char *m_end;
+    int m_line = 1;
+};
+
+// The parser gathers each text on a stack of its own before handing it over.
+// This allocator keeps that stack below what the longest text allowed needs,
+// so that a huge string is an error rather than all of memory.
+struct TextTooLong {
+};
+
+struct BoundedAllocator {
+    static const bool kNeedFree = true;
+    // The stack grows by half again each time: a text of the limit fits.
+    static constexpr size_t MaxBytes = 2 * MaxTextBytes;
+
+    void *Malloc(size_t size)
     {
-        const bool hasList = slices.open >= 0;
-        const QByteArray skeleton = hasList ? m_data.left(slices.open) + "[]" + m_data.mid(slices.close + 1) : m_data;
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(skeleton, &parseError);
-        if (parseError.error != QJsonParseError::NoError) {
-            int offset = parseError.offset;
-            if (hasList && offset > slices.open + 1)
-                offset += slices.close - slices.open - 1;
-            return InputError{lineAt(m_data, offset), QString(), parseError.errorString()};
+        if (size > MaxBytes)
+            throw TextTooLong();
+        return size ? checked(std::malloc(size)) : nullptr;
+    }
+    void *Realloc(void *old, size_t, size_t size)
+    {
+        if (size > MaxBytes)
+            throw TextTooLong();
+        if (size == 0) {
+            std::free(old);
+            return nullptr;
         }
-        if (!document.isObject())
-            return fault(QString(), QStringLiteral("the file is not a JSON object"));
-        const QJsonObject root = document.object();
-        for (auto it = root.begin(); it != root.end(); ++it) {
-            if (it.key() != QLatin1String("format") && it.key() != QLatin1String("books"))
-                return fault(it.key(), QStringLiteral("unknown key"));
-        }
-        const QJsonObject format = root.value(QLatin1String("format")).toObject();
-        if (format.value(QLatin1String("name")).toString() != QLatin1String(FormatName))
-            return fault(QStringLiteral("format"),
-                         QStringLiteral("not a %1 file: \"format\" must name \"%1\"").arg(QLatin1String(FormatName)));
-        if (format.value(QLatin1String("version")) != QJsonValue(FormatVersion))
-            return fault(QStringLiteral("format.version"),
-                         QStringLiteral("version %1 is the only one this program reads").arg(FormatVersion));
-        if (!root.value(QLatin1String("books")).isArray())
-            return fault(QStringLiteral("books"), QStringLiteral("must be a list of books"));
-        return std::nullopt;
+        return checked(std::realloc(old, size));
+    }
+    static void Free(void *p) { std::free(p); }
+
+private:
+    static void *checked(void *p)
+    {
+        if (!p)
+            throw std::bad_alloc();
+        return p;
+    }
+};
+
+// What a container of the file is.
+enum class Level {
+    Root,   // the file's object
+    Format, // "format"
+    Books,  // the list of books
+    Book,   // one book
+    Rows,   // a book's authors, editions or borrows
+    Row,    // one of them
+    Ignored // passed over: a book's id, what "format" holds besides its name and version
+};
+
+// What the value now starting is, by where it stands.
+enum class Slot { Root, Format, FormatName, FormatVersion, Books, Book, Field, Rows, Row, Ignored };
+
+// A book's keys after its columns: its id, then its three lists.
+constexpr int IdKey = BookColumnCount;
+constexpr int FirstListKey = IdKey + 1;
+constexpr int BookKeyCount = FirstListKey + 3;
+enum RootKey { FormatKey, BooksKey };
+enum FormatKeys { NameKey, VersionKey };
+
+struct Frame {
+    Level level = Level::Root;
+    bool list = false;
+    int index = -1;   // lists: the element being read
+    int key = -1;     // objects: the known key being read
+    int last = -1;    // objects: the known key read before it
+    QByteArray other; // objects: a key that is not one of the known ones
+    quint64 seen = 0; // objects: the known keys met so far, a bit each
+    RowKind kind = RowKind::Authors;
+};
+
+QString notOurs()
+{
+    return QStringLiteral("not a %1 file: \"format\" must name \"%1\"").arg(QLatin1String(FormatName));
+}
+
+QString tooLong() { return QStringLiteral("a text longer than %1 MiB").arg(MaxTextBytes / (1024 * 1024)); }
+
+// Receives the parser's events and builds the books from them, one at a time.
+class Handler
+{
+public:
+    Handler(const LineStream &stream, const BookSink &sink) : m_stream(stream), m_sink(sink)
+    {
+        m_stack.reserve(MaxDepth);
     }
 
-    InputError fault(const QString &path, const QString &message) const
+    // The fault that made the handler stop the parser, if it was one.
+    ReadResult error;
+    // The receiver of the books asked to stop: no fault of the file.
+    bool stopped = false;
+
+    bool insideBooks() const { return m_inBooks; }
+    bool insideBooksList() const { return !m_stack.empty() && m_stack.back().level == Level::Books; }
+
+    // The path to the value being read, such as "books[2].authors[0].name";
+    // made only for an error.
+    QString path() const
     {
-        return InputError{path.isEmpty() ? 0 : lineOfPath(m_data, path), path, message};
+        QString p;
+        for (const Frame &f : m_stack) {
+            if (f.list) {
+                if (f.index >= 0)
+                    p += QLatin1Char('[') + QString::number(f.index) + QLatin1Char(']');
+                continue;
+            }
+            if (f.key < 0 && f.other.isNull())
+                break;
+            if (!p.isEmpty())
+                p += QLatin1Char('.');
+            p += f.key >= 0 ? QString::fromLatin1(keyName(f, f.key)) : QString::fromUtf8(f.other);
+        }
+        return p;
     }
 
-    bool error(const QString &path, const QString &message)
+    bool fail(const QString &message) { return fail(m_stream.line(), path(), message); }
+    bool fail(int line, const QString &path, const QString &message)
     {
-        m_errorPath = path;
-        m_error = message;
+        // Books before the format: whether the file is one of ours is known
+        // only once the format has been read. Until then the fault is held and
+        // the rest of the books passed over, so that another program's file
+        // is told as such, not by the first of its books that does not fit.
+        if (!m_formatSeen && m_inBooks && !m_held) {
+            m_held = InputError{line, path, message};
+            return true;
+        }
+        error = InputError{line, path, message};
         return false;
     }
 
-    // The path is made only for an error: most files have none, and a path per value would cost more than
-    // the rest of the reading.
-    template <typename Path>
-    bool readValue(const QJsonValue &value, const Path &path, QVariant &out)
+    // ----- the parser's events
+
+    bool Null()
     {
-        if (value.isNull()) {
-            out = QVariant();
+        const Slot slot = next();
+        return slot == Slot::Ignored || slot == Slot::Field || slot == Slot::Rows || wrongType(slot);
+    }
+    bool Bool(bool) { return scalar(); }
+    bool Int(int i) { return number(i == 1); }
+    bool Uint(unsigned u) { return number(u == 1); }
+    bool Int64(int64_t i) { return number(i == 1); }
+    bool Uint64(uint64_t u) { return number(u == 1); }
+    bool Double(double d) { return number(d == 1); }
+    bool RawNumber(const char *, rapidjson::SizeType, bool) { return scalar(); }
+
+    bool String(const char *text, rapidjson::SizeType size, bool)
+    {
+        const Slot slot = next();
+        if (size > MaxTextBytes)
+            return fail(tooLong());
+        if (slot == Slot::Field)
+            return field(text, size);
+        if (slot == Slot::FormatName) {
+            m_nameOk = size == std::strlen(FormatName) && std::memcmp(text, FormatName, size) == 0;
             return true;
         }
-        if (!value.isString())
-            return error(path(), QStringLiteral("must be a text or null"));
-        const QString text = value.toString();
-        if (!CatalogDb::storable(text))
-            return error(path(), QStringLiteral("holds characters the catalogue cannot store exactly "
-                                                "(an unpaired surrogate, U+FFFE or U+FFFF)"));
-        out = textValue(text);
+        return slot == Slot::Ignored || wrongType(slot);
+    }
+
+    bool StartObject()
+    {
+        const Slot slot = next();
+        switch (slot) {
+        case Slot::Root:
+            return push(Level::Root, false);
+        case Slot::Format:
+            m_formatSeen = true;
+            m_formatLine = m_stream.line();
+            return push(Level::Format, false);
+        case Slot::Book:
+            m_book = BookRecord();
+            m_book.line = m_stream.line();
+            m_book.offset = qint64(m_stream.Tell()) - 1;
+            return push(Level::Book, false);
+        case Slot::Row:
+            m_row = RowValues(rowKindInfo(m_stack.back().kind).textColumns.count);
+            return push(Level::Row, false, m_stack.back().kind);
+        default:
+            return wrongType(slot) && push(Level::Ignored, false);
+        }
+    }
+
+    bool StartArray()
+    {
+        const Slot slot = next();
+        switch (slot) {
+        case Slot::Books:
+            m_inBooks = true;
+            return push(Level::Books, true);
+        case Slot::Rows:
+            return push(Level::Rows, true, m_stack.back().kind);
+        default:
+            return wrongType(slot) && push(Level::Ignored, true);
+        }
+    }
+
+    bool Key(const char *text, rapidjson::SizeType size, bool)
+    {
+        Frame &f = m_stack.back();
+        f.key = -1;
+        f.other = QByteArray();
+        if (passingOver(f))
+            return true;
+        if (size > MaxTextBytes)
+            return fail(tooLong());
+        const int count = keyCount(f);
+        // A file this program wrote has its keys in one order: the one after the last is tried first.
+        for (int i = 0; i < count && f.key < 0; ++i) {
+            const int k = (f.last + 1 + i) % count;
+            const char *name = keyName(f, k);
+            if (std::strlen(name) == size && std::memcmp(name, text, size) == 0)
+                f.key = k;
+        }
+        if (f.key < 0) {
+            f.other = QByteArray(text, int(size));
+            return f.level == Level::Format || f.level == Level::Ignored || fail(QStringLiteral("unknown key"));
+        }
+        f.last = f.key;
+        const quint64 bit = quint64(1) << f.key;
+        if (f.seen & bit)
+            return fail(QStringLiteral("the key appears twice in one object"));
+        f.seen |= bit;
         return true;
     }
 
-    bool readRows(const QJsonValue &value, RowKind kind, const QString &path, QVector<RowValues> &rows)
+    bool EndObject(rapidjson::SizeType)
     {
-        static const QHash<QString, int> indexes[3] = {keyIndex(rowKindInfo(RowKind::Authors).textColumns),
-                                                       keyIndex(rowKindInfo(RowKind::Editions).textColumns),
-                                                       keyIndex(rowKindInfo(RowKind::Borrows).textColumns)};
-        if (value.isNull())
+        const Level level = m_stack.back().level;
+        const quint64 seen = m_stack.back().seen;
+        const RowKind kind = m_stack.back().kind;
+        m_stack.pop_back();
+        switch (level) {
+        case Level::Root:
+            if (!checkFormat())
+                return false;
+            if (!(seen & (quint64(1) << BooksKey)))
+                return fail(0, QStringLiteral("books"), QStringLiteral("must be a list of books"));
             return true;
-        if (!value.isArray())
-            return error(path, QStringLiteral("must be a list"));
-        const QHash<QString, int> &index = indexes[static_cast<int>(kind)];
-        const QJsonArray array = value.toArray();
-        rows.reserve(array.size());
-        for (int r = 0; r < array.size(); ++r) {
-            auto rowPath = [&]() { return path + QStringLiteral("[%1]").arg(r); };
-            if (!array[r].isObject())
-                return error(rowPath(), QStringLiteral("must be an object"));
-            const QJsonObject object = array[r].toObject();
-            RowValues row(index.size());
-            for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-                auto valuePath = [&]() { return rowPath() + QLatin1Char('.') + it.key(); };
-                const int c = index.value(it.key(), -1);
-                if (c < 0)
-                    return error(valuePath(), QStringLiteral("unknown key"));
-                if (!readValue(it.value(), valuePath, row[c]))
-                    return false;
+        case Level::Format:
+            if (!checkFormat())
+                return false;
+            if (m_held)
+                error = m_held;
+            return !m_held;
+        case Level::Book:
+            if (m_held)
+                return true;
+            if (!m_sink(m_book)) {
+                stopped = true;
+                return false;
             }
-            rows.append(std::move(row));
+            return true;
+        case Level::Row:
+            m_book.rowsOf(kind).append(std::move(m_row));
+            return true;
+        default:
+            return true;
         }
-        return true;
     }
 
-    bool readBook(const QJsonObject &object, const QString &path, BookRecord &book)
+    bool EndArray(rapidjson::SizeType)
     {
-        // The other keys come after the columns, as -1 (id) and -2 - kind (the lists).
-        static const QHash<QString, int> index = keyIndex(
-            {BookColumns, BookColumnCount},
-            {QStringLiteral("id"), QLatin1String(rowKindInfo(RowKind::Authors).key),
-             QLatin1String(rowKindInfo(RowKind::Editions).key), QLatin1String(rowKindInfo(RowKind::Borrows).key)});
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            const int c = index.value(it.key(), -100);
-            auto valuePath = [&]() { return path + QLatin1Char('.') + it.key(); };
-            if (c == -100)
-                return error(valuePath(), QStringLiteral("unknown key"));
-            if (c >= 0 && !readValue(it.value(), valuePath, book.fields[c]))
-                return false;
-            if (c <= -2 && !readRows(it.value(), static_cast<RowKind>(-2 - c), valuePath(), book.rows[size_t(-2 - c)]))
-                return false;
+        if (m_stack.back().level == Level::Books)
+            m_inBooks = false;
+        m_stack.pop_back();
+        return true;
+    }
+
+private:
+    static int keyCount(const Frame &f)
+    {
+        switch (f.level) {
+        case Level::Root:
+        case Level::Format:
+            return 2;
+        case Level::Book:
+            return BookKeyCount;
+        case Level::Row:
+            return rowKindInfo(f.kind).textColumns.count;
+        default:
+            return 0;
+        }
+    }
+
+    static const char *keyName(const Frame &f, int k)
+    {
+        static const char *const rootKeys[] = {"format", "books"};
+        static const char *const formatKeys[] = {"name", "version"};
+        switch (f.level) {
+        case Level::Root:
+            return rootKeys[k];
+        case Level::Format:
+            return formatKeys[k];
+        case Level::Book:
+            if (k < BookColumnCount)
+                return BookColumns[k].key;
+            if (k == IdKey)
+                return "id";
+            return rowKindInfo(static_cast<RowKind>(k - FirstListKey)).key;
+        case Level::Row:
+            return rowKindInfo(f.kind).textColumns[k].key;
+        default:
+            return "";
+        }
+    }
+
+    // With a fault held, only the file's object and its format are still read.
+    bool passingOver(const Frame &f) const { return m_held && f.level != Level::Root && f.level != Level::Format; }
+
+    // Where the value now starting stands; a list counts it as its next element.
+    Slot next()
+    {
+        if (m_stack.empty())
+            return Slot::Root;
+        Frame &f = m_stack.back();
+        if (f.list)
+            ++f.index;
+        if (passingOver(f))
+            return Slot::Ignored;
+        switch (f.level) {
+        case Level::Root:
+            return f.key == FormatKey ? Slot::Format : Slot::Books;
+        case Level::Format:
+            return f.key == NameKey ? Slot::FormatName : f.key == VersionKey ? Slot::FormatVersion : Slot::Ignored;
+        case Level::Books:
+            return Slot::Book;
+        case Level::Book:
+            if (f.key < BookColumnCount)
+                return Slot::Field;
+            if (f.key == IdKey)
+                return Slot::Ignored;
+            f.kind = static_cast<RowKind>(f.key - FirstListKey);
+            return Slot::Rows;
+        case Level::Rows:
+            return Slot::Row;
+        case Level::Row:
+            return Slot::Field;
+        case Level::Ignored:
+            return Slot::Ignored;
+        }
+        return Slot::Ignored;
+    }
+
+    bool push(Level level, bool list, RowKind kind = RowKind::Authors)
+    {
+        if (int(m_stack.size()) >= MaxDepth)
+            return fail(QStringLiteral("nested deeper than %1 levels").arg(MaxDepth));
+        Frame f;
+        f.level = level;
+        f.list = list;
+        f.kind = kind;
+        m_stack.push_back(std::move(f));
+        return true;
+    }
+
+    bool scalar()
+    {
+        const Slot slot = next();
+        return slot == Slot::Ignored || wrongType(slot);
+    }
+
+    bool number(bool isOne)
+    {
+        const Slot slot = next();
+        if (slot != Slot::FormatVersion)
+            return slot == Slot::Ignored || wrongType(slot);
+        m_versionOk = isOne;
+        m_versionLine = m_stream.line();
+        return true;
+    }
+
+    // A value its place does not take. The name and version of the format
+    // are judged once the format ends, the name first.
+    bool wrongType(Slot slot)
+    {
+        switch (slot) {
+        case Slot::Root:
+            return fail(0, QString(), QStringLiteral("the file is not a JSON object"));
+        case Slot::Format:
+            m_formatSeen = true;
+            return fail(m_stream.line(), QStringLiteral("format"), notOurs());
+        case Slot::FormatName:
+            m_nameOk = false;
+            return true;
+        case Slot::FormatVersion:
+            m_versionOk = false;
+            m_versionLine = m_stream.line();
+            return true;
+        case Slot::Books:
+            return fail(QStringLiteral("must be a list of books"));
+        case Slot::Book:
+        case Slot::Row:
+            return fail(QStringLiteral("must be an object"));
+        case Slot::Field:
+            return fail(QStringLiteral("must be a text or null"));
+        case Slot::Rows:
+            return fail(QStringLiteral("must be a list"));
+        case Slot::Ignored:
+            return true;
         }
         return true;
     }
 
-    const QByteArray &m_data;
-    QString m_errorPath;
-    QString m_error;
+    bool checkFormat()
+    {
+        if (m_formatChecked)
+            return true;
+        m_formatChecked = true;
+        if (!m_formatSeen || !m_nameOk)
+            return fail(m_formatSeen ? m_formatLine : 0, QStringLiteral("format"), notOurs());
+        if (!m_versionOk)
+            return fail(m_versionLine, QStringLiteral("format.version"),
+                        QStringLiteral("version %1 is the only one this program reads").arg(FormatVersion));
+        return true;
+    }
+
+    // A text of a book or of a row, into its place.
+    bool field(const char *text, rapidjson::SizeType size)
+    {
+        const QString value = QString::fromUtf8(text, int(size));
+        // An escaped lone low surrogate comes through as the three bytes that
+        // would encode it, which valid UTF-8 never holds.
+        bool surrogate = false;
+        for (const char *p = text, *end = text + size; !surrogate && p < end; ++p) {
+            p = static_cast<const char *>(std::memchr(p, '\xED', size_t(end - p)));
+            if (!p)
+                break;
+            surrogate = p + 1 < end && static_cast<unsigned char>(p[1]) >= 0xA0;
+        }
+        if (surrogate || !CatalogDb::storable(value))
+            return fail(unstorable());
+        const Frame &f = m_stack.back();
+        if (f.level == Level::Row)
+            m_row[f.key] = textValue(value);
+        else
+            m_book.fields[size_t(f.key)] = textValue(value);
+        return true;
+    }
+
+public:
+    static QString unstorable()
+    {
+        return QStringLiteral("holds characters the catalogue cannot store exactly "
+                              "(an unpaired surrogate, U+FFFE or U+FFFF)");
+    }
+
+private:
+    const LineStream &m_stream;
+    const BookSink &m_sink;
+    std::vector<Frame> m_stack;
+    BookRecord m_book;
+    RowValues m_row;
+    bool m_inBooks = false;
+    ReadResult m_held;
+    bool m_formatSeen = false;
+    bool m_formatChecked = false;
+    bool m_nameOk = false;
+    bool m_versionOk = false;
+    int m_formatLine = 0;
+    int m_versionLine = 0;
 };
+
+// The parser's own faults, in the words the program has always used for them.
+InputError syntaxError(const rapidjson::ParseResult &result, const LineStream &stream, const QByteArray &data,
+                       const Handler &handler)
+{
+    const int line = stream.line();
+    const auto fault = [line](const char *text) { return InputError{line, QString(), QLatin1String(text)}; };
+    switch (result.Code()) {
+    case rapidjson::kParseErrorDocumentRootNotSingular:
+        return fault("garbage at the end of the document");
+    case rapidjson::kParseErrorObjectMissName:
+        return fault("object is missing after a comma");
+    case rapidjson::kParseErrorObjectMissColon:
+        return fault("missing name separator");
+    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
+        return fault(stream.atEnd() && handler.insideBooks() ? "the file ends inside the books list"
+                                                             : "unterminated object");
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
+        if (stream.atEnd() && handler.insideBooks())
+            return fault("the file ends inside the books list");
+        return fault(handler.insideBooksList() ? "a comma or the end of the books list is missing"
+                                               : "unterminated array");
+    case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
+        return InputError{line, handler.path(), Handler::unstorable()};
+    case rapidjson::kParseErrorStringEscapeInvalid:
+        if (result.Offset() < size_t(data.size()) && static_cast<unsigned char>(data[int(result.Offset())]) < 0x20)
+            return fault("a control character in a text must be written as an escape");
+        return fault("invalid escape sequence");
+    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
+        return fault("invalid escape sequence");
+    case rapidjson::kParseErrorStringMissQuotationMark:
+        return fault(stream.atEnd() && handler.insideBooks() ? "the file ends inside the books list"
+                                                             : "unterminated string");
+    case rapidjson::kParseErrorStringInvalidEncoding:
+        return fault("invalid UTF8 string");
+    case rapidjson::kParseErrorNumberTooBig:
+    case rapidjson::kParseErrorNumberMissFraction:
+    case rapidjson::kParseErrorNumberMissExponent:
+        return fault("illegal number");
+    default:
+        if (stream.atEnd() && handler.insideBooks())
+            return fault("the file ends inside the books list");
+        return fault("illegal value");
+    }
+}
 
 } // namespace
 
-ReadResult read(const QByteArray &data, const BookSink &sink) { return Reader(data).read(sink); }
+ReadResult read(const QByteArray &data, const BookSink &sink)
+{
+    LineStream stream(data.constData(), size_t(data.size()));
+    Handler handler(stream, sink);
+    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, BoundedAllocator> parser;
+    rapidjson::ParseResult result;
+    try {
+        result = parser.Parse<rapidjson::kParseValidateEncodingFlag>(stream, handler);
+    } catch (const TextTooLong &) {
+        return InputError{stream.line(), handler.path(), tooLong()};
+    }
+    if (!result.IsError() || handler.stopped)
+        return std::nullopt;
+    if (handler.error)
+        return handler.error;
+    return syntaxError(result, stream, data, handler);
+}
 
 } // namespace JsonBooks

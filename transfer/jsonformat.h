@@ -12,7 +12,10 @@ namespace JsonBooks {
 inline constexpr char FormatName[] = "quillstack-data";
 inline constexpr int FormatVersion = 1;
 
-// Reads a file book by book; ids are ignored, since imported books get new ones.
+// Reads a file book by book with a streaming parser, so that a large file is
+// never one tree in memory; ids are ignored, since imported books get new ones.
+// A fault names its line and the path to the value. Nesting deeper than 64
+// levels, a text longer than 16 MiB and a key twice in one object are faults.
 ReadResult read(const QByteArray &data, const BookSink &sink);
 
 } // namespace JsonBooks

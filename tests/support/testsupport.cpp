@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QLineEdit>
-#include <QSqlError>
-#include <QTableWidget>
-#include <QTextEdit>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlRecord>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "catalogue/schema.h"

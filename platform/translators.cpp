@@ -1,10 +1,10 @@
-#include "app/translators.h"
+#include "platform/translators.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/qtcompat.h"
+#include "platform/qtcompat.h"
 
 void installTranslators(QTranslator &qtTranslator, QTranslator &appTranslator)
 {

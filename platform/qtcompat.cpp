@@ -1,4 +1,4 @@
-#include "app/qtcompat.h"
+#include "platform/qtcompat.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

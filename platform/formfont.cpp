@@ -1,4 +1,4 @@
-#include "app/formfont.h"
+#include "platform/formfont.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,0 +1,375 @@
+#include "transfer/datatransfer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
+#include "catalogue/catalogdb.h"
+#include "transfer/backup.h"
+#include "transfer/catalogueexport.h"
+#include "transfer/exportformat.h"
+#include "transfer/formats.h"
+#include "transfer/importer.h"
+#include "transfer/loans.h"
+#include "transfer/stats.h"
+
+namespace {
+
+// A locked catalogue is waited for this long before the command gives up.
+const char BusyTimeout[] = "QSQLITE_BUSY_TIMEOUT=2000";
+
+TransferStatus failed(const QString &message) { return {TransferStatus::Failed, message}; }
+TransferStatus badInput(const QString &message) { return {TransferStatus::BadInput, message}; }
+
+QString openError(CatalogDb &db) { return sqliteMessage(db.database().lastError()); }
+
+// Why a statement on the catalogue failed, in words for the person who runs the command.
+QString failure(const QString &catalogue, const QSqlError &error)
+{
+    if (isBusy(error))
+        return QStringLiteral("%1 is in use by another program: it stayed locked for two seconds").arg(catalogue);
+    return QStringLiteral("cannot use %1: %2").arg(catalogue, sqliteMessage(error));
+}
+
+// ----- export
+
+class Output
+{
+public:
+    // No name, or "-", is standard output.
+    explicit Output(const QString &fileName) : m_save(fileName == QLatin1String("-") ? QString() : fileName) {}
+
+    bool open()
+    {
+        if (m_save.fileName().isEmpty())
+            return m_stdout.open(stdout, QIODevice::WriteOnly);
+        return m_save.open(QIODevice::WriteOnly);
+    }
+    QString errorString() const { return m_save.fileName().isEmpty() ? m_stdout.errorString() : m_save.errorString(); }
+
+    bool write(QByteArray &buffer)
+    {
+        QIODevice &device = m_save.fileName().isEmpty() ? static_cast<QIODevice &>(m_stdout) : m_save;
+        const bool written = device.write(buffer) == buffer.size();
+        buffer.clear();
+        return written;
+    }
+    // A file appears only once it is complete.
+    bool finish() { return m_save.fileName().isEmpty() ? m_stdout.flush() : m_save.commit(); }
+
+private:
+    QFile m_stdout;
+    QSaveFile m_save;
+};
+
+// ----- import
+
+// What an import adds and what it passes over as duplicates.
+class Plan
+{
+public:
+    Plan(DuplicateIndex &index, bool keepDuplicates, ImportSummary &summary)
+        : m_index(index), m_keepDuplicates(keepDuplicates), m_summary(summary)
+    {
+    }
+
+    // Whether the book is to be added; a duplicate is noted instead.
+    bool take(const BookRecord &book)
+    {
+        if (!m_keepDuplicates) {
+            const std::optional<QString> why = m_index.check(book, QStringLiteral("line %1").arg(book.line));
+            if (why) {
+                m_summary.skipped.append({book.line, fieldText(book.fields[0]), *why});
+                return false;
+            }
+        }
+        ++m_summary.books;
+        m_summary.rows += book.rowCount();
+        return true;
+    }
+
+    int added() const { return m_summary.books; }
+
+private:
+    DuplicateIndex &m_index;
+    bool m_keepDuplicates;
+    ImportSummary &m_summary;
+};
+
+// The message for a fault of the input file: the file, the line, the path to a JSON value, and what is wrong.
+QString inputFault(const ImportRequest &r, const InputError &e)
+{
+    QString where = r.file == QLatin1String("-") ? QStringLiteral("<stdin>") : r.file;
+    if (e.line > 0)
+        where += QLatin1Char(':') + QString::number(e.line);
+    if (!e.path.isEmpty())
+        where += QLatin1String(": ") + e.path;
+    return where + QLatin1String(": ") + e.message + QLatin1String("; nothing was imported");
+}
+
+// Reads the whole file and finds what an import would do; the stored books
+// are read, if there are any, and nothing is opened for writing.
+TransferStatus dryRun(const ImportRequest &r, const QString &format, const QByteArray &data, ImportSummary &summary)
+{
+    DuplicateIndex index;
+    if (!r.keepDuplicates && QFileInfo(r.catalogue).isFile()) {
+        CatalogDb db(r.catalogue, QLatin1String("QSQLITE_OPEN_READONLY;") + QLatin1String(BusyTimeout));
+        QString error;
+        if (!db.isOpen())
+            return failed(QStringLiteral("cannot open %1: %2").arg(r.catalogue, openError(db)));
+        if (!index.addStored(db.database(), error))
+            return failed(QStringLiteral("cannot read %1: %2").arg(r.catalogue, error));
+    }
+    Plan plan(index, r.keepDuplicates, summary);
+    if (const ReadResult fault = ImportFormats::read(format, data, [&](const BookRecord &book) {
+            plan.take(book);
+            return true;
+        }))
+        return badInput(inputFault(r, *fault));
+    return {};
+}
+
+// An import that writes: the books are added as the file is read, in one
+// transaction after a copy of the catalogue. A fault anywhere in the file, or
+// a failed write, rolls it all back and takes the copy away again, so nothing
+// is written.
+class Import
+{
+public:
+    Import(const ImportRequest &r, const QString &format, const QByteArray &data, ImportSummary &summary,
+           const ImportProgress &progress)
+        : m_r(r),
+          m_format(format),
+          m_data(data),
+          m_progress(progress),
+          m_existed(QFileInfo::exists(r.catalogue)),
+          m_plan(m_index, r.keepDuplicates, summary),
+          m_summary(summary)
+    {
+    }
+
+    TransferStatus run()
+    {
+        TransferStatus status;
+        {
+            CatalogDb db(m_r.catalogue, QLatin1String(BusyTimeout));
+            if (!db.isOpen())
+                return failed(QStringLiteral("cannot open %1: %2").arg(m_r.catalogue, openError(db)));
+            QSqlQuery begin(db.database());
+            // The write lock first: the copy and the duplicate check see the file as the import will change it.
+            if (!runStatement(begin, QStringLiteral("BEGIN IMMEDIATE")))
+                return undo(
+                    failed(failure(m_r.catalogue, begin.lastError()) + QLatin1String("; nothing was imported")));
+            status = addBooks(db.database());
+            // With nothing to add, the file stays untouched and needs no copy.
+            const bool commit = status.done() && (m_plan.added() > 0 || m_tablesMade > 0);
+            QSqlQuery end(db.database());
+            runStatement(end, QLatin1String(commit ? "COMMIT" : "ROLLBACK"));
+            if (commit && !end.isActive())
+                status = writeFailed(sqliteMessage(end.lastError()));
+            if (status.done() && !commit)
+                m_backup.discard();
+        }
+        if (!status.done())
+            return undo(status);
+        m_backup.prune();
+        m_summary.backup = m_backup.path();
+        return status;
+    }
+
+private:
+    // Within the transaction: the copy, the tables, then every book of the file.
+    TransferStatus addBooks(QSqlDatabase &db)
+    {
+        if (m_existed && !m_backup.copy(m_r.catalogue))
+            return failed(m_backup.error() + QStringLiteral("; nothing was imported"));
+        QString error;
+        if (!createMissingTables(db, error, m_tablesMade) || (!m_r.keepDuplicates && !m_index.addStored(db, error)))
+            return writeFailed(error);
+        // Made after the tables, which a new catalogue lacks until now.
+        BookInserter inserter(db);
+        if (!inserter.isReady())
+            return writeFailed(inserter.error());
+        const qint64 total = m_data.size();
+        const ReadResult fault = ImportFormats::read(m_format, m_data, [&](const BookRecord &book) {
+            if (m_progress)
+                m_progress(book.offset, total);
+            return !m_plan.take(book) || inserter.add(book);
+        });
+        if (fault)
+            return badInput(inputFault(m_r, *fault));
+        return inserter.error().isEmpty() ? TransferStatus() : writeFailed(inserter.error());
+    }
+
+    TransferStatus writeFailed(const QString &error) const
+    {
+        return failed(QStringLiteral("import into %1 failed: %2; nothing was imported").arg(m_r.catalogue, error));
+    }
+
+    // After a failure: the copy goes, and so does a catalogue made for this import.
+    TransferStatus undo(const TransferStatus &status)
+    {
+        m_backup.discard();
+        if (!m_existed)
+            QFile::remove(m_r.catalogue);
+        return status;
+    }
+
+    const ImportRequest &m_r;
+    const QString &m_format;
+    const QByteArray &m_data;
+    const ImportProgress &m_progress;
+    const bool m_existed;
+    int m_tablesMade = 0;
+    CatalogueBackup m_backup;
+    DuplicateIndex m_index;
+    Plan m_plan;
+    ImportSummary &m_summary;
+};
+
+} // namespace
+
+TransferStatus exportBooks(const QString &catalogue, const QString &formatName, const QString &output)
+{
+    if (!QFileInfo(catalogue).isFile())
+        return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
+    Output out(output);
+    if (!out.open())
+        return failed(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
+
+    CatalogDb db(catalogue, QLatin1String("QSQLITE_OPEN_READONLY;") + QLatin1String(BusyTimeout));
+    if (!db.isOpen())
+        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, openError(db)));
+    QString error;
+    {
+        // One read transaction, so the books and their rows are of one moment.
+        QSqlQuery begin(db.database());
+        if (!runStatement(begin, QStringLiteral("BEGIN")))
+            error = sqliteMessage(begin.lastError());
+        const std::unique_ptr<ExportFormat> format =
+            ExportFormats::make(formatName.isEmpty() ? ExportFormats::names().first() : formatName);
+        const auto flush = [&](QByteArray &buffer) {
+            if (out.write(buffer))
+                return true;
+            error = QStringLiteral("cannot write: %1").arg(out.errorString());
+            return false;
+        };
+        if (error.isEmpty() && exportCatalogue(db.database(), *format, flush, error) && !out.finish())
+            error = QStringLiteral("cannot write: %1").arg(out.errorString());
+        QSqlQuery end(db.database());
+        runStatement(end, QStringLiteral("COMMIT"));
+    }
+    if (!error.isEmpty())
+        return failed(QStringLiteral("export from %1 failed: %2").arg(catalogue, error));
+    return {};
+}
+
+TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary, const ImportProgress &progress)
+{
+    QFile file;
+    const bool fromStdin = request.file == QLatin1String("-");
+    const bool opened = fromStdin ? file.open(stdin, QIODevice::ReadOnly)
+                                  : (file.setFileName(request.file), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        return badInput(QStringLiteral("cannot read %1: %2").arg(request.file, file.errorString()));
+    // A file is mapped rather than read: a large export is then never copied whole.
+    const uchar *mapped = fromStdin || file.size() == 0 ? nullptr : file.map(0, file.size());
+    const QByteArray data =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file.size())) : file.readAll();
+    const QString format = request.format.isEmpty() ? ImportFormats::guess(request.file, data) : request.format;
+    summary = ImportSummary();
+    if (request.dryRun)
+        return dryRun(request, format, data, summary);
+    return Import(request, format, data, summary, progress).run();
+}
+
+// ----- the reports
+
+namespace CatalogueReports {
+
+namespace {
+
+// Opens the catalogue read-only and runs `read` in one read transaction, so
+// that its statements see one moment of the file. `read` returns an error
+// text, empty when it succeeded.
+TransferStatus readCatalogue(const QString &catalogue, const std::function<QString(QSqlDatabase &)> &read)
+{
+    if (!QFileInfo(catalogue).isFile())
+        return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
+    CatalogDb db(catalogue, QLatin1String("QSQLITE_OPEN_READONLY;") + QLatin1String(BusyTimeout));
+    if (!db.isOpen())
+        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, openError(db)));
+    QString error;
+    {
+        QSqlQuery begin(db.database());
+        QSqlQuery lock(db.database());
+        // The first read takes the lock: a writer still holding it is told apart here.
+        if (!runStatement(begin, QStringLiteral("BEGIN")))
+            return failed(failure(catalogue, begin.lastError()));
+        if (!runStatement(lock, QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            error = failure(catalogue, lock.lastError());
+        lock.finish();
+        if (error.isEmpty())
+            error = read(db.database());
+        QSqlQuery end(db.database());
+        runStatement(end, QStringLiteral("COMMIT"));
+    }
+    return error.isEmpty() ? TransferStatus() : failed(error);
+}
+
+TransferStatus writeOut(const QString &output, QByteArray &text, const QString &what)
+{
+    Output out(output);
+    if (!out.open() || !out.write(text) || !out.finish())
+        return failed(QStringLiteral("cannot write %1: %2")
+                          .arg(output.isEmpty() || output == QLatin1String("-") ? what : output, out.errorString()));
+    return {};
+}
+
+} // namespace
+
+QStringList loanFormats() { return {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")}; }
+
+QStringList statsFormats() { return {QStringLiteral("text"), QStringLiteral("json")}; }
+
+TransferStatus writeLoans(const LoansRequest &r)
+{
+    LoanList list;
+    const TransferStatus read = readCatalogue(r.catalogue, [&](QSqlDatabase &db) {
+        QString error;
+        if (!readLoans(db, r.today, r.olderThan, list, error))
+            return QStringLiteral("cannot read the loans from %1: %2").arg(r.catalogue, error);
+        return QString();
+    });
+    if (!read.done())
+        return read;
+    QByteArray text;
+    if (r.format == QLatin1String("csv"))
+        text = loansCsv(list);
+    else if (r.format == QLatin1String("json"))
+        text = loansJson(list);
+    else
+        text = loansText(list);
+    return writeOut(r.output, text, QStringLiteral("the loans"));
+}
+
+TransferStatus writeStats(const QString &catalogue, const QString &format)
+{
+    CatalogueStats stats;
+    const TransferStatus read = readCatalogue(catalogue, [&](QSqlDatabase &db) {
+        QString error;
+        if (!gatherStats(db, stats, error))
+            return QStringLiteral("cannot read %1: %2").arg(catalogue, error);
+        return QString();
+    });
+    if (!read.done())
+        return read;
+    QByteArray text = format == QLatin1String("json") ? statsJson(stats) : statsText(stats);
+    return writeOut(QString(), text, QStringLiteral("the statistics"));
+}
+
+} // namespace CatalogueReports

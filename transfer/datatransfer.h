@@ -1,0 +1,88 @@
+#ifndef QUILLSTACK_TRANSFER_DATATRANSFER_H
+#define QUILLSTACK_TRANSFER_DATATRANSFER_H
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+// Taking a catalogue out to a file and bringing books into it from one, as
+// whole operations on files: the command line decides what to do and tells
+// the person what came of it.
+
+// How an export or import ended.
+struct TransferStatus {
+    enum Kind {
+        Done,
+        Failed,  // no catalogue, locked, cannot write
+        BadInput // the file cannot be read or is malformed
+    };
+    Kind kind = Done;
+    QString message; // why, for Failed and BadInput
+
+    bool done() const { return kind == Done; }
+};
+
+// Writes every book of the catalogue in the format (one of
+// ExportFormats::names()) to the file; none, or "-", is standard output. A
+// file appears only once it is complete.
+TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output);
+
+struct ImportRequest {
+    QString catalogue;
+    QString file;   // "-" is standard input
+    QString format; // one of ImportFormats::names(), or empty to guess it
+    bool dryRun = false;
+    bool keepDuplicates = false;
+};
+
+// A book of the file passed over because the catalogue or the file has it already.
+struct SkippedBook {
+    int line;
+    QString title;
+    QString reason;
+};
+
+// What an import added, or would add.
+struct ImportSummary {
+    int books = 0;
+    int rows = 0; // authors, editions and borrows
+    QVector<SkippedBook> skipped;
+    QString backup; // the copy of the catalogue as it was, if one was made
+};
+
+// How far the reading of a file has come, in bytes of all of them.
+using ImportProgress = std::function<void(qint64 done, qint64 total)>;
+
+// Adds the books of the file to the catalogue, creating it when missing: all
+// of them in one transaction after a copy of the catalogue, or, on any fault,
+// none. A dry run reads the file and the stored books and writes nothing.
+TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary,
+                           const ImportProgress &progress = ImportProgress());
+
+// The two reports read from the catalogue. Both open it read-only, wait for
+// a writer's lock as the export does, never write it and make no copy.
+namespace CatalogueReports {
+
+// The names --format takes; the first is the default.
+QStringList loanFormats();
+QStringList statsFormats();
+
+struct LoansRequest {
+    QString catalogue;
+    QDate today;                  // the days out are counted to it
+    std::optional<int> olderThan; // only the loans out more than this many days
+    QString format;               // one of loanFormats(), or empty for the first
+    QString output;               // none, or "-", is standard output
+};
+
+// Writes who has which book, oldest loan first. A file appears only once it is complete.
+TransferStatus writeLoans(const LoansRequest &request);
+// Writes the statistics of the catalogue to standard output.
+TransferStatus writeStats(const QString &catalogue, const QString &format);
+
+} // namespace CatalogueReports
+
+#endif // QUILLSTACK_TRANSFER_DATATRANSFER_H
