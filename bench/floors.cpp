@@ -23,10 +23,10 @@ std::string sql(const QString &statement) { return statement.toStdString(); }
 std::string allRowsOf(RowKind kind)
 {
     const RowKindInfo &k = rowKindInfo(kind);
-    std::string columns = "id, id_m";
+    std::string columns = std::string(IdColumn) + ", " + OwnerColumn;
     for (const CatalogColumn &c : k.textColumns)
         columns += std::string(", ") + c.name;
-    return "SELECT " + columns + " FROM " + k.table + " ORDER BY id";
+    return "SELECT " + columns + " FROM " + k.table + " ORDER BY " + IdColumn;
 }
 
 // One open of the catalogue, closed on scope exit.
@@ -131,7 +131,7 @@ size_t floorStartup()
         Db db;
         if (!db)
             return 0;
-        Query first(db, "SELECT id FROM qskmain ORDER BY id LIMIT 1");
+        Query first(db, sql(CatalogSql::firstId()));
         if (!first.step())
             return 0;
         sum += readBookWithRows(db, sqlite3_column_int(first.get(), 0));
@@ -147,7 +147,7 @@ size_t floorMove(int id)
     if (!db)
         return 0;
     size_t sum = readBookWithRows(db, id);
-    Query count(db, "SELECT count(*) FROM qskmain");
+    Query count(db, "SELECT count(*) FROM " + std::string(BookTable));
     return sum + count.readAll();
 }
 
@@ -201,7 +201,7 @@ size_t floorExport()
     Db db;
     if (!db)
         return 0;
-    Query books(db, sql(CatalogSql::allBooks()) + " ORDER BY id");
+    Query books(db, sql(CatalogSql::allBooksInIdOrder()));
     std::vector<std::unique_ptr<Query>> lists;
     std::vector<bool> ready;
     for (RowKind kind : RowKinds) {
@@ -261,7 +261,7 @@ bool loadCatalogueValues(CatalogueValues &values)
         return row;
     };
     std::unordered_map<sqlite3_int64, size_t> indexOf;
-    Query books(db, sql(CatalogSql::allBooks()) + " ORDER BY id");
+    Query books(db, sql(CatalogSql::allBooksInIdOrder()));
     while (books.step()) {
         indexOf[sqlite3_column_int64(books.get(), 0)] = values.books.size();
         values.books.push_back(texts(books, 1));
@@ -325,19 +325,21 @@ size_t floorImport(const CatalogueValues &values, const char *path)
     return sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? sum : 0;
 }
 
-int countBooks() { return scalar("SELECT count(*) FROM qskmain"); }
+int countBooks() { return scalar("SELECT count(*) FROM " + std::string(BookTable)); }
 
 int bookIdAt(int offset)
 {
     Db db;
-    Query q(db, "SELECT id FROM qskmain ORDER BY id LIMIT 1 OFFSET ?");
+    Query q(db, sql(CatalogSql::firstId() + QLatin1String(" OFFSET ?")));
     sqlite3_bind_int(q.get(), 1, offset);
     return q.step() ? sqlite3_column_int(q.get(), 0) : 0;
 }
 
 int countTitlesLike(const char *phrase)
 {
-    return scalar("SELECT count(*) FROM qskmain WHERE tytul LIKE '%' || ? || '%'", phrase);
+    return scalar("SELECT count(*) FROM " + std::string(BookTable) + " WHERE " + bookColumn(BookField::Title).name
+                      + " LIKE '%' || ? || '%'",
+                  phrase);
 }
 
 } // namespace bench

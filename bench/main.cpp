@@ -219,7 +219,8 @@ bool Bench::measureSize(int size)
             auto *w = new Quillstack();
             w->show();
             settle();
-            ok = ok && w->ui.tableWidget_BooksList->rowCount() == size && !w->ui.lineEdit_Tytul->text().isEmpty();
+            ok = ok && w->form().tableWidget_BooksList->rowCount() == size
+                 && !w->form().lineEdit_Tytul->text().isEmpty();
             delete w;
         });
         if (!ok)
@@ -247,7 +248,7 @@ bool Bench::measureSize(int size)
             window.BTN_NEXT_CLICKED();
             settle();
             ++step;
-            ok = ok && step < ids.size() && window.RecAkt == ids[step];
+            ok = ok && step < ids.size() && window.recAkt() == ids[step];
         });
         if (!ok)
             warn(QStringLiteral("a move did not reach the next book"));
@@ -262,7 +263,7 @@ bool Bench::measureSize(int size)
         const double ms = medianMs(reps, [&] {
             window.BTN_SAVE_CLICKED();
             settle();
-            ok = ok && window.ui.tableWidget_BooksList->rowCount() == size;
+            ok = ok && window.form().tableWidget_BooksList->rowCount() == size;
         });
         if (!ok)
             warn(QStringLiteral("Save did not refill the list"));

@@ -62,3 +62,14 @@ bool readTableNames(QSqlDatabase &db, QStringList &names, QSqlError *error)
         names << q.value(0).toString();
     return true;
 }
+
+QString sqliteMessage(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+bool isBusy(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6"); // SQLITE_BUSY, SQLITE_LOCKED
+}

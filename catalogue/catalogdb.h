@@ -52,6 +52,15 @@ private:
 // count mismatch" that binding and running it anyway would report.
 bool runStatement(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
 
+// A text as a value to bind: an empty field must reach the catalogue as empty
+// text, never as NULL, and a null QString would be bound as NULL.
+inline QVariant textValue(const QString &text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+
+// SQLite's own words for a failure, without the driver's "Unable to fetch row".
+QString sqliteMessage(const QSqlError &error);
+// Whether the failure is another connection's lock, still held after the busy timeout.
+bool isBusy(const QSqlError &error);
+
 // The lower-case names of the file's tables (SQLite matches names in any
 // case); false when they cannot be read, with the error in `error` if given.
 bool readTableNames(QSqlDatabase &db, QStringList &names, QSqlError *error = nullptr);

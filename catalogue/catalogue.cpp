@@ -9,16 +9,12 @@
 
 namespace {
 
-// An empty field must reach the database as empty text, never as NULL, and a
-// null QString would be bound as NULL.
-QVariant asText(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
-
 QVariantList asTexts(const QStringList &texts)
 {
     QVariantList values;
     values.reserve(texts.size());
     for (const QString &t : texts)
-        values << asText(t);
+        values << textValue(t);
     return values;
 }
 
@@ -54,13 +50,13 @@ Result<T> failed(const QSqlQuery &q)
     return r;
 }
 
-// Runs a statement whose result is a single integer; 0 when it fails or yields no row.
-int scalar(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+// Runs a statement whose result is a single integer; 0 when it yields no row.
+Result<int> scalar(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {
     QSqlQuery q(db);
-    if (!runStatement(q, sql, values) || !q.next())
-        return 0;
-    return q.value(0).toInt();
+    if (!runStatement(q, sql, values))
+        return failed<int>(q);
+    return done(q.next() ? q.value(0).toInt() : 0);
 }
 
 // Reads every row of a query that has run, taking the named columns in order.
@@ -97,34 +93,25 @@ Outcome Catalogue::createTable(int index)
     return runStatement(q, QLatin1String(CatalogSchema[index])) ? ok() : failure(q);
 }
 
-int Catalogue::lastId()
+Result<int> Catalogue::lastId()
 {
     if (!isOpen())
-        return 0;
-    return scalar(m_db.database(), QStringLiteral("SELECT max(id) FROM qskmain"));
+        return {};
+    return scalar(m_db.database(), CatalogSql::lastId());
 }
 
-int Catalogue::nextId(int id)
+Result<int> Catalogue::nextId(int id)
 {
     if (!isOpen())
-        return 0;
-    // Yields a row only when `id` is stored; past the last book it wraps to the first.
-    return scalar(
-        m_db.database(),
-        QStringLiteral("SELECT coalesce((SELECT min(id) FROM qskmain WHERE id > ?), (SELECT min(id) FROM qskmain)) "
-                       "FROM qskmain WHERE id = ?"),
-        {id, id});
+        return {};
+    return scalar(m_db.database(), CatalogSql::nextId(), {id, id});
 }
 
-int Catalogue::prevId(int id)
+Result<int> Catalogue::prevId(int id)
 {
     if (!isOpen())
-        return 0;
-    // From the first book a move back stays on it.
-    return scalar(
-        m_db.database(),
-        QStringLiteral("SELECT coalesce((SELECT max(id) FROM qskmain WHERE id < ?), id) FROM qskmain WHERE id = ?"),
-        {id, id});
+        return {};
+    return scalar(m_db.database(), CatalogSql::prevId(), {id, id});
 }
 
 Result<std::optional<int>> Catalogue::firstId()
@@ -132,7 +119,7 @@ Result<std::optional<int>> Catalogue::firstId()
     if (!isOpen())
         return {};
     QSqlQuery q(m_db.database());
-    if (!runStatement(q, QStringLiteral("SELECT id FROM qskmain ORDER BY id LIMIT 1")))
+    if (!runStatement(q, CatalogSql::firstId()))
         return failed<std::optional<int>>(q);
     return done(q.next() ? std::optional<int>(q.value(0).toInt()) : std::nullopt);
 }
@@ -144,8 +131,7 @@ Result<RecordNumber> Catalogue::recordNumber(int id)
     // The record number is the book's 1-based position in id order; the
     // count, the position and whether the book is stored come from one pass.
     QSqlQuery q(m_db.database());
-    if (!runStatement(q, QStringLiteral("SELECT count(*), total(id <= ?), max(id = ?) FROM qskmain"), {id, id})
-        || !q.next())
+    if (!runStatement(q, CatalogSql::recordNumber(), {id, id}) || !q.next())
         return failed<RecordNumber>(q);
     RecordNumber n;
     n.count = q.value(0).toInt();
@@ -190,38 +176,44 @@ Outcome Catalogue::updateBook(int id, const QStringList &texts)
     return runStatement(q, CatalogSql::updateBook(), asTexts(texts) << id) ? ok() : failure(q);
 }
 
-bool Catalogue::deleteBook(int id)
+Outcome Catalogue::deleteBook(int id)
 {
+    if (!isOpen())
+        return {};
     // The book and its rows go together or not at all: a failure or a crash
     // part-way must never leave rows whose book is gone.
     QSqlDatabase &db = m_db.database();
-    if (!isOpen() || !db.transaction())
-        return false;
-    if (deleteBookAndRows(id) && db.commit())
-        return true;
+    if (!db.transaction())
+        return failure(db.lastError().text());
+    Outcome deleted = deleteBookAndRows(id);
+    if (deleted.ok() && db.commit())
+        return deleted;
+    if (deleted.ok())
+        deleted = failure(db.lastError().text());
     db.rollback();
-    return false;
+    return deleted;
 }
 
 // Inside the delete's transaction. A list whose table is missing holds no rows
 // to leave behind, so it is passed over rather than taking the whole delete
 // down with it.
-bool Catalogue::deleteBookAndRows(int id)
+Outcome Catalogue::deleteBookAndRows(int id)
 {
     QSqlQuery book(m_db.database());
-    if (!runStatement(book, QStringLiteral("DELETE FROM qskmain WHERE id = ?"), {id}))
-        return false;
+    if (!runStatement(book, CatalogSql::deleteBook(), {id}))
+        return failure(book);
     QStringList present;
-    if (!readTableNames(m_db.database(), present))
-        return false;
+    QSqlError readError;
+    if (!readTableNames(m_db.database(), present, &readError))
+        return failure(readError.text());
     for (RowKind kind : RowKinds) {
-        if (!present.contains(QLatin1String(rowKindInfo(kind).table)))
+        if (!present.contains(QString::fromLatin1(rowKindInfo(kind).table).toLower()))
             continue;
         QSqlQuery rows(m_db.database());
         if (!runStatement(rows, CatalogSql::deleteRowsOfBook(kind), {id}))
-            return false;
+            return failure(rows);
     }
-    return true;
+    return ok();
 }
 
 Result<TextRows> Catalogue::rows(RowKind kind, int bookId)
@@ -232,7 +224,7 @@ Result<TextRows> Catalogue::rows(RowKind kind, int bookId)
     q.setForwardOnly(true);
     if (!runStatement(q, CatalogSql::rowsOfBook(kind), {bookId}))
         return failed<TextRows>(q);
-    return done(readRows(q, QStringList{QStringLiteral("id"), QStringLiteral("id_m")}
+    return done(readRows(q, QStringList{QLatin1String(IdColumn), QLatin1String(OwnerColumn)}
                                 + columnNames(rowKindInfo(kind).textColumns)));
 }
 
@@ -242,7 +234,7 @@ Outcome Catalogue::addRow(RowKind kind, int bookId)
         return {};
     {
         QSqlQuery owner(m_db.database());
-        if (!runStatement(owner, QStringLiteral("SELECT 1 FROM qskmain WHERE id = ?"), {bookId}))
+        if (!runStatement(owner, CatalogSql::bookExists(), {bookId}))
             return failure(owner);
         if (!owner.next())
             return ok();
@@ -261,32 +253,32 @@ Outcome Catalogue::updateRow(RowKind kind, const QString &id, const QStringList 
     if (!allStorable(texts))
         return failure(QLatin1String(CatalogDb::UnstorableText));
     QSqlQuery q(m_db.database());
-    return runStatement(q, CatalogSql::updateRow(kind), asTexts(texts) << asText(id)) ? ok() : failure(q);
+    return runStatement(q, CatalogSql::updateRow(kind), asTexts(texts) << textValue(id)) ? ok() : failure(q);
 }
 
-void Catalogue::deleteRow(RowKind kind, const QString &id)
+Outcome Catalogue::deleteRow(RowKind kind, const QString &id)
 {
     if (!isOpen())
-        return;
+        return {};
     QSqlQuery q(m_db.database());
-    runStatement(q, CatalogSql::deleteRow(kind), {asText(id)});
+    return runStatement(q, CatalogSql::deleteRow(kind), {textValue(id)}) ? ok() : failure(q);
 }
 
-TextRows Catalogue::bookList()
+Result<TextRows> Catalogue::bookList()
 {
-    TextRows list;
-    list.columns = 4;
     if (!isOpen())
-        return list;
+        return {};
     QSqlQuery q(m_db.database());
     q.setForwardOnly(true);
-    if (runStatement(q, CatalogSql::bookList())) {
-        while (q.next()) {
-            for (int c = 0; c < list.columns; ++c)
-                list.cells << q.value(c).toString();
-        }
+    if (!runStatement(q, CatalogSql::bookList()))
+        return failed<TextRows>(q);
+    TextRows list;
+    list.columns = 4;
+    while (q.next()) {
+        for (int c = 0; c < list.columns; ++c)
+            list.cells << q.value(c).toString();
     }
-    return list;
+    return done(list);
 }
 
 Result<SearchHits> Catalogue::search(int field, const QString &phrase)
@@ -300,8 +292,7 @@ Result<SearchHits> Catalogue::search(int field, const QString &phrase)
     q.setForwardOnly(true);
     if (!runStatement(q, CatalogSql::search(field), {QString(QLatin1Char('%') + phrase + QLatin1Char('%'))}))
         return failed<SearchHits>(q);
-    const TextRows found = readRows(q, {QStringLiteral("id"), QStringLiteral("tytul"), QStringLiteral("tytul_oryg"),
-                                        QStringLiteral("gatunek"), QStringLiteral("rok_wyd")});
+    const TextRows found = readRows(q, CatalogSql::searchResultColumns());
     SearchHits hits;
     hits.rows.columns = found.columns - 1;
     hits.ids.reserve(found.rowCount());

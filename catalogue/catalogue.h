@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <optional>
+#include <utility>
 
 #include "catalogue/catalogdb.h"
 #include "catalogue/schema.h"
@@ -27,6 +28,16 @@ template <typename T>
 struct Result : Outcome {
     T value{};
 };
+
+// Marks a call whose failure the caller passes over on purpose, as the
+// window does for deletes, the book list and the id look-ups: an Outcome is
+// dropped, and a Result gives its value, empty when the call failed.
+inline void silently(const Outcome &) {}
+template <typename T>
+T silently(Result<T> result)
+{
+    return std::move(result.value);
+}
 
 // Texts in rows of equal length, kept row after row in one vector, so that a
 // list of many books costs one allocation rather than one a row.
@@ -60,45 +71,44 @@ public:
     bool isOpen() const { return m_db.isOpen(); }
 
     // Runs statement `index` of CatalogSchema.
-    Outcome createTable(int index);
+    [[nodiscard]] Outcome createTable(int index);
 
-    // Book ids in id order. These three give 0 for none and on any failure.
-    int lastId();
+    // Book ids in id order, 0 for none (and in a failed result).
+    [[nodiscard]] Result<int> lastId();
     // The id after `id`, wrapping to the first; 0 when `id` is not stored.
-    int nextId(int id);
+    [[nodiscard]] Result<int> nextId(int id);
     // The id before `id`, staying on the first; 0 when `id` is not stored.
-    int prevId(int id);
+    [[nodiscard]] Result<int> prevId(int id);
     // The first book's id; none when there is no book.
-    Result<std::optional<int>> firstId();
-    Result<RecordNumber> recordNumber(int id);
+    [[nodiscard]] Result<std::optional<int>> firstId();
+    [[nodiscard]] Result<RecordNumber> recordNumber(int id);
 
     // The eighteen texts of a book in form order; empty texts when no book has the id.
-    Result<QStringList> book(int id);
+    [[nodiscard]] Result<QStringList> book(int id);
     // Stores the eighteen texts, in form order, as a new book or over book `id`.
     // Texts that would not come back as they are refuse the whole book.
-    Outcome addBook(const QStringList &texts);
-    Outcome updateBook(int id, const QStringList &texts);
+    [[nodiscard]] Outcome addBook(const QStringList &texts);
+    [[nodiscard]] Outcome updateBook(int id, const QStringList &texts);
     // Deletes the book with all its rows, as one transaction: all or nothing.
-    bool deleteBook(int id);
+    [[nodiscard]] Outcome deleteBook(int id);
 
     // id, id_m and the text columns of the book's rows of a kind, in id order.
-    Result<TextRows> rows(RowKind kind, int bookId);
+    [[nodiscard]] Result<TextRows> rows(RowKind kind, int bookId);
     // Adds a row of blanks to the book; nothing when the book is not stored,
     // since a row of no book could never be reached again.
-    Outcome addRow(RowKind kind, int bookId);
+    [[nodiscard]] Outcome addRow(RowKind kind, int bookId);
     // Writes the texts over the row whose id is the text `id`, as a form holds it.
-    Outcome updateRow(RowKind kind, const QString &id, const QStringList &texts);
-    void deleteRow(RowKind kind, const QString &id);
+    [[nodiscard]] Outcome updateRow(RowKind kind, const QString &id, const QStringList &texts);
+    [[nodiscard]] Outcome deleteRow(RowKind kind, const QString &id);
 
-    // id, title, genre and publication date of every book in id order; no
-    // rows when the read fails.
-    TextRows bookList();
+    // id, title, genre and publication date of every book in id order.
+    [[nodiscard]] Result<TextRows> bookList();
     // The books whose search column `field` (see searchColumns()) holds the
     // phrase anywhere; none, and no statement, for a field the search lacks.
-    Result<SearchHits> search(int field, const QString &phrase);
+    [[nodiscard]] Result<SearchHits> search(int field, const QString &phrase);
 
 private:
-    bool deleteBookAndRows(int id);
+    Outcome deleteBookAndRows(int id);
 
     CatalogDb m_db;
 };

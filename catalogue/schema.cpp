@@ -19,6 +19,16 @@ const char *const CatalogSchema[4] = {
     "data_wyp varchar (1024), data_odd varchar (1024), stan_wyp varchar (1024), stan_odd varchar (1024))",
 };
 
+namespace {
+
+constexpr char AuthorTable[] = "qska";
+constexpr char EditionTable[] = "qskp";
+constexpr char BorrowTable[] = "qskb";
+
+} // namespace
+
+const char *const CatalogTableNames[4] = {BookTable, AuthorTable, EditionTable, BorrowTable};
+
 const CatalogColumn BookColumns[BookColumnCount] = {
     {"tytul", "title", nullptr},
     {"tytul_oryg", "original_title", QT_TRANSLATE_NOOP("Drukuj", "Oryginalny tytuł")},
@@ -40,9 +50,15 @@ const CatalogColumn BookColumns[BookColumnCount] = {
     {"ISBN", "isbn", QT_TRANSLATE_NOOP("Drukuj", "ISBN")},
 };
 
-CatalogColumns searchColumns() { return {BookColumns, BookColumnCount - 1}; }
+// The ISBN comes last, so the search's columns are those before it.
+CatalogColumns searchColumns() { return {BookColumns, static_cast<int>(BookField::Isbn)}; }
 
-CatalogColumns reportBookColumns() { return {BookColumns + 1, BookColumnCount - 1}; }
+// The title comes first, so the report's labelled columns are those after it.
+CatalogColumns reportBookColumns()
+{
+    const int first = static_cast<int>(BookField::Title) + 1;
+    return {BookColumns + first, BookColumnCount - first};
+}
 
 namespace {
 
@@ -71,18 +87,11 @@ const CatalogColumn BorrowColumns[] = {
 
 // In the order of RowKind.
 const RowKindInfo RowKindInfos[] = {
-    {"qska", "authors", "Autorzy", {AuthorColumns, int(std::size(AuthorColumns))}},
-    {"qskp", "editions", "Wydawcy", {EditionColumns, int(std::size(EditionColumns))}},
-    {"qskb", "borrows", "Bibliotekarz", {BorrowColumns, int(std::size(BorrowColumns))}},
+    {AuthorTable, "authors", "Autorzy", {AuthorColumns, int(std::size(AuthorColumns))}},
+    {EditionTable, "editions", "Wydawcy", {EditionColumns, int(std::size(EditionColumns))}},
+    {BorrowTable, "borrows", "Bibliotekarz", {BorrowColumns, int(std::size(BorrowColumns))}},
 };
 
 } // namespace
-
-std::optional<RowKind> rowKindAt(int number)
-{
-    if (number < 0 || number >= int(std::size(RowKindInfos)))
-        return std::nullopt;
-    return static_cast<RowKind>(number);
-}
 
 const RowKindInfo &rowKindInfo(RowKind kind) { return RowKindInfos[static_cast<int>(kind)]; }

@@ -1,10 +1,16 @@
 #ifndef QUILLSTACK_CATALOGUE_SCHEMA_H
 #define QUILLSTACK_CATALOGUE_SCHEMA_H
 
-#include <optional>
-
 // The statements that create the catalogue's four tables, in the order they run.
 extern const char *const CatalogSchema[4];
+// The name of the table each of those statements creates, in the same order.
+extern const char *const CatalogTableNames[4];
+
+// The table of books, and the two columns every table has besides its texts:
+// the row's own id and, in the three lists, its book's id.
+inline constexpr char BookTable[] = "qskmain";
+inline constexpr char IdColumn[] = "id";
+inline constexpr char OwnerColumn[] = "id_m";
 
 // One text column of a table: its name in the file; the stable English key
 // that exported files use for it; and the label the printed report gives it:
@@ -26,9 +32,32 @@ struct CatalogColumns {
     const CatalogColumn &operator[](int i) const { return first[i]; }
 };
 
-// The eighteen text columns of a book, in the order of the form.
-inline constexpr int BookColumnCount = 18;
+// The eighteen text fields of a book, in the order of the form.
+enum class BookField {
+    Title,
+    OriginalTitle,
+    Genre,
+    Amount,
+    PublicationDate,
+    Publisher,
+    PublicationLanguage,
+    Description,
+    OwnerName,
+    OwnerAddress,
+    ShopName,
+    ShopAddress,
+    ShopWeb,
+    PageCount,
+    Format,
+    Binding,
+    Price,
+    Isbn,
+};
+inline constexpr int BookColumnCount = static_cast<int>(BookField::Isbn) + 1;
+
+// The column of each field, at the field's place.
 extern const CatalogColumn BookColumns[BookColumnCount];
+inline const CatalogColumn &bookColumn(BookField field) { return BookColumns[static_cast<int>(field)]; }
 
 // The columns the search offers, one per item of its field list: every book
 // column but the ISBN.
@@ -40,13 +69,10 @@ CatalogColumns reportBookColumns();
 enum class RowKind { Authors = 0, Editions = 1, Borrows = 2 };
 inline constexpr RowKind RowKinds[] = {RowKind::Authors, RowKind::Editions, RowKind::Borrows};
 
-// The kind a number names (0, 1 or 2), where the number comes through an int.
-std::optional<RowKind> rowKindAt(int number);
-
 struct RowKindInfo {
     const char *table;
     const char *key;            // the list's English key in exported files
-    const char *reportHeading;  // untranslated, as the report prints it
+    const char *reportHeading;  // untranslated, as the report prints it, heading the list's rows
     CatalogColumns textColumns; // the columns after id and id_m
 };
 

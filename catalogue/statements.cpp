@@ -31,86 +31,183 @@ const QString &perKind(RowKind kind, Build build)
     return built[static_cast<size_t>(kind)];
 }
 
+const QLatin1String Id(IdColumn);
+const QLatin1String Owner(OwnerColumn);
+const QLatin1String Books(BookTable);
+
+QLatin1String column(BookField field) { return QLatin1String(bookColumn(field).name); }
+
 QString rowsOf(const RowKindInfo &k)
 {
-    return QLatin1String("SELECT id, id_m, ") + names(k.textColumns) + QLatin1String(" FROM ") + QLatin1String(k.table);
+    return QLatin1String("SELECT ") + Id + QLatin1String(", ") + Owner + QLatin1String(", ") + names(k.textColumns)
+           + QLatin1String(" FROM ") + QLatin1String(k.table);
 }
+
+QString whereId() { return QLatin1String(" WHERE ") + Id + QLatin1String(" = ?"); }
 
 } // namespace
 
 const QString &allBooks()
 {
-    static const QString sql = QLatin1String("SELECT id, ") + names(Book) + QLatin1String(" FROM qskmain");
+    static const QString sql =
+        QLatin1String("SELECT ") + Id + QLatin1String(", ") + names(Book) + QLatin1String(" FROM ") + Books;
+    return sql;
+}
+
+const QString &allBooksInIdOrder()
+{
+    static const QString sql = allBooks() + QLatin1String(" ORDER BY ") + Id;
     return sql;
 }
 
 const QString &bookById()
 {
-    static const QString sql = allBooks() + QLatin1String(" WHERE id = ?");
+    static const QString sql = allBooks() + whereId();
     return sql;
 }
 
 const QString &rowsOfBook(RowKind kind)
 {
-    return perKind(kind, [](const RowKindInfo &k) { return rowsOf(k) + QLatin1String(" WHERE id_m = ? ORDER BY id"); });
+    return perKind(kind, [](const RowKindInfo &k) {
+        return rowsOf(k) + QLatin1String(" WHERE ") + Owner + QLatin1String(" = ? ORDER BY ") + Id;
+    });
 }
 
 const QString &rowsOfAllBooks(RowKind kind)
 {
-    return perKind(kind, [](const RowKindInfo &k) { return rowsOf(k) + QLatin1String(" ORDER BY id_m, id"); });
+    return perKind(kind, [](const RowKindInfo &k) {
+        return rowsOf(k) + QLatin1String(" ORDER BY ") + Owner + QLatin1String(", ") + Id;
+    });
 }
 
 const QString &reportBooks()
 {
-    static const QString sql = QStringLiteral(
-        "SELECT id, tytul, tytul_oryg, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, WL_ImieNazw, "
-        "WL_Adres, MZ_Nazwa, MZ_Adres, MZ_WWW, INFO_IloscStr, INFO_Format,  INFO_Oprawa, INFO_Ocena, ISBN FROM "
-        "qskmain");
+    // The report has always been read with the book table's column list as
+    // the table was created, where two spaces stand before the binding.
+    static const QString sql = [] {
+        const QString binding = column(BookField::Binding);
+        return QString(allBooks()).replace(QLatin1String(", ") + binding, QLatin1String(",  ") + binding);
+    }();
     return sql;
 }
 
 const QString &reportBookById()
 {
-    static const QString sql = reportBooks() + QLatin1String(" WHERE id = ?");
+    static const QString sql = reportBooks() + whereId();
     return sql;
 }
 
 const QString &reportRowsOfBook(RowKind kind)
 {
-    return perKind(kind, [](const RowKindInfo &k) { return rowsOf(k) + QLatin1String(" WHERE id_m = ?"); });
+    return perKind(kind, [](const RowKindInfo &k) {
+        return rowsOf(k) + QLatin1String(" WHERE ") + Owner + QLatin1String(" = ?");
+    });
 }
 
 const QString &bookList()
 {
-    static const QString sql = QStringLiteral("SELECT id, tytul, gatunek, rok_wyd FROM qskmain ORDER BY id");
+    static const QString sql = QLatin1String("SELECT ") + Id + QLatin1String(", ") + column(BookField::Title)
+                               + QLatin1String(", ") + column(BookField::Genre) + QLatin1String(", ")
+                               + column(BookField::PublicationDate) + QLatin1String(" FROM ") + Books
+                               + QLatin1String(" ORDER BY ") + Id;
     return sql;
+}
+
+const QStringList &searchResultColumns()
+{
+    static const QStringList columns{Id, column(BookField::Title), column(BookField::OriginalTitle),
+                                     column(BookField::Genre), column(BookField::PublicationDate)};
+    return columns;
 }
 
 QString search(int field)
 {
-    return QLatin1String("SELECT id, tytul, tytul_oryg, gatunek, rok_wyd FROM qskmain WHERE ")
-           + QLatin1String(searchColumns()[field].name) + QLatin1String(" LIKE ?");
+    return QLatin1String("SELECT ") + searchResultColumns().join(QStringLiteral(", ")) + QLatin1String(" FROM ") + Books
+           + QLatin1String(" WHERE ") + QLatin1String(searchColumns()[field].name) + QLatin1String(" LIKE ?");
+}
+
+const QString &lastId()
+{
+    static const QString sql = QLatin1String("SELECT max(") + Id + QLatin1String(") FROM ") + Books;
+    return sql;
+}
+
+const QString &nextId()
+{
+    static const QString sql = QStringLiteral("SELECT coalesce((SELECT min(%1) FROM %2 WHERE %1 > ?), (SELECT min(%1) "
+                                              "FROM %2)) FROM %2 WHERE %1 = ?")
+                                   .arg(Id, Books);
+    return sql;
+}
+
+const QString &prevId()
+{
+    static const QString sql =
+        QStringLiteral("SELECT coalesce((SELECT max(%1) FROM %2 WHERE %1 < ?), %1) FROM %2 WHERE %1 = ?")
+            .arg(Id, Books);
+    return sql;
+}
+
+const QString &firstId()
+{
+    static const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 LIMIT 1").arg(Id, Books);
+    return sql;
+}
+
+const QString &recordNumber()
+{
+    static const QString sql = QStringLiteral("SELECT count(*), total(%1 <= ?), max(%1 = ?) FROM %2").arg(Id, Books);
+    return sql;
+}
+
+const QString &bookExists()
+{
+    static const QString sql = QLatin1String("SELECT 1 FROM ") + Books + whereId();
+    return sql;
+}
+
+const QString &firstAuthors()
+{
+    // SQLite takes the other columns from the row of min(id): each book's first author.
+    static const QString sql = QStringLiteral("SELECT %1, %2, min(%3) FROM %4 GROUP BY %1")
+                                   .arg(Owner, QLatin1String(rowKindInfo(RowKind::Authors).textColumns[0].name), Id,
+                                        QLatin1String(rowKindInfo(RowKind::Authors).table));
+    return sql;
+}
+
+const QString &bookKeys()
+{
+    static const QString sql =
+        QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(Id, column(BookField::Title), column(BookField::Isbn), Books);
+    return sql;
+}
+
+const QString &deleteBook()
+{
+    static const QString sql = QLatin1String("DELETE FROM ") + Books + whereId();
+    return sql;
 }
 
 const QString &insertBook()
 {
-    static const QString sql = QLatin1String("INSERT INTO qskmain (") + names(Book) + QLatin1String(") VALUES (")
-                               + marks(BookColumnCount) + QLatin1String(")");
+    static const QString sql = QLatin1String("INSERT INTO ") + Books + QLatin1String(" (") + names(Book)
+                               + QLatin1String(") VALUES (") + marks(BookColumnCount) + QLatin1String(")");
     return sql;
 }
 
 const QString &updateBook()
 {
     static const QString sql =
-        QLatin1String("UPDATE qskmain SET ") + names(Book, QStringLiteral(" = ?")) + QLatin1String(" WHERE id = ?");
+        QLatin1String("UPDATE ") + Books + QLatin1String(" SET ") + names(Book, QStringLiteral(" = ?")) + whereId();
     return sql;
 }
 
 const QString &insertRow(RowKind kind)
 {
     return perKind(kind, [](const RowKindInfo &k) {
-        return QLatin1String("INSERT INTO ") + QLatin1String(k.table) + QLatin1String(" (id_m, ") + names(k.textColumns)
-               + QLatin1String(") VALUES (") + marks(k.textColumns.count + 1) + QLatin1String(")");
+        return QLatin1String("INSERT INTO ") + QLatin1String(k.table) + QLatin1String(" (") + Owner
+               + QLatin1String(", ") + names(k.textColumns) + QLatin1String(") VALUES (")
+               + marks(k.textColumns.count + 1) + QLatin1String(")");
     });
 }
 
@@ -118,21 +215,21 @@ const QString &updateRow(RowKind kind)
 {
     return perKind(kind, [](const RowKindInfo &k) {
         return QLatin1String("UPDATE ") + QLatin1String(k.table) + QLatin1String(" SET ")
-               + names(k.textColumns, QStringLiteral(" = ?")) + QLatin1String(" WHERE id = ?");
+               + names(k.textColumns, QStringLiteral(" = ?")) + whereId();
     });
 }
 
 const QString &deleteRow(RowKind kind)
 {
-    return perKind(kind, [](const RowKindInfo &k) {
-        return QLatin1String("DELETE FROM ") + QLatin1String(k.table) + QLatin1String(" WHERE id = ?");
-    });
+    return perKind(
+        kind, [](const RowKindInfo &k) { return QLatin1String("DELETE FROM ") + QLatin1String(k.table) + whereId(); });
 }
 
 const QString &deleteRowsOfBook(RowKind kind)
 {
     return perKind(kind, [](const RowKindInfo &k) {
-        return QLatin1String("DELETE FROM ") + QLatin1String(k.table) + QLatin1String(" WHERE id_m = ?");
+        return QLatin1String("DELETE FROM ") + QLatin1String(k.table) + QLatin1String(" WHERE ") + Owner
+               + QLatin1String(" = ?");
     });
 }
 

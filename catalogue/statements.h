@@ -11,6 +11,8 @@ namespace CatalogSql {
 
 // id and the eighteen columns of every book, in the database's order.
 const QString &allBooks();
+// The same, in id order.
+const QString &allBooksInIdOrder();
 // The same for one book: its id.
 const QString &bookById();
 // id, id_m and the text columns of one book's rows of a kind, in id order: the book's id.
@@ -22,11 +24,31 @@ const QString &bookList();
 // id, title, original title, genre and publication date of the books whose
 // search column `field` (an index into searchColumns()) is like the pattern.
 QString search(int field);
+// The columns search() yields, in order.
+const QStringList &searchResultColumns();
 // The printed report's own statements: its book statement as the report has
-// always run it, and one book's rows with no ordering clause.
+// always run it (allBooks() spaced as the table was created), and one book's
+// rows with no ordering clause.
 const QString &reportBooks();
 const QString &reportBookById();
 const QString &reportRowsOfBook(RowKind kind);
+// The largest book id, or NULL.
+const QString &lastId();
+// The id after a book's, wrapping to the first; a row only when the book is stored: the id twice.
+const QString &nextId();
+// The id before a book's, staying on the first; a row only when the book is stored: the id twice.
+const QString &prevId();
+// The first book's id, if any.
+const QString &firstId();
+// The count of books, the count of those up to an id, and whether the id is
+// stored, in one row: the id twice.
+const QString &recordNumber();
+// A row when the book is stored: its id.
+const QString &bookExists();
+// The duplicate check's reads: each book's first author (id_m, name) and each
+// book's id, title and ISBN.
+const QString &firstAuthors();
+const QString &bookKeys();
 // A book: its eighteen texts.
 const QString &insertBook();
 // The eighteen texts of a book, then its id.
@@ -35,6 +57,8 @@ const QString &updateBook();
 const QString &insertRow(RowKind kind);
 // The texts of a row of a kind, then its id.
 const QString &updateRow(RowKind kind);
+// A book: its id.
+const QString &deleteBook();
 // A row of a kind: its id.
 const QString &deleteRow(RowKind kind);
 // Every row of a kind of one book: the book's id.

@@ -19,27 +19,26 @@
 
 namespace {
 
-// How the window shows each list of rows, in the order of RowKind.
-struct RowKindView {
-    QTableWidget *Ui_Quillstack::*widget;
-    const char *readFailTitle;
-    const char *readFailText;
-    const char *newFailTitle;
-    const char *updateFailTitle;
+// The table widget of each list of rows, in the order of RowKind.
+QTableWidget *Ui_Quillstack::*const RowTables[] = {
+    &Ui_Quillstack::tableWidget_Autorzy,
+    &Ui_Quillstack::tableWidget_Wydania,
+    &Ui_Quillstack::tableWidget_BIBLIO_WypoIN,
 };
 
-const RowKindView RowKindViews[] = {
-    {&Ui_Quillstack::tableWidget_Autorzy, "FAIL read rec qska qry ", "query to qska failed", "Fail new rec qska",
-     "Fail qska update"},
-    {&Ui_Quillstack::tableWidget_Wydania, "FAIL read rec qskp qry ", "query to qskp failed", "Fail new rec qskp",
-     "Fail qskp update"},
-    {&Ui_Quillstack::tableWidget_BIBLIO_WypoIN, "FAIL read rec qskb qry ", "query to qskb failed", "Fail new rec qskb",
-     "Fail qskb update"},
-};
+QTableWidget *tableOf(const Ui_Quillstack &ui, RowKind kind) { return ui.*RowTables[static_cast<int>(kind)]; }
 
-const RowKindView &viewOf(RowKind kind) { return RowKindViews[static_cast<int>(kind)]; }
-
-QTableWidget *tableOf(const Ui_Quillstack &ui, RowKind kind) { return ui.*viewOf(kind).widget; }
+// The failure boxes of a read name the table read: the books' or a list's.
+QString readFailTitle(const char *table) { return QStringLiteral("FAIL read rec %1 qry ").arg(QLatin1String(table)); }
+QString readFailText(const char *table) { return QStringLiteral("query to %1 failed").arg(QLatin1String(table)); }
+QString newRowFailTitle(RowKind kind)
+{
+    return QStringLiteral("Fail new rec %1").arg(QLatin1String(rowKindInfo(kind).table));
+}
+QString rowUpdateFailTitle(RowKind kind)
+{
+    return QStringLiteral("Fail %1 update").arg(QLatin1String(rowKindInfo(kind).table));
+}
 
 // The eighteen widgets of a book, in the order of BookColumns.
 QVector<QWidget *> bookWidgets(const Ui_Quillstack &ui)
@@ -147,11 +146,12 @@ void Quillstack::CreateTables()
 
 // ---------------------------------------------------------------- current record
 
-int Quillstack::LastId() { return Catalogue().lastId(); }
+// A failed look-up reads as 0, no book.
+int Quillstack::LastId() { return silently(Catalogue().lastId()); }
 
-int Quillstack::NextId() { return Catalogue().nextId(RecAkt); }
+int Quillstack::NextId() { return silently(Catalogue().nextId(RecAkt)); }
 
-int Quillstack::PrevId() { return Catalogue().prevId(RecAkt); }
+int Quillstack::PrevId() { return silently(Catalogue().prevId(RecAkt)); }
 
 void Quillstack::ShowRecNo()
 {
@@ -176,7 +176,7 @@ void Quillstack::SaveRecAkt()
         return;
     const Outcome saved = catalogue.updateBook(RecAkt, bookFieldTexts(ui));
     if (saved.failed())
-        failureBox(this, QStringLiteral("Fail REC qskmain SAVE"), saved.error);
+        failureBox(this, QStringLiteral("Fail REC %1 SAVE").arg(QLatin1String(BookTable)), saved.error);
 }
 
 void Quillstack::ReadFirstRec()
@@ -201,9 +201,7 @@ void Quillstack::ReadFirstRec()
     ReadRecAkt();
 }
 
-void Quillstack::ReadRecAkt() { loadRecord(); }
-
-bool Quillstack::loadRecord()
+bool Quillstack::ReadRecAkt()
 {
     {
         Catalogue catalogue;
@@ -213,7 +211,7 @@ bool Quillstack::loadRecord()
         }
         const Result<QStringList> book = catalogue.book(RecAkt);
         if (!book.ok()) {
-            failureBox(this, QStringLiteral("FAIL read rec qskmain qry "), QStringLiteral("query to qskmain failed"));
+            failureBox(this, readFailTitle(BookTable), readFailText(BookTable));
             return false;
         }
         // No such book empties every field.
@@ -226,7 +224,7 @@ bool Quillstack::loadRecord()
             if (rows.ok())
                 fillTable(tableOf(ui, kind), rows.value, TableItems::New, rowCell);
             else
-                failureBox(this, QLatin1String(viewOf(kind).readFailTitle), QLatin1String(viewOf(kind).readFailText));
+                failureBox(this, readFailTitle(rowKindInfo(kind).table), readFailText(rowKindInfo(kind).table));
         }
     }
     ShowRecNo();
@@ -236,7 +234,7 @@ bool Quillstack::loadRecord()
 void Quillstack::loadRecordAndNumber()
 {
     // A load that got as far as the record number has just shown it.
-    if (!loadRecord())
+    if (!ReadRecAkt())
         ShowRecNo();
 }
 
@@ -298,7 +296,8 @@ void Quillstack::FillBooksList()
         Catalogue catalogue;
         if (!catalogue.isOpen())
             return;
-        books = catalogue.bookList();
+        // A failed read empties the list.
+        books = silently(catalogue.bookList());
     }
 
     // A save changes one book, and recreating every item of a long list costs
@@ -336,7 +335,7 @@ void Quillstack::AddNewRec()
 
 void Quillstack::DelRecAkt()
 {
-    Catalogue().deleteBook(RecAkt);
+    silently(Catalogue().deleteBook(RecAkt));
     ReadFirstRec();
 }
 
@@ -386,31 +385,25 @@ void Quillstack::BTN_DEL_CLICKED()
 
 // ---------------------------------------------------------------- rows
 
-void Quillstack::NewRow(int bookId, int rowKind)
+void Quillstack::NewRow(int bookId, RowKind kind)
 {
-    const std::optional<RowKind> kind = rowKindAt(rowKind);
-    if (!kind)
-        return;
     Catalogue catalogue;
     if (!catalogue.isOpen())
         return;
-    const Outcome added = catalogue.addRow(*kind, bookId);
+    const Outcome added = catalogue.addRow(kind, bookId);
     if (added.failed())
-        failureBox(this, QLatin1String(viewOf(*kind).newFailTitle), added.error);
+        failureBox(this, newRowFailTitle(kind), added.error);
 }
 
-void Quillstack::DelRow(int rowKind)
+void Quillstack::DelRow(RowKind kind)
 {
-    const std::optional<RowKind> kind = rowKindAt(rowKind);
-    if (!kind)
-        return;
     Catalogue catalogue;
     if (!catalogue.isOpen())
         return;
-    const QList<QTableWidgetItem *> selected = tableOf(ui, *kind)->selectedItems();
+    const QList<QTableWidgetItem *> selected = tableOf(ui, kind)->selectedItems();
     if (selected.isEmpty())
         return;
-    catalogue.deleteRow(*kind, selected.first()->text());
+    silently(catalogue.deleteRow(kind, selected.first()->text()));
 }
 
 void Quillstack::SaveRows()
@@ -431,7 +424,7 @@ void Quillstack::SaveRows()
                 texts << cell(c);
             const Outcome saved = catalogue.updateRow(kind, cell(0), texts);
             if (saved.failed())
-                failureBox(this, QLatin1String(viewOf(kind).updateFailTitle), saved.error);
+                failureBox(this, rowUpdateFailTitle(kind), saved.error);
         }
     }
 }
@@ -440,9 +433,9 @@ void Quillstack::rowButton(RowStep step, RowKind kind)
 {
     StorePendingBook();
     if (step == RowStep::New)
-        NewRow(RecAkt, static_cast<int>(kind));
+        NewRow(RecAkt, kind);
     else if (step == RowStep::Delete)
-        DelRow(static_cast<int>(kind));
+        DelRow(kind);
     SaveRows();
     ReadRecAkt();
 }
@@ -461,8 +454,11 @@ void Quillstack::BTN_B_SAVE_CLICKED() { rowButton(RowStep::Save, RowKind::Borrow
 
 void Quillstack::ActionKoniec() { close(); }
 
+// Kept empty on purpose: the Settings menu item is offered but has nothing behind it.
 void Quillstack::ActionSettings() {}
+// Kept empty on purpose: part of the window's slot set, wired to no menu item.
 void Quillstack::ActionExport() {}
+// Kept empty on purpose: the Help menu item is offered but has nothing behind it.
 void Quillstack::ActionHelp() {}
 
 void Quillstack::ActionSearch()

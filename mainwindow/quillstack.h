@@ -6,11 +6,11 @@
 
 #include <functional>
 
+#include "catalogue/schema.h"
 #include "ui_quillstack.h"
 
 class QTableWidget;
 class QTableWidgetItem;
-enum class RowKind;
 
 // The catalogue editor: one book at a time in a form, with its authors,
 // editions and borrows, and the list of all books beside it.
@@ -23,10 +23,11 @@ public:
     ~Quillstack() override;
 
     // Id of the book shown in the form; 0 means no book.
-    int RecAkt;
+    int recAkt() const { return RecAkt; }
     // True while a new book is being entered and not yet stored.
-    bool NewRec;
-    Ui_Quillstack ui;
+    bool newRec() const { return NewRec; }
+    // The form's widgets.
+    const Ui_Quillstack &form() const { return ui; }
 
     // Catalogue file preparation.
     bool DbFileExists();
@@ -34,7 +35,9 @@ public:
 
     // Current record.
     void ReadFirstRec();
-    void ReadRecAkt();
+    // Loads the book RecAkt and its rows into the form, then the record
+    // number; false when it stopped before showing the record number.
+    bool ReadRecAkt();
     void SaveRecAkt();
     void ShowRecNo();
     int LastId();
@@ -49,9 +52,9 @@ public:
     void AddNewRec();
     void DelRecAkt();
 
-    // Author (0), edition (1) and borrow (2) rows.
-    void NewRow(int bookId, int rowKind);
-    void DelRow(int rowKind);
+    // Author, edition and borrow rows.
+    void NewRow(int bookId, RowKind kind);
+    void DelRow(RowKind kind);
     void SaveRows();
 
     // Stores a book that is being entered, exactly as Save does, so that any
@@ -87,8 +90,10 @@ public slots:
     void BooksListClicked(QTableWidgetItem *item);
 
 private:
-    // ReadRecAkt's work; false when it stopped before showing the record number.
-    bool loadRecord();
+    int RecAkt;
+    bool NewRec;
+    Ui_Quillstack ui;
+
     // ReadRecAkt followed by ShowRecNo, without counting the books twice.
     void loadRecordAndNumber();
     // The navigation buttons: a book being entered is stored first; on an

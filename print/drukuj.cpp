@@ -66,6 +66,14 @@ void Drukuj::PrintFile()
         return;
     LocaleTextStream in(file);
     PrintProgress progress(this);
-    ReportPrinter(printer).print(in.stream(), books,
-                                 [&progress](int done, int total) { return progress.update(done, total); });
+    const ReportPrinter::Outcome printed = ReportPrinter(printer).print(
+        in.stream(), books, [&progress](int done, int total) { return progress.update(done, total); });
+    // Printing reports nothing, however it ends: a cancelled print has taken
+    // its pages back already, and a printer that would not start printed none.
+    switch (printed) {
+    case ReportPrinter::Printed:
+    case ReportPrinter::Cancelled:
+    case ReportPrinter::Failed:
+        break;
+    }
 }

@@ -2,17 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextStream>
-#include <QVector>
 
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "catalogue/catalogdb.h"
-#include "catalogue/statements.h"
+#include "catalogue/cursor.h"
 #include "platform/maker.h"
 #include "print/localetext.h"
 
@@ -36,6 +33,7 @@ void writeSectionStart(QTextStream &out, RowKind kind)
     out << QLatin1String("<h1>") << QLatin1String(rowKindInfo(kind).reportHeading);
 }
 
+// Each row of a list ends its own table, with no space in the tag.
 const QLatin1String SectionRowEnd("</table>");
 
 void writeSectionEnd(QTextStream &out, bool hadRows)
@@ -46,47 +44,40 @@ void writeSectionEnd(QTextStream &out, bool hadRows)
         out << QLatin1String("</h1>");
 }
 
-QString textAt(const QSqlQuery &q, int index)
-{
-    // A query standing on no row yields empty values, as does a missing column.
-    return q.isValid() && index >= 0 ? q.value(index).toString() : QString();
-}
-
-// A list of label/value pairs written as one table: labels translated once per
-// report, value columns located once per statement.
+// A list of label/value pairs written as one table, its labels translated
+// once per report.
 class RowGroup
 {
 public:
-    explicit RowGroup(CatalogColumns columns) : m_columns(columns), m_index(columns.count, -1)
+    explicit RowGroup(CatalogColumns columns)
     {
         m_labels.reserve(columns.count);
         for (const CatalogColumn &c : columns)
             m_labels << QCoreApplication::translate("Drukuj", c.reportLabel);
     }
 
-    void locate(const QSqlQuery &q)
-    {
-        const QSqlRecord record = q.record();
-        for (int i = 0; i < m_index.size(); ++i)
-            m_index[i] = record.indexOf(QLatin1String(m_columns[i].name));
-    }
-
     // Every group closes its own table: a table left open nests all that
     // follows inside it, and the layout's cost grows with that depth.
-    void write(QTextStream &out, const QSqlQuery &q, QLatin1String tableEnd) const
+    // `valueAt` gives the value of the group's column i.
+    template <typename ValueAt>
+    void write(QTextStream &out, const ValueAt &valueAt, QLatin1String tableEnd) const
     {
         out << QLatin1String("</h1><table ><tr><td><p>");
         for (int i = 0; i < m_labels.size(); ++i) {
             if (i > 0)
                 out << QLatin1String("</td></tr><tr><td><p>");
-            out << m_labels[i] << QLatin1String("</p></td><td>") << textAt(q, m_index[i]);
+            out << m_labels[i] << QLatin1String("</p></td><td>") << valueAt(i);
         }
         out << QLatin1String("</td></tr>") << tableEnd;
     }
 
+    void write(QTextStream &out, const ReportRowCursor &rows) const
+    {
+        write(
+            out, [&rows](int i) { return rows.text(i); }, SectionRowEnd);
+    }
+
 private:
-    CatalogColumns m_columns;
-    QVector<int> m_index;
     QStringList m_labels;
 };
 
@@ -95,23 +86,18 @@ private:
 // book; instead the list is read once, ordered by book, and merged with the
 // books as they stream past. Each book gets exactly the rows a per-book
 // statement would give it, in id order.
-class SectionCursor
+class SectionMerge
 {
 public:
-    SectionCursor(RowKind kind, QSqlDatabase &db) : m_kind(kind), m_query(db), m_group(rowKindInfo(kind).textColumns)
+    SectionMerge(RowKind kind, CatalogDb &db) : m_kind(kind), m_rows(db, kind), m_group(rowKindInfo(kind).textColumns)
     {
-        m_query.setForwardOnly(true);
-        restart();
-        if (m_ok) {
-            m_group.locate(m_query);
-            m_bookIndex = m_query.record().indexOf(QStringLiteral("id_m"));
-        }
+        m_onRow = m_rows.isValid() && m_rows.next();
     }
 
     void write(QTextStream &out, int bookId)
     {
         // A statement that cannot run leaves its section out.
-        if (!m_ok)
+        if (!m_rows.isValid())
             return;
         // The books arrive in id order; should one not, start the merge over.
         if (bookId < m_lastBook)
@@ -119,8 +105,8 @@ public:
         m_lastBook = bookId;
         writeSectionStart(out, m_kind);
         bool rows = false;
-        for (; m_onRow; m_onRow = m_query.next()) {
-            const QVariant owner = m_query.value(m_bookIndex);
+        for (; m_onRow; m_onRow = m_rows.next()) {
+            const QVariant owner = m_rows.owner();
             if (owner.isNull())
                 continue; // sorts first, belongs to no book
             if (owner.userType() == QMetaType::QString || owner.userType() == QMetaType::QByteArray)
@@ -130,7 +116,7 @@ public:
                 continue; // a book that does not exist
             if (ownerId > bookId)
                 break;
-            m_group.write(out, m_query, SectionRowEnd);
+            m_group.write(out, m_rows);
             rows = true;
         }
         writeSectionEnd(out, rows);
@@ -139,17 +125,14 @@ public:
 private:
     void restart()
     {
-        m_ok = runStatement(m_query, CatalogSql::rowsOfAllBooks(m_kind));
-        m_onRow = m_ok && m_query.next();
+        m_onRow = m_rows.restart() && m_rows.next();
         m_lastBook = std::numeric_limits<int>::min();
     }
 
     RowKind m_kind;
-    QSqlQuery m_query;
+    ReportRowCursor m_rows;
     RowGroup m_group;
-    int m_bookIndex = -1;
     int m_lastBook = std::numeric_limits<int>::min();
-    bool m_ok = false;
     bool m_onRow = false;
 };
 
@@ -157,57 +140,52 @@ private:
 class Body
 {
 public:
-    Body(QTextStream &out, QSqlDatabase &db, const ReportChoices &choices)
+    Body(QTextStream &out, CatalogDb &db, const ReportChoices &choices)
         : m_out(out), m_db(db), m_choices(choices), m_book(reportBookColumns())
     {
     }
 
     void currentBook(int id)
     {
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        if (!runStatement(q, CatalogSql::reportBookById(), {id}))
-            return;
-        locateBook(q);
-        // No such book still gets its block, with an empty heading and values.
-        q.next();
-        writeBook(q);
-        q.finish();
+        {
+            ReportBookCursor book(m_db, id);
+            if (!book.isValid())
+                return;
+            // No such book still gets its block, with an empty heading and values.
+            book.next();
+            writeBook(book);
+            book.finish();
+        }
         writeSections(id);
     }
 
     void allBooks()
     {
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        if (!runStatement(q, CatalogSql::reportBooks()))
+        ReportBookCursor books(m_db);
+        if (!books.isValid())
             return;
-        locateBook(q);
-        std::vector<std::unique_ptr<SectionCursor>> sections;
+        std::vector<std::unique_ptr<SectionMerge>> sections;
         for (RowKind kind : RowKinds) {
             if (ticked(m_choices, kind))
-                sections.push_back(std::make_unique<SectionCursor>(kind, m_db));
+                sections.push_back(std::make_unique<SectionMerge>(kind, m_db));
         }
-        const int idIndex = q.record().indexOf(QStringLiteral("id"));
-        while (q.next()) {
-            writeBook(q);
-            const int id = q.value(idIndex).toInt();
+        while (books.next()) {
+            writeBook(books);
+            const int id = books.id();
             for (auto &section : sections)
                 section->write(m_out, id);
         }
     }
 
 private:
-    void locateBook(const QSqlQuery &q)
+    void writeBook(const ReportBookCursor &book)
     {
-        m_titleIndex = q.record().indexOf(QStringLiteral("tytul"));
-        m_book.locate(q);
-    }
-
-    void writeBook(const QSqlQuery &q)
-    {
-        m_out << QLatin1String("<h1>") << textAt(q, m_titleIndex);
-        m_book.write(m_out, q, QLatin1String("</table >"));
+        // The title heads the block; the labelled fields follow it in form order.
+        m_out << QLatin1String("<h1>") << book.text(BookField::Title);
+        const int first = static_cast<int>(BookField::Title) + 1;
+        m_book.write(
+            m_out, [&book, first](int i) { return book.text(static_cast<BookField>(first + i)); },
+            QLatin1String("</table >"));
     }
 
     // The current book's ticked lists, one statement each.
@@ -216,26 +194,23 @@ private:
         for (RowKind kind : RowKinds) {
             if (!ticked(m_choices, kind))
                 continue;
-            QSqlQuery q(m_db);
-            q.setForwardOnly(true);
+            ReportRowCursor rows(m_db, kind, bookId);
             // A statement that cannot run leaves its section out.
-            if (!runStatement(q, CatalogSql::reportRowsOfBook(kind), {bookId}))
+            if (!rows.isValid())
                 continue;
             RowGroup group(rowKindInfo(kind).textColumns);
-            group.locate(q);
             writeSectionStart(m_out, kind);
-            bool rows = false;
-            for (; q.next(); rows = true)
-                group.write(m_out, q, SectionRowEnd);
-            writeSectionEnd(m_out, rows);
+            bool any = false;
+            for (; rows.next(); any = true)
+                group.write(m_out, rows);
+            writeSectionEnd(m_out, any);
         }
     }
 
     QTextStream &m_out;
-    QSqlDatabase &m_db;
+    CatalogDb &m_db;
     const ReportChoices &m_choices;
     RowGroup m_book;
-    int m_titleIndex = -1;
 };
 
 void writeHead(QTextStream &out)
@@ -261,7 +236,7 @@ bool ReportWriter::write(int recAkt)
     if (!db.isOpen() && m_choices.scope == ReportChoices::CurrentBook)
         return false;
     if (db.isOpen() && recAkt != 0) {
-        Body body(m_out, db.database(), m_choices);
+        Body body(m_out, db, m_choices);
         if (m_choices.scope == ReportChoices::CurrentBook)
             body.currentBook(recAkt);
         else

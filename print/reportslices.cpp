@@ -1,6 +1,9 @@
 #include "print/reportslices.h"
 
+#include <QStringList>
 #include <QTextStream>
+
+#include "catalogue/schema.h"
 
 namespace {
 
@@ -8,8 +11,18 @@ const int ChunkChars = 64 * 1024;
 // Enough to tell a tag, or a section heading, from its first characters.
 const int Lookahead = 24;
 
-const QLatin1String SectionHeadings[] = {QLatin1String("Autorzy</h1>"), QLatin1String("Wydawcy</h1>"),
-                                         QLatin1String("Bibliotekarz</h1>")};
+// The text of a list's heading and the heading's end, as the report writes
+// them, rows or none: what tells a list's heading from a book's.
+const QStringList &sectionHeadings()
+{
+    static const QStringList headings = [] {
+        QStringList list;
+        for (RowKind kind : RowKinds)
+            list << QLatin1String(rowKindInfo(kind).reportHeading) + QLatin1String("</h1>");
+        return list;
+    }();
+    return headings;
+}
 
 bool endsTagName(QChar c) { return c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace(); }
 
@@ -68,7 +81,7 @@ void ReportSlices::takeHead()
 bool ReportSlices::isSectionHeading(int at) const
 {
     const QStringView title = QStringView(m_buffer).mid(at + 4);
-    for (QLatin1String heading : SectionHeadings) {
+    for (const QString &heading : sectionHeadings()) {
         if (title.startsWith(heading))
             return true;
     }

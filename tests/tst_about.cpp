@@ -103,7 +103,7 @@ void AboutTest::okClosesAndFrees()
         QVERIFY(addBook(db, 4));
     }
     Quillstack w;
-    w.ui.lineEdit_Tytul->setText("typed, not saved");
+    w.form().lineEdit_Tytul->setText("typed, not saved");
     w.ActionAbout();
     QPointer<About> about = openDialog<About>();
     QVERIFY(about);
@@ -111,8 +111,8 @@ void AboutTest::okClosesAndFrees()
     QVERIFY(!about->parentWidget());
     QTest::mouseClick(about->ui.pushButton_OK, Qt::LeftButton);
     QTRY_VERIFY(about.isNull());
-    QCOMPARE(w.RecAkt, 4);
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed, not saved"));
+    QCOMPARE(w.recAkt(), 4);
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString("typed, not saved"));
 }
 
 void AboutTest::severalOpenAtOnce()

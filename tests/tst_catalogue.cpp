@@ -34,7 +34,7 @@ QStringList same(const QString &value)
 QStringList listColumn(const Quillstack &w, int column)
 {
     QStringList texts;
-    const QTableWidget *list = w.ui.tableWidget_BooksList;
+    const QTableWidget *list = w.form().tableWidget_BooksList;
     for (int r = 0; r < list->rowCount(); ++r)
         texts << rowTexts(list, r).value(column);
     return texts;
@@ -133,12 +133,12 @@ void CatalogueTest::navigation()
     QVERIFY(makeBooks(ids, true));
     Quillstack w;
     w.SetRecAkt(QString::number(start));
-    w.ui.lineEdit_Tytul->setText("edited before the move");
+    w.form().lineEdit_Tytul->setText("edited before the move");
     clickButton(w, button);
 
-    QCOMPARE(w.RecAkt, expected);
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), recNo);
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString::number(ids.size()));
+    QCOMPARE(w.recAkt(), expected);
+    QCOMPARE(w.form().lineEdit__RecNo->text(), recNo);
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString::number(ids.size()));
     CheckDb db;
     // The shown book is saved before every move, and no other book is touched.
     QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = ?", {start}).toString(), QString("edited before the move"));
@@ -146,7 +146,7 @@ void CatalogueTest::navigation()
         if (id != start)
             QCOMPARE(storedBook(db, id), bookValues(id));
     QCOMPARE(formValues(w), storedBook(db, expected));
-    QCOMPARE(rowTexts(w.ui.tableWidget_Wydania, 0).mid(1, 2),
+    QCOMPARE(rowTexts(w.form().tableWidget_Wydania, 0).mid(1, 2),
              (QStringList{QString::number(expected), QStringLiteral("data_wyd of %1").arg(expected)}));
     // A move does not refresh the list.
     QCOMPARE(listColumn(w, 1).value(ids.indexOf(start)), QStringLiteral("tytul-%1").arg(start));
@@ -165,12 +165,12 @@ void CatalogueTest::navigationOnEmptyCatalogue()
     QFETCH(QString, button);
     QVERIFY(makeCatalogue());
     Quillstack w;
-    w.ui.lineEdit_Tytul->setText("typed");
+    w.form().lineEdit_Tytul->setText("typed");
     clickButton(w, button);
-    QCOMPARE(w.RecAkt, 0);
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString());
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());
+    QCOMPARE(w.recAkt(), 0);
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString("typed"));
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString());
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString());
     CheckDb db;
     QCOMPARE(db.count("qskmain"), 0);
     QVERIFY(recorder().boxes().isEmpty());
@@ -196,14 +196,15 @@ void CatalogueTest::setRecAktToUnstoredBook()
             QVERIFY(db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 5")
                                 .arg(table, table == QLatin1String("qskmain") ? "id" : "id_m")));
     }
-    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
+    QCOMPARE(w.form().tableWidget_Autorzy->rowCount(), 1);
     w.SetRecAkt(id);
-    QCOMPARE(w.RecAkt, recAkt);
+    QCOMPARE(w.recAkt(), recAkt);
     QCOMPARE(formValues(w), same(QString()));
-    for (QTableWidget *t : {w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania, w.ui.tableWidget_BIBLIO_WypoIN})
+    for (QTableWidget *t :
+         {w.form().tableWidget_Autorzy, w.form().tableWidget_Wydania, w.form().tableWidget_BIBLIO_WypoIN})
         QCOMPARE(t->rowCount(), 0);
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("2"));
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString("1"));
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString("2"));
     QVERIFY(recorder().boxes().isEmpty());
 }
 
@@ -220,9 +221,9 @@ void CatalogueTest::moveFromUnstoredBook()
     QVERIFY(makeBooks({1, 2}));
     Quillstack w;
     w.SetRecAkt("9");
-    w.ui.lineEdit_Tytul->setText("typed");
+    w.form().lineEdit_Tytul->setText("typed");
     clickButton(w, button);
-    QCOMPARE(w.RecAkt, 0);
+    QCOMPARE(w.recAkt(), 0);
     QCOMPARE(formValues(w), same(QString()));
     CheckDb db;
     QCOMPARE(storedBook(db, 1), bookValues(1));
@@ -244,8 +245,8 @@ void CatalogueTest::rowReadFailure()
     const QStringList tables = rowTables();
     QVERIFY(makeBooks({1, 2}, true));
     Quillstack w;
-    const QList<QTableWidget *> widgets{w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania,
-                                        w.ui.tableWidget_BIBLIO_WypoIN};
+    const QList<QTableWidget *> widgets{w.form().tableWidget_Autorzy, w.form().tableWidget_Wydania,
+                                        w.form().tableWidget_BIBLIO_WypoIN};
     {
         CheckDb db;
         QVERIFY(db.exec("DROP TABLE " + tables[failing]));
@@ -255,8 +256,8 @@ void CatalogueTest::rowReadFailure()
     QCOMPARE(recorder().titles(), QStringList{QStringLiteral("FAIL read rec %1 qry ").arg(tables[failing])});
     QCOMPARE(recorder().boxes()[0].text, QStringLiteral("query to %1 failed").arg(tables[failing]));
     QCOMPARE(recorder().boxes()[0].parentAtShow, &w);
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-2"));
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("2"));
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString("tytul-2"));
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString("2"));
     // The failing table keeps the first book's rows; the others show the second book's.
     for (int k = 0; k < 3; ++k) {
         QCOMPARE(widgets[k]->rowCount(), 1);
@@ -324,9 +325,9 @@ void CatalogueTest::operationFailure()
     QCOMPARE(recorder().titles(), QStringList{title});
     QVERIFY2(recorder().boxes()[0].text.contains(text), qPrintable(recorder().boxes()[0].text));
     QCOMPARE(recorder().boxes()[0].parentAtShow, &w);
-    QCOMPARE(w.RecAkt, recAkt);
-    QCOMPARE(w.NewRec, false);
-    QVERIFY(w.ui.pushButton_NEW->isEnabled());
+    QCOMPARE(w.recAkt(), recAkt);
+    QCOMPARE(w.newRec(), false);
+    QVERIFY(w.form().pushButton_NEW->isEnabled());
     if (recAkt != 0) {
         CheckDb db;
         QCOMPARE(formValues(w), bookValues(recAkt));
@@ -376,12 +377,12 @@ void CatalogueTest::roundTrip()
     fillForm(w, typed);
     if (byMove) {
         clickButton(w, "pushButton_NEXT");
-        QCOMPARE(w.RecAkt, 2);
+        QCOMPARE(w.recAkt(), 2);
         clickButton(w, "pushButton_PREV");
     } else {
         clickButton(w, "pushButton_SAVE");
     }
-    QCOMPARE(w.RecAkt, 1);
+    QCOMPARE(w.recAkt(), 1);
     CheckDb db;
     QCOMPARE(storedBook(db, 1), typed);
     QCOMPARE(types(db, 1), same("text"));
@@ -394,27 +395,27 @@ void CatalogueTest::newThenSaveStoresEmptyBook()
     QVERIFY(makeBooks({3, 7}, true));
     Quillstack w;
     clickButton(w, "pushButton_NEW");
-    QVERIFY(w.NewRec);
-    QVERIFY(!w.ui.pushButton_NEW->isEnabled());
-    QCOMPARE(w.RecAkt, 3);
+    QVERIFY(w.newRec());
+    QVERIFY(!w.form().pushButton_NEW->isEnabled());
+    QCOMPARE(w.recAkt(), 3);
     QCOMPARE(formValues(w), same(QString()));
     // The row tables keep their rows, without items.
-    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
-    QCOMPARE(w.ui.tableWidget_Autorzy->item(0, 0), nullptr);
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
+    QCOMPARE(w.form().tableWidget_Autorzy->rowCount(), 1);
+    QCOMPARE(w.form().tableWidget_Autorzy->item(0, 0), nullptr);
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString("1"));
     QCOMPARE(listColumn(w, 0), (QStringList{"3", "7"}));
 
     clickButton(w, "pushButton_SAVE");
-    QCOMPARE(w.NewRec, false);
-    QVERIFY(w.ui.pushButton_NEW->isEnabled());
-    QCOMPARE(w.RecAkt, 8);
+    QCOMPARE(w.newRec(), false);
+    QVERIFY(w.form().pushButton_NEW->isEnabled());
+    QCOMPARE(w.recAkt(), 8);
     CheckDb db;
     QCOMPARE(storedBook(db, 8), same(QString()));
     QCOMPARE(types(db, 8), same("text"));
-    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 0);
+    QCOMPARE(w.form().tableWidget_Autorzy->rowCount(), 0);
     QCOMPARE(listColumn(w, 0), (QStringList{"3", "7", "8"}));
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("3"));
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("3"));
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString("3"));
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString("3"));
     QVERIFY(recorder().boxes().isEmpty());
 }
 
@@ -434,11 +435,11 @@ void CatalogueTest::deleteRemovesOnlyItsRows()
     QCOMPARE(storedBook(db, 2), QStringList());
     QCOMPARE(storedBook(db, 1), bookValues(1));
     QCOMPARE(storedBook(db, 3), bookValues(3));
-    QCOMPARE(w.RecAkt, 1);
+    QCOMPARE(w.recAkt(), 1);
     QCOMPARE(formValues(w), bookValues(1));
     QCOMPARE(listColumn(w, 0), (QStringList{"1", "3"}));
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("2"));
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString("1"));
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString("2"));
     QVERIFY(recorder().boxes().isEmpty());
 }
 
@@ -446,7 +447,7 @@ void CatalogueTest::deleteOnlyBook()
 {
     QVERIFY(makeBooks({4}, true));
     Quillstack w;
-    w.ui.lineEdit_Tytul->setText("typed before delete");
+    w.form().lineEdit_Tytul->setText("typed before delete");
     clickButton(w, "pushButton_DEL");
     {
         CheckDb db;
@@ -456,14 +457,14 @@ void CatalogueTest::deleteOnlyBook()
     QStringList shown = bookValues(4);
     shown[0] = "typed before delete";
     QCOMPARE(formValues(w), shown);
-    QCOMPARE(w.RecAkt, 4);
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("0"));
-    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
+    QCOMPARE(w.recAkt(), 4);
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString("0"));
+    QCOMPARE(w.form().tableWidget_BooksList->rowCount(), 0);
 
     // The deleted id is not given to the next book.
     clickButton(w, "pushButton_NEW");
     clickButton(w, "pushButton_SAVE");
-    QCOMPARE(w.RecAkt, 5);
+    QCOMPARE(w.recAkt(), 5);
     CheckDb db;
     QCOMPARE(db.value("SELECT group_concat(id) FROM qskmain").toString(), QString("5"));
     QVERIFY(recorder().boxes().isEmpty());
@@ -473,10 +474,10 @@ void CatalogueTest::deleteOnEmptyCatalogue()
 {
     QVERIFY(makeCatalogue());
     Quillstack w;
-    w.ui.lineEdit_Tytul->setText("typed");
+    w.form().lineEdit_Tytul->setText("typed");
     clickButton(w, "pushButton_DEL");
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("typed"));
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString("typed"));
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString());
     CheckDb db;
     QCOMPARE(db.count("qskmain"), 0);
     QVERIFY(recorder().boxes().isEmpty());
@@ -528,7 +529,7 @@ void CatalogueTest::deleteWithoutRowTable()
         QCOMPARE(stored, owners);
     }
     QCOMPARE(listColumn(w, 0).size(), owners.size());
-    QCOMPARE(w.RecAkt, 1);
+    QCOMPARE(w.recAkt(), 1);
     // The reload after the delete reports the missing list as every read of it does.
     QCOMPARE(recorder().titles(), QStringList{"FAIL read rec " + missing + " qry "});
 }
@@ -573,7 +574,7 @@ void CatalogueTest::pendingBookStoredFirst()
     fillForm(w, pending);
 
     if (operation == "list")
-        clickCell(w.ui.tableWidget_BooksList, 1, 1);
+        clickCell(w.form().tableWidget_BooksList, 1, 1);
     else if (operation == "search")
         w.SetRecAkt("7");
     else
@@ -583,13 +584,13 @@ void CatalogueTest::pendingBookStoredFirst()
     QCOMPARE(storedBook(db, 8), pending);
     QCOMPARE(storedBook(db, 3), bookValues(3));
     QCOMPARE(storedBook(db, 7), bookValues(7));
-    QCOMPARE(w.NewRec, false);
-    QVERIFY(w.ui.pushButton_NEW->isEnabled());
-    QCOMPARE(w.RecAkt, recAkt);
+    QCOMPARE(w.newRec(), false);
+    QVERIFY(w.form().pushButton_NEW->isEnabled());
+    QCOMPARE(w.recAkt(), recAkt);
     QCOMPARE(formValues(w), storedBook(db, recAkt));
     QCOMPARE(listColumn(w, 0), (QStringList{"3", "7", "8"}));
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), recNo);
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("3"));
+    QCOMPARE(w.form().lineEdit__RecNo->text(), recNo);
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString("3"));
     for (const QString &table : rowTables())
         QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE id_m = 8").toInt(), table == newRowTable ? 1 : 0);
     QVERIFY(recorder().boxes().isEmpty());
@@ -602,11 +603,11 @@ void CatalogueTest::deleteDiscardsPendingBook()
     clickButton(w, "pushButton_NEW");
     fillForm(w, same("pending"));
     clickButton(w, "pushButton_DEL");
-    QCOMPARE(w.NewRec, false);
-    QVERIFY(w.ui.pushButton_NEW->isEnabled());
-    QCOMPARE(w.RecAkt, 3);
+    QCOMPARE(w.newRec(), false);
+    QVERIFY(w.form().pushButton_NEW->isEnabled());
+    QCOMPARE(w.recAkt(), 3);
     QCOMPARE(formValues(w), bookValues(3));
-    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
+    QCOMPARE(w.form().tableWidget_Autorzy->rowCount(), 1);
     CheckDb db;
     QCOMPARE(db.value("SELECT group_concat(id) FROM qskmain").toString(), QString("3,7"));
     QCOMPARE(storedBook(db, 3), bookValues(3));
@@ -624,7 +625,7 @@ void CatalogueTest::bookListContents()
         QVERIFY(addBook(db, 7, {{"tytul", QString::fromUtf8("Lalka")}, {"gatunek", "novel"}, {"rok_wyd", "1890"}}));
     }
     Quillstack w;
-    const QTableWidget *list = w.ui.tableWidget_BooksList;
+    const QTableWidget *list = w.form().tableWidget_BooksList;
     QCOMPARE(list->columnCount(), 4);
     QCOMPARE(list->rowCount(), 3);
     QCOMPARE(rowTexts(list, 0), (QStringList{"3", "", "", ""}));
@@ -648,12 +649,12 @@ void CatalogueTest::bookListClick()
     Quillstack w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.ui.lineEdit_Tytul->setText("not saved by a click");
-    clickCell(w.ui.tableWidget_BooksList, 1, column);
-    QCOMPARE(w.RecAkt, 7);
+    w.form().lineEdit_Tytul->setText("not saved by a click");
+    clickCell(w.form().tableWidget_BooksList, 1, column);
+    QCOMPARE(w.recAkt(), 7);
     QCOMPARE(formValues(w), bookValues(7));
-    QCOMPARE(rowTexts(w.ui.tableWidget_Autorzy, 0).value(1), QString("7"));
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("2"));
+    QCOMPARE(rowTexts(w.form().tableWidget_Autorzy, 0).value(1), QString("7"));
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString("2"));
     CheckDb db;
     QCOMPARE(storedBook(db, 3), bookValues(3));
     QVERIFY(recorder().boxes().isEmpty());
@@ -663,7 +664,7 @@ void CatalogueTest::bookListRefresh()
 {
     QVERIFY(makeBooks({3, 7}));
     Quillstack w;
-    w.ui.lineEdit_Tytul->setText("renamed");
+    w.form().lineEdit_Tytul->setText("renamed");
     clickButton(w, "pushButton_NEXT");
     QCOMPARE(listColumn(w, 1), (QStringList{"tytul-3", "tytul-7"}));
     clickButton(w, "pushButton_SAVE");
@@ -684,14 +685,14 @@ void CatalogueTest::bookListRefillStartsAfresh()
     Quillstack w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTableWidget *list = w.ui.tableWidget_BooksList;
+    QTableWidget *list = w.form().tableWidget_BooksList;
     list->scrollToBottom();
-    clickCell(w.ui.tableWidget_BooksList, 79, 2);
-    QCOMPARE(w.RecAkt, 80);
+    clickCell(w.form().tableWidget_BooksList, 79, 2);
+    QCOMPARE(w.recAkt(), 80);
     QVERIFY(list->verticalScrollBar()->value() > 0);
     QVERIFY(!list->selectedItems().isEmpty());
 
-    w.ui.lineEdit_Tytul->setText("renamed");
+    w.form().lineEdit_Tytul->setText("renamed");
     clickButton(w, "pushButton_SAVE");
     QCOMPARE(list->rowCount(), 80);
     QCOMPARE(rowTexts(list, 79), (QStringList{"80", "renamed", "gatunek-80", "rok_wyd-80"}));
@@ -700,12 +701,12 @@ void CatalogueTest::bookListRefillStartsAfresh()
     QCOMPARE(list->verticalScrollBar()->value(), 0);
 
     clickButton(w, "pushButton_NEW");
-    w.ui.lineEdit_Tytul->setText("new one");
+    w.form().lineEdit_Tytul->setText("new one");
     clickButton(w, "pushButton_SAVE");
     QCOMPARE(list->rowCount(), 81);
     QCOMPARE(rowTexts(list, 80), (QStringList{"81", "new one", "", ""}));
 
-    clickCell(w.ui.tableWidget_BooksList, 0, 0);
+    clickCell(w.form().tableWidget_BooksList, 0, 0);
     clickButton(w, "pushButton_DEL");
     QCOMPARE(list->rowCount(), 80);
     QCOMPARE(list->item(0, 0)->text(), QString("2"));

@@ -46,7 +46,7 @@ private:
 QList<int> ownBooks(Quillstack &w)
 {
     QList<int> ids;
-    QTableWidget *list = w.ui.tableWidget_BooksList;
+    QTableWidget *list = w.form().tableWidget_BooksList;
     for (int r = 0; r < list->rowCount(); ++r)
         if (const int id = list->item(r, 0)->text().toInt(); id > FixtureBooks)
             ids << id;
@@ -61,26 +61,26 @@ int runSession(quint32 seed)
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
 
-    QTableWidget *const rowTables[] = {w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania,
-                                       w.ui.tableWidget_BIBLIO_WypoIN};
+    QTableWidget *const rowTables[] = {w.form().tableWidget_Autorzy, w.form().tableWidget_Wydania,
+                                       w.form().tableWidget_BIBLIO_WypoIN};
     for (int step = 0;; ++step) {
         const QString title = QStringLiteral("own-%1-%2").arg(seed).arg(step);
         const QList<int> own = ownBooks(w);
         const int pick = random.bounded(100);
         if (own.isEmpty() || pick < 25) {
             w.BTN_NEW_CLICKED();
-            w.ui.lineEdit_Tytul->setText(title);
-            w.ui.lineEdit_ISBN->setText(QString::number(step));
+            w.form().lineEdit_Tytul->setText(title);
+            w.form().lineEdit_ISBN->setText(QString::number(step));
             journal.write("begin new 0 " + title);
             w.BTN_SAVE_CLICKED();
-            journal.write(QStringLiteral("end new %1 ").arg(w.RecAkt) + title);
+            journal.write(QStringLiteral("end new %1 ").arg(w.recAkt()) + title);
             continue;
         }
         const int id = own.at(random.bounded(own.size()));
         w.SetRecAkt(QString::number(id));
         if (pick < 40) {
             journal.write(QStringLiteral("begin edit %1 ").arg(id) + title);
-            w.ui.lineEdit_Tytul->setText(title);
+            w.form().lineEdit_Tytul->setText(title);
             w.BTN_SAVE_CLICKED();
             journal.write(QStringLiteral("end edit %1 ").arg(id) + title);
         } else if (pick < 60) {
@@ -142,7 +142,7 @@ QStringList fixtureRows(CheckDb &db)
 
 } // namespace
 
-class CrashTest : public QObject
+class CrashTest : public TestCase
 {
     Q_OBJECT
 
@@ -156,7 +156,6 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
     const int kills = countFrom("QUILLSTACK_CRASH_KILLS", 80);
     QRandomGenerator random(seed);
 
-    WorkDir dir;
     QVERIFY(makeCatalogue());
     QStringList fixture;
     {
@@ -172,7 +171,7 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
     int deletesDone = 0;
     for (int round = 0; round < kills; ++round) {
         QProcess child;
-        child.setWorkingDirectory(dir.path());
+        child.setWorkingDirectory(dir().path());
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--editing-session"), QString::number(random.generate())});
@@ -196,7 +195,7 @@ void CrashTest::killedSessionsLeaveSoundCatalogue()
                 qPrintable(QStringLiteral("round %1: rows of a deleted book left in %2").arg(round).arg(t)));
 
         // Replay this round's journal; only its last step can have been cut short.
-        QFile journal(dir.file("journal.txt"));
+        QFile journal(dir().file("journal.txt"));
         QVERIFY(journal.open(QIODevice::ReadOnly));
         journal.seek(journalRead);
         const QList<QByteArray> lines = journal.readAll().split('\n');

@@ -89,7 +89,7 @@ QString shown(BoxRecorder &boxes, const QWidget *parent, const QString &errorFra
     return out.join(QStringLiteral(" | "));
 }
 
-QTableWidget *authors(Quillstack &w) { return w.ui.tableWidget_Autorzy; }
+QTableWidget *authors(Quillstack &w) { return w.form().tableWidget_Autorzy; }
 
 // Short waits on a locked file: the program's connection is the default one,
 // which CatalogDb reuses once it is registered, so the option set here applies
@@ -272,7 +272,7 @@ void FaultsTest::brokenCatalogue()
         w.SetRecAkt("1");
         recorder().clear();
         w.BTN_NEW_CLICKED();
-        w.ui.lineEdit_Tytul->setText("fresh");
+        w.form().lineEdit_Tytul->setText("fresh");
         w.BTN_SAVE_CLICKED();
         got << "new+save: " + shown(recorder(), &w, error);
         w.SetRecAkt("1");
@@ -300,7 +300,7 @@ void FaultsTest::brokenCatalogue()
             got << "search: " + searchBoxes;
         }
         {
-            Drukuj print(nullptr, Qt::WindowFlags(), w.RecAkt);
+            Drukuj print(nullptr, Qt::WindowFlags(), w.recAkt());
             for (QCheckBox *box : {print.ui.checkBox_AUTHORS, print.ui.checkBox_PUBS, print.ui.checkBox_BORROWS})
                 box->setChecked(true);
             print.ui.radioButton_CUR->setChecked(true);
@@ -379,8 +379,9 @@ void FaultsTest::lockedCatalogue()
     QCOMPARE(authors(w)->rowCount(), 1);
     w.SetRecAkt(QString::number(book));
     QVERIFY(recorder().boxes().isEmpty());
-    w.ui.lineEdit_Tytul->setText("typed while locked");
-    for (QTableWidget *list : {w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania, w.ui.tableWidget_BIBLIO_WypoIN}) {
+    w.form().lineEdit_Tytul->setText("typed while locked");
+    for (QTableWidget *list :
+         {w.form().tableWidget_Autorzy, w.form().tableWidget_Wydania, w.form().tableWidget_BIBLIO_WypoIN}) {
         if (list->rowCount() > 0)
             list->item(0, 2)->setText("typed while locked");
     }
@@ -392,7 +393,7 @@ void FaultsTest::lockedCatalogue()
             w.BTN_SAVE_CLICKED();
         } else if (operation == "new+save") {
             w.BTN_NEW_CLICKED();
-            w.ui.lineEdit_Tytul->setText("typed while locked");
+            w.form().lineEdit_Tytul->setText("typed while locked");
             w.BTN_SAVE_CLICKED();
         } else if (operation == "delete") {
             w.BTN_DEL_CLICKED();
@@ -417,7 +418,7 @@ void FaultsTest::lockedCatalogue()
 
     // Once the lock is gone the window works on the same catalogue again.
     w.SetRecAkt("1");
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-1"));
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString("tytul-1"));
     QCOMPARE(authors(w)->item(0, 2)->text(), QString("imie_nazw of 1"));
     w.BTN_SAVE_CLICKED();
     w.BTN_A_SAVE_CLICKED();
@@ -476,7 +477,7 @@ void FaultsTest::boxesLeaveTheFileFree()
         {"read", [&w] { w.ReadRecAkt(); }},
         {"save", [&w] { w.SaveRecAkt(); }},
         {"insert", [&w] { w.AddNewRec(); }},
-        {"new row", [&w] { w.NewRow(1, 1); }},
+        {"new row", [&w] { w.NewRow(1, RowKind::Editions); }},
         {"save rows", [&w] { w.SaveRows(); }},
         {"search",
          [&search] {

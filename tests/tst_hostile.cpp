@@ -201,7 +201,7 @@ void HostileTest::bookField()
     // Whole values, long ones too: a field that cut them would save them back shorter.
     const QString held = type(field, value);
     QCOMPARE(held, value);
-    w.ui.pushButton_SAVE->click();
+    w.form().pushButton_SAVE->click();
     {
         CheckDb db;
         QCOMPARE(db.value("SELECT " + column + " FROM qskmain WHERE id = 1").toString(), held);
@@ -209,11 +209,11 @@ void HostileTest::bookField()
     }
     QCOMPARE(textOf(field), held);
 
-    w.ui.pushButton_NEXT->click();
-    QCOMPARE(w.RecAkt, 2);
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QStringLiteral("tytul-2"));
-    w.ui.pushButton_PREV->click();
-    QCOMPARE(w.RecAkt, 1);
+    w.form().pushButton_NEXT->click();
+    QCOMPARE(w.recAkt(), 2);
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QStringLiteral("tytul-2"));
+    w.form().pushButton_PREV->click();
+    QCOMPARE(w.recAkt(), 1);
     QCOMPARE(textOf(field), held);
     // The move saved the reloaded form over the book again: still unchanged.
     {
@@ -231,8 +231,8 @@ void HostileTest::searchFindsIt()
     QFETCH(QString, value);
     QVERIFY(makeFixture());
     Quillstack w;
-    const QString held = type(w.ui.lineEdit_WL_Adres, value);
-    w.ui.pushButton_SAVE->click();
+    const QString held = type(w.form().lineEdit_WL_Adres, value);
+    w.form().pushButton_SAVE->click();
 
     w.ActionSearch();
     QPointer<Wyszukaj> dialog = openDialog<Wyszukaj>();
@@ -258,14 +258,14 @@ void HostileTest::rowCell()
     const RowList &rows = RowLists[list];
     QVERIFY(makeFixture());
     Quillstack w;
-    w.ui.tabWidget->setCurrentIndex(rows.tab);
-    QTableWidget *table = w.ui.*rows.widget;
+    w.form().tabWidget->setCurrentIndex(rows.tab);
+    QTableWidget *table = w.form().*rows.widget;
     QCOMPARE(table->rowCount(), 2);
     const QString rowId = table->item(1, 0)->text();
 
     const QString held = editCell(table, 1, rows.cell, value);
     QCOMPARE(held, value); // the cell editor has no length limit either
-    (w.ui.*rows.save)->click();
+    (w.form().*rows.save)->click();
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(rows.column, rows.table);
     {
         CheckDb db;
@@ -273,8 +273,8 @@ void HostileTest::rowCell()
     }
     QCOMPARE(table->item(1, rows.cell)->text(), held);
 
-    w.ui.pushButton_NEXT->click();
-    w.ui.pushButton_PREV->click();
+    w.form().pushButton_NEXT->click();
+    w.form().pushButton_PREV->click();
     QCOMPARE(table->item(1, 0)->text(), rowId);
     QCOMPARE(table->item(1, rows.cell)->text(), held);
 
@@ -303,9 +303,9 @@ void HostileTest::refusedBookSave()
     QFETCH(QString, value);
     QVERIFY(makeFixture());
     Quillstack w;
-    type(w.ui.lineEdit_Gatunek, QStringLiteral("typed genre"));
-    type(w.ui.textEdit_Opis, value);
-    w.ui.pushButton_SAVE->click();
+    type(w.form().lineEdit_Gatunek, QStringLiteral("typed genre"));
+    type(w.form().textEdit_Opis, value);
+    w.form().pushButton_SAVE->click();
 
     QCOMPARE(shownBoxes(), QStringList{QStringLiteral("Fail REC qskmain SAVE | ") + Unstorable + " | Quillstack"});
     {
@@ -314,15 +314,15 @@ void HostileTest::refusedBookSave()
         QCOMPARE(stored, (QList<QVariantList>{{QStringLiteral("gatunek-1"), QStringLiteral("opis-1")}}));
     }
     // The reload shows what is stored, so the refusal is seen in the form too.
-    QCOMPARE(w.ui.lineEdit_Gatunek->text(), QStringLiteral("gatunek-1"));
-    QCOMPARE(w.ui.textEdit_Opis->toPlainText(), QStringLiteral("opis-1"));
+    QCOMPARE(w.form().lineEdit_Gatunek->text(), QStringLiteral("gatunek-1"));
+    QCOMPARE(w.form().textEdit_Opis->toPlainText(), QStringLiteral("opis-1"));
 
     // A move saves the same way, and refuses the same way before it moves on.
     recorder().clear();
-    type(w.ui.lineEdit_Tytul, value);
-    w.ui.pushButton_NEXT->click();
+    type(w.form().lineEdit_Tytul, value);
+    w.form().pushButton_NEXT->click();
     QCOMPARE(recorder().titles(), QStringList{QStringLiteral("Fail REC qskmain SAVE")});
-    QCOMPARE(w.RecAkt, 2);
+    QCOMPARE(w.recAkt(), 2);
     CheckDb db;
     QCOMPARE(db.value("SELECT tytul FROM qskmain WHERE id = 1").toString(), QStringLiteral("tytul-1"));
 }
@@ -332,10 +332,10 @@ void HostileTest::refusedNewBook()
     QFETCH(QString, value);
     QVERIFY(makeFixture());
     Quillstack w;
-    w.ui.pushButton_NEW->click();
-    type(w.ui.lineEdit_Tytul, QStringLiteral("new title"));
-    type(w.ui.lineEdit_ISBN, value);
-    w.ui.pushButton_SAVE->click();
+    w.form().pushButton_NEW->click();
+    type(w.form().lineEdit_Tytul, QStringLiteral("new title"));
+    type(w.form().lineEdit_ISBN, value);
+    w.form().pushButton_SAVE->click();
 
     QCOMPARE(shownBoxes(), QStringList{QStringLiteral("Fail Add new rec | ") + Unstorable + " | Quillstack"});
     {
@@ -343,11 +343,11 @@ void HostileTest::refusedNewBook()
         QCOMPARE(db.count("qskmain"), 2);
     }
     // As after any failed insert: the mode ends and the last stored book is shown.
-    QVERIFY(!w.NewRec);
-    QVERIFY(w.ui.pushButton_NEW->isEnabled());
-    QCOMPARE(w.RecAkt, 2);
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QStringLiteral("tytul-2"));
-    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 2);
+    QVERIFY(!w.newRec());
+    QVERIFY(w.form().pushButton_NEW->isEnabled());
+    QCOMPARE(w.recAkt(), 2);
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QStringLiteral("tytul-2"));
+    QCOMPARE(w.form().tableWidget_BooksList->rowCount(), 2);
 }
 
 void HostileTest::refusedRowSave()
@@ -357,13 +357,13 @@ void HostileTest::refusedRowSave()
     const RowList &rows = RowLists[list];
     QVERIFY(makeFixture());
     Quillstack w;
-    w.ui.tabWidget->setCurrentIndex(rows.tab);
-    QTableWidget *table = w.ui.*rows.widget;
+    w.form().tabWidget->setCurrentIndex(rows.tab);
+    QTableWidget *table = w.form().*rows.widget;
     const QString refusedId = table->item(0, 0)->text();
     const QString storedId = table->item(1, 0)->text();
     QCOMPARE(editCell(table, 0, rows.cell, value), value);
     QCOMPARE(editCell(table, 1, rows.cell, QStringLiteral("second row")), QStringLiteral("second row"));
-    (w.ui.*rows.save)->click();
+    (w.form().*rows.save)->click();
 
     QCOMPARE(shownBoxes(), QStringList{QString::fromLatin1(rows.updateFail) + " | " + Unstorable + " | Quillstack"});
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(rows.column, rows.table);

@@ -153,7 +153,7 @@ QStringList windowSlotsReachedFrom(const QObject *sender)
 
 } // namespace
 
-class TestMainWindowForm : public QObject
+class MainWindowFormTest : public QObject
 {
     Q_OBJECT
 
@@ -189,7 +189,7 @@ private slots:
     void exportIsConnectedToNothing();
 };
 
-void TestMainWindowForm::initTestCase()
+void MainWindowFormTest::initTestCase()
 {
     m_dir.reset(new qstest::WorkDir);
     qstest::BoxRecorder boxes;
@@ -197,13 +197,13 @@ void TestMainWindowForm::initTestCase()
     QVERIFY2(boxes.titles().isEmpty(), qPrintable(boxes.titles().join(", ")));
 }
 
-void TestMainWindowForm::cleanupTestCase()
+void MainWindowFormTest::cleanupTestCase()
 {
     m_window.reset();
     m_dir.reset();
 }
 
-void TestMainWindowForm::widgets_data()
+void MainWindowFormTest::widgets_data()
 {
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QString>("parent");
@@ -214,7 +214,7 @@ void TestMainWindowForm::widgets_data()
                               << QString::fromUtf8(w.text);
 }
 
-void TestMainWindowForm::widgets()
+void MainWindowFormTest::widgets()
 {
     QFETCH(QByteArray, className);
     QFETCH(QString, parent);
@@ -238,7 +238,7 @@ void TestMainWindowForm::widgets()
 
 // With no explicit tab order, the keyboard walks the widgets in the order they
 // were created; widgets missing from or added to the form show up here too.
-void TestMainWindowForm::creationOrderIsFocusOrder()
+void MainWindowFormTest::creationOrderIsFocusOrder()
 {
     static const QSet<QByteArray> formClasses = {"QLabel",    "QLineEdit",   "QTextEdit",    "QTabWidget",
                                                  "QGroupBox", "QPushButton", "QTableWidget", "QMenuBar"};
@@ -254,7 +254,7 @@ void TestMainWindowForm::creationOrderIsFocusOrder()
     QCOMPARE(chain, expected);
 }
 
-void TestMainWindowForm::window()
+void MainWindowFormTest::window()
 {
     Quillstack *w = m_window.get();
     QCOMPARE(w->objectName(), QStringLiteral("Quillstack"));
@@ -281,7 +281,7 @@ void TestMainWindowForm::window()
     QVERIFY(w->findChildren<QDockWidget *>().isEmpty());
 }
 
-void TestMainWindowForm::menus_data()
+void MainWindowFormTest::menus_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("texts");
@@ -291,7 +291,7 @@ void TestMainWindowForm::menus_data()
     QTest::newRow("menuPomoc") << QStringList{"actionO_programie", "actionPomoc"} << QStringList{"About", "Help"};
 }
 
-void TestMainWindowForm::menus()
+void MainWindowFormTest::menus()
 {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, texts);
@@ -318,7 +318,7 @@ void TestMainWindowForm::menus()
                                     "actionPomoc", "actionDrukuj"}));
 }
 
-void TestMainWindowForm::tables_data()
+void MainWindowFormTest::tables_data()
 {
     using View = QAbstractItemView;
     const int qtDefaultTriggers = View::DoubleClicked | View::EditKeyPressed | View::AnyKeyPressed;
@@ -357,7 +357,7 @@ void TestMainWindowForm::tables_data()
         << int(View::SingleSelection) << true << false << false << false << 65 << false << QSize(0, 0);
 }
 
-void TestMainWindowForm::tables()
+void MainWindowFormTest::tables()
 {
     QFETCH(QStringList, headers);
     QFETCH(int, editTriggers);
@@ -397,7 +397,7 @@ void TestMainWindowForm::tables()
     QCOMPARE(t->sizePolicy().verticalPolicy(), policy);
 }
 
-void TestMainWindowForm::onlyRecordButtonsAreBold()
+void MainWindowFormTest::onlyRecordButtonsAreBold()
 {
     QVERIFY(!m_window->testAttribute(Qt::WA_SetFont));
     int bold = 0;
@@ -422,14 +422,14 @@ void TestMainWindowForm::onlyRecordButtonsAreBold()
     QVERIFY(!first->isFlat());
 }
 
-void TestMainWindowForm::recordFields_data()
+void MainWindowFormTest::recordFields_data()
 {
     QTest::addColumn<Qt::ContextMenuPolicy>("menuPolicy");
     QTest::newRow("lineEdit__RecNo") << Qt::NoContextMenu;
     QTest::newRow("lineEdit_RecCount") << Qt::DefaultContextMenu;
 }
 
-void TestMainWindowForm::recordFields()
+void MainWindowFormTest::recordFields()
 {
     QFETCH(Qt::ContextMenuPolicy, menuPolicy);
 
@@ -446,7 +446,7 @@ void TestMainWindowForm::recordFields()
     QCOMPARE(field->text(), before);
 }
 
-void TestMainWindowForm::description()
+void MainWindowFormTest::description()
 {
     const QTextEdit *edit = child<QTextEdit>("textEdit_Opis");
     QVERIFY(edit);
@@ -456,7 +456,7 @@ void TestMainWindowForm::description()
     QVERIFY(!edit->acceptRichText());
 }
 
-void TestMainWindowForm::tabs()
+void MainWindowFormTest::tabs()
 {
     const QTabWidget *tabs = child<QTabWidget>("tabWidget");
     QVERIFY(tabs);
@@ -472,7 +472,7 @@ void TestMainWindowForm::tabs()
     QCOMPARE(titles, (QStringList{"Description", "Info", "Librarian"}));
 }
 
-void TestMainWindowForm::connections_data()
+void MainWindowFormTest::connections_data()
 {
     QTest::addColumn<QString>("sender");
     QTest::addColumn<QByteArray>("signal");
@@ -511,7 +511,7 @@ void TestMainWindowForm::connections_data()
 // Probes each connection without emitting anything, as the slots reach the
 // database and open dialogs: taking it down and putting it back proves the
 // signal and slot, the object dump counts the connections.
-void TestMainWindowForm::connections()
+void MainWindowFormTest::connections()
 {
     QFETCH(QString, sender);
     QFETCH(QByteArray, signal);
@@ -533,7 +533,7 @@ void TestMainWindowForm::connections()
     QVERIFY2(!another, "also connected to the window some other way");
 }
 
-void TestMainWindowForm::exportIsConnectedToNothing()
+void MainWindowFormTest::exportIsConnectedToNothing()
 {
     const QMetaMethod exportSlot =
         m_window->metaObject()->method(m_window->metaObject()->indexOfSlot("ActionExport()"));
@@ -544,5 +544,5 @@ void TestMainWindowForm::exportIsConnectedToNothing()
         QVERIFY2(!QObject::disconnect(o, QMetaMethod(), m_window.get(), exportSlot), qPrintable(o->objectName()));
 }
 
-QTEST_MAIN(TestMainWindowForm)
+QTEST_MAIN(MainWindowFormTest)
 #include "tst_mainwindow_form.moc"

@@ -106,7 +106,7 @@ int ignoreXError(Display *, XErrorEvent *) { return 0; }
 
 } // namespace
 
-class MemcheckTest : public QObject
+class MemcheckTest : public qstest::TestCase
 {
     Q_OBJECT
 
@@ -122,7 +122,6 @@ void MemcheckTest::dialogsOpenedAndClosedManyTimes()
     QVERIFY2(QFile::exists(supp), "QUILLSTACK_VALGRIND_SUPP must name the suppressions file");
     // Set to drive the program without valgrind, when changing this test.
     const bool direct = qEnvironmentVariableIsSet("QUILLSTACK_MEMCHECK_DIRECT");
-    qstest::WorkDir dir;
     QVERIFY(qstest::makeCatalogue());
     {
         qstest::CheckDb db;
@@ -135,8 +134,8 @@ void MemcheckTest::dialogsOpenedAndClosedManyTimes()
 
     QProcess app;
     app.setProcessEnvironment(xserver.environment());
-    app.setWorkingDirectory(dir.path());
-    const QString log = dir.file("valgrind.log");
+    app.setWorkingDirectory(dir().path());
+    const QString log = dir().file("valgrind.log");
     if (direct)
         app.start(exe, QStringList());
     else

@@ -81,7 +81,7 @@ void chooseEveryList(Drukuj &d, bool allBooks)
 
 } // namespace
 
-class PrintTest : public QObject
+class PrintTest : public TestCase
 {
     Q_OBJECT
 
@@ -175,7 +175,6 @@ void PrintTest::opensWithNothingChosen()
 
 void PrintTest::cancelCloses()
 {
-    WorkDir dir;
     makeCatalogue();
     Quillstack w;
     w.ActionPrint();
@@ -192,7 +191,6 @@ void PrintTest::cancelCloses()
 
 void PrintTest::printsToPdf()
 {
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -200,9 +198,8 @@ void PrintTest::printsToPdf()
         db.exec("INSERT INTO qska (id_m, imie_nazw, narod) VALUES (1, 'Bolesław Prus', 'polska')");
         db.exec("INSERT INTO qskb (id_m, osoba, data_wyp) VALUES (1, 'Anna', '2024-05-01')");
     }
-    BoxRecorder boxes;
     PrintDialogDriver printing;
-    printing.printTo(dir.file("report.pdf"));
+    printing.printTo(dir().file("report.pdf"));
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
     d.show();
     d.ui.radioButton_CUR->setChecked(true);
@@ -211,10 +208,10 @@ void PrintTest::printsToPdf()
     d.ui.pushButton_PRINT->click();
 
     QCOMPARE(printing.shown(), 1);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
     // A short print shows no progress.
     QCOMPARE(printing.progressShown(), 0);
-    const QString text = pdfText(dir.file("report.pdf"));
+    const QString text = pdfText(dir().file("report.pdf"));
     for (const char *expected :
          {"Lalka i inne", "Oryginalny tytuł tytul_oryg-1", "Ilość ilosc-1", "Ocena książki 35 zł", "ISBN ISBN-1",
           "Autorzy", "Imie i Nazwisko Bolesław Prus", "Narodowość polska", "Bibliotekarz", "Osoba wypożyczająca Anna"})
@@ -229,7 +226,6 @@ void PrintTest::printsToPdf()
 
 void PrintTest::cancelledPrintKeepsReport()
 {
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -241,8 +237,8 @@ void PrintTest::cancelledPrintKeepsReport()
     d.ui.pushButton_PRINT->click();
 
     QCOMPARE(printing.shown(), 1);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"qskmain.db", "wydruk.html"}));
-    QFile report(dir.file("wydruk.html"));
+    QCOMPARE(QDir(dir().path()).entryList(QDir::Files), QStringList({"qskmain.db", "wydruk.html"}));
+    QFile report(dir().file("wydruk.html"));
     QVERIFY(report.open(QIODevice::ReadOnly));
     const QByteArray html = report.readAll();
     QVERIFY(html.contains("<h1>tytul-1</h1>"));
@@ -251,7 +247,6 @@ void PrintTest::cancelledPrintKeepsReport()
 
 void PrintTest::dialogsKeepTheirBooks()
 {
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -259,13 +254,13 @@ void PrintTest::dialogsKeepTheirBooks()
         addBook(db, 2);
     }
     Quillstack w;
-    QCOMPARE(w.RecAkt, 1);
+    QCOMPARE(w.recAkt(), 1);
     w.ActionPrint();
     QList<Drukuj *> dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 1);
     Drukuj *first = dialogs.first();
     w.BTN_NEXT_CLICKED();
-    QCOMPARE(w.RecAkt, 2);
+    QCOMPARE(w.recAkt(), 2);
     w.ActionPrint();
     dialogs = openDialogs<Drukuj>();
     QCOMPARE(dialogs.size(), 2);
@@ -275,13 +270,13 @@ void PrintTest::dialogsKeepTheirBooks()
 
     PrintDialogDriver printing;
     for (Drukuj *d : {second, first}) {
-        printing.printTo(dir.file(QStringLiteral("book-%1.pdf").arg(d == first ? 1 : 2)));
+        printing.printTo(dir().file(QStringLiteral("book-%1.pdf").arg(d == first ? 1 : 2)));
         d->ui.radioButton_CUR->setChecked(true);
         d->ui.pushButton_PRINT->click();
     }
     QCOMPARE(printing.parents(), (QList<const QObject *>{second, first}));
-    const QString one = pdfText(dir.file("book-1.pdf"));
-    const QString two = pdfText(dir.file("book-2.pdf"));
+    const QString one = pdfText(dir().file("book-1.pdf"));
+    const QString two = pdfText(dir().file("book-2.pdf"));
     QVERIFY2(one.contains("tytul-1") && !one.contains("tytul-2"), qPrintable(one));
     QVERIFY2(two.contains("tytul-2") && !two.contains("tytul-1"), qPrintable(two));
     first->close();
@@ -315,7 +310,6 @@ void PrintTest::printsLongReports()
     QFETCH(int, rowsPerList);
     QFETCH(QString, scope);
     QFETCH(QStringList, expected);
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -330,17 +324,16 @@ void PrintTest::printsLongReports()
         }
         db.exec("COMMIT");
     }
-    BoxRecorder boxes;
     PrintDialogDriver printing;
-    printing.printTo(dir.file("report.pdf"));
+    printing.printTo(dir().file("report.pdf"));
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
     d.show();
     chooseEveryList(d, scope == "all");
     d.ui.pushButton_PRINT->click();
 
     QCOMPARE(printing.shown(), 1);
-    QVERIFY(boxes.boxes().isEmpty());
-    const QString text = pdfText(dir.file("report.pdf"));
+    QVERIFY(recorder().boxes().isEmpty());
+    const QString text = pdfText(dir().file("report.pdf"));
     for (const QString &value : expected)
         QVERIFY2(text.contains(value), qPrintable(value));
     QVERIFY(d.isVisible());
@@ -361,10 +354,9 @@ void PrintTest::slicesPrintLikeOneDocument()
 {
     QFETCH(int, fromPage);
     QFETCH(int, toPage);
-    WorkDir dir;
     storeVariedBooks(12);
-    writeReport(dir.file("wydruk.html"), ReportChoices::AllBooks, 1);
-    QFile file(dir.file("wydruk.html"));
+    writeReport(dir().file("wydruk.html"), ReportChoices::AllBooks, 1);
+    QFile file(dir().file("wydruk.html"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&file);
     const QString html = in.readAll();
@@ -373,7 +365,7 @@ void PrintTest::slicesPrintLikeOneDocument()
     whole.setHtml(html);
     QPrinter wholePrinter(QPrinter::ScreenResolution);
     wholePrinter.setFromTo(fromPage, toPage);
-    whole.print(pdfPrinter(wholePrinter, dir.file("whole.pdf")));
+    whole.print(pdfPrinter(wholePrinter, dir().file("whole.pdf")));
 
     const int savedSliceChars = ReportPrinter::sliceChars;
     ReportPrinter::sliceChars = 1500;
@@ -383,7 +375,7 @@ void PrintTest::slicesPrintLikeOneDocument()
     QPrinter slicedPrinter(QPrinter::ScreenResolution);
     slicedPrinter.setFromTo(fromPage, toPage);
     const auto outcome =
-        ReportPrinter(*pdfPrinter(slicedPrinter, dir.file("sliced.pdf"))).print(again, 12, [&](int, int) {
+        ReportPrinter(*pdfPrinter(slicedPrinter, dir().file("sliced.pdf"))).print(again, 12, [&](int, int) {
             ++calls;
             return true;
         });
@@ -391,8 +383,8 @@ void PrintTest::slicesPrintLikeOneDocument()
     QCOMPARE(outcome, ReportPrinter::Printed);
     QVERIFY2(calls > 4, "the report was not cut into slices");
 
-    const QList<QStringList> expected = pdfWords(dir.file("whole.pdf"));
-    const QList<QStringList> printed = pdfWords(dir.file("sliced.pdf"));
+    const QList<QStringList> expected = pdfWords(dir().file("whole.pdf"));
+    const QList<QStringList> printed = pdfWords(dir().file("sliced.pdf"));
     QVERIFY(expected.size() >= 3);
     // Qt may end with a page that holds nothing but its number.
     QVERIFY(printed.size() == expected.size()
@@ -403,15 +395,13 @@ void PrintTest::slicesPrintLikeOneDocument()
 
 void PrintTest::cancelPartWay()
 {
-    WorkDir dir;
     storeVariedBooks(120);
     const int savedDelay = PrintProgress::delayMs;
     const int savedSliceChars = ReportPrinter::sliceChars;
     PrintProgress::delayMs = 0;
     ReportPrinter::sliceChars = 2000;
-    BoxRecorder boxes;
     PrintDialogDriver printing;
-    printing.printTo(dir.file("report.pdf"));
+    printing.printTo(dir().file("report.pdf"));
     printing.cancelProgress();
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
     d.show();
@@ -422,13 +412,13 @@ void PrintTest::cancelPartWay()
 
     QCOMPARE(printing.shown(), 1);
     QCOMPARE(printing.progressShown(), 1);
-    QVERIFY(boxes.boxes().isEmpty());
-    QVERIFY(!QFile::exists(dir.file("report.pdf")));
+    QVERIFY(recorder().boxes().isEmpty());
+    QVERIFY(!QFile::exists(dir().file("report.pdf")));
     QVERIFY(d.isVisible());
     QVERIFY(!d.findChild<QProgressDialog *>());
     // The report file is whole: it matches one written afresh.
-    writeReport(dir.file("again.html"), ReportChoices::AllBooks, 1);
-    QFile report(dir.file("wydruk.html")), again(dir.file("again.html"));
+    writeReport(dir().file("again.html"), ReportChoices::AllBooks, 1);
+    QFile report(dir().file("wydruk.html")), again(dir().file("again.html"));
     QVERIFY(report.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll(), again.readAll());
 }

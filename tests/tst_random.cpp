@@ -181,7 +181,7 @@ QString Runner::typedText(bool forNewBook)
 Runner::Before Runner::snapshot()
 {
     Before b;
-    b.newRec = m_w->NewRec;
+    b.newRec = m_w->newRec();
     b.maxId = maxId();
     for (const Kind &k : Kinds)
         b.rows[QLatin1String(k.table)] = m_db->count(QLatin1String(k.table));
@@ -208,7 +208,7 @@ void Runner::typeField()
 {
     const QList<QWidget *> fields = bookFields(*m_w);
     QWidget *field = fields.at(pick(fields.size()));
-    const QString text = typedText(m_w->NewRec);
+    const QString text = typedText(m_w->newRec());
     if (auto *edit = qobject_cast<QTextEdit *>(field)) {
         if (chance(50))
             edit->setPlainText(text);
@@ -234,8 +234,8 @@ void Runner::typeField()
 void Runner::editCell()
 {
     const Kind &kind = Kinds[pick(3)];
-    QTableWidget *table = m_w->ui.*kind.widget;
-    m_w->ui.tabWidget->setCurrentIndex(kind.tab);
+    QTableWidget *table = m_w->form().*kind.widget;
+    m_w->form().tabWidget->setCurrentIndex(kind.tab);
     if (table->rowCount() == 0) {
         m_log << QStringLiteral("no cell to edit in %1").arg(QLatin1String(kind.table));
         return;
@@ -256,7 +256,7 @@ void Runner::editCell()
     QString how = QStringLiteral("no editor");
     if (editor) {
         // A typed id is an attack on rows of other books.
-        text = column < 2 ? QString::number(1 + pick(12)) : typedText(m_w->NewRec);
+        text = column < 2 ? QString::number(1 + pick(12)) : typedText(m_w->newRec());
         editor->setText(text);
         const bool commit = chance(85);
         QTest::keyClick(editor, commit ? Qt::Key_Return : Qt::Key_Escape);
@@ -274,8 +274,8 @@ void Runner::editCell()
 void Runner::selectRows()
 {
     const Kind &kind = Kinds[pick(3)];
-    QTableWidget *table = m_w->ui.*kind.widget;
-    m_w->ui.tabWidget->setCurrentIndex(kind.tab);
+    QTableWidget *table = m_w->form().*kind.widget;
+    m_w->form().tabWidget->setCurrentIndex(kind.tab);
     if (table->rowCount() == 0)
         return;
     const int row = pick(table->rowCount());
@@ -290,7 +290,7 @@ void Runner::selectRows()
 
 void Runner::clickButton()
 {
-    const Ui_Quillstack &ui = m_w->ui;
+    const Ui_Quillstack &ui = m_w->form();
     // New and Save weigh more than Delete, so the catalogue does not stay empty.
     static const int weights[16] = {6, 6, 6, 6, 14, 14, 7, 5, 3, 5, 5, 3, 5, 5, 3, 5};
     int roll = pick(int(std::accumulate(std::begin(weights), std::end(weights), 0)));
@@ -308,25 +308,25 @@ void Runner::clickButton()
         m_reloads = button != ui.pushButton_NEW;
     } else {
         const Kind &kind = Kinds[(which - 7) / 3];
-        m_w->ui.tabWidget->setCurrentIndex(kind.tab);
+        m_w->form().tabWidget->setCurrentIndex(kind.tab);
         const int op = (which - 7) % 3;
         button = op == 0 ? ui.*kind.newButton : op == 1 ? ui.*kind.delButton : ui.*kind.saveButton;
         if (op == 0) {
             // New inserts a row only for a stored book, which a pending one becomes first.
-            const bool owner = m_w->NewRec || stored(m_w->RecAkt);
+            const bool owner = m_w->newRec() || stored(m_w->recAkt());
             m_expectRowDelta = QStringLiteral("%1:%2").arg(QLatin1String(kind.table)).arg(owner ? 1 : 0);
         }
     }
     m_log << QStringLiteral("click %1 (NewRec %2, RecAkt %3)")
                  .arg(button->objectName())
-                 .arg(m_w->NewRec)
-                 .arg(m_w->RecAkt);
+                 .arg(m_w->newRec())
+                 .arg(m_w->recAkt());
     button->click();
 }
 
 void Runner::clickBookList()
 {
-    QTableWidget *list = m_w->ui.tableWidget_BooksList;
+    QTableWidget *list = m_w->form().tableWidget_BooksList;
     if (list->rowCount() == 0)
         return;
     const int row = pick(list->rowCount());
@@ -417,29 +417,30 @@ void Runner::deleteAll()
 {
     m_log << QStringLiteral("delete everything");
     m_reloads = true;
-    for (int guard = 0; guard < 1000 && (m_w->NewRec || maxId() != 0); ++guard)
-        m_w->ui.pushButton_DEL->click();
+    for (int guard = 0; guard < 1000 && (m_w->newRec() || maxId() != 0); ++guard)
+        m_w->form().pushButton_DEL->click();
 }
 
 // A new book given dozens of rows in one list, one New click after another,
 // as a user enters a book with a long history.
 void Runner::longList()
 {
-    if (m_w->NewRec) {
+    if (m_w->newRec()) {
         m_log << QStringLiteral("no long list while a new book is pending");
         return;
     }
     const Kind &kind = Kinds[pick(3)];
     const int rows = 24 + pick(17);
-    m_w->ui.pushButton_NEW->click();
-    m_w->ui.lineEdit_Tytul->setText(awkward());
-    m_w->ui.pushButton_SAVE->click();
-    m_w->ui.tabWidget->setCurrentIndex(kind.tab);
+    m_w->form().pushButton_NEW->click();
+    m_w->form().lineEdit_Tytul->setText(awkward());
+    m_w->form().pushButton_SAVE->click();
+    m_w->form().tabWidget->setCurrentIndex(kind.tab);
     for (int i = 0; i < rows; ++i)
-        (m_w->ui.*kind.newButton)->click();
+        (m_w->form().*kind.newButton)->click();
     m_reloads = true;
     m_expectRowDelta = QStringLiteral("%1:%2").arg(QLatin1String(kind.table)).arg(rows);
-    m_log << QStringLiteral("new book %1 with %2 rows of %3").arg(m_w->RecAkt).arg(rows).arg(QLatin1String(kind.table));
+    m_log
+        << QStringLiteral("new book %1 with %2 rows of %3").arg(m_w->recAkt()).arg(rows).arg(QLatin1String(kind.table));
 }
 
 bool Runner::check(const QString &action, const Before &before)
@@ -458,20 +459,20 @@ bool Runner::check(const QString &action, const Before &before)
         CHECK(orphans == 0,
               QStringLiteral("%1 rows of %2 belong to no stored book").arg(orphans).arg(QLatin1String(k.table)));
     }
-    CHECK(w.NewRec == !w.ui.pushButton_NEW->isEnabled(), QStringLiteral("NewRec and the New button disagree"));
+    CHECK(w.newRec() == !w.form().pushButton_NEW->isEnabled(), QStringLiteral("NewRec and the New button disagree"));
 
     // Record number and count.
     const QList<QVariantList> ids = m_db->rows("SELECT id FROM qskmain ORDER BY id");
-    CHECK(w.ui.lineEdit_RecCount->text() == QString::number(ids.size()),
-          QStringLiteral("count shows %1, catalogue holds %2").arg(w.ui.lineEdit_RecCount->text()).arg(ids.size()));
+    CHECK(w.form().lineEdit_RecCount->text() == QString::number(ids.size()),
+          QStringLiteral("count shows %1, catalogue holds %2").arg(w.form().lineEdit_RecCount->text()).arg(ids.size()));
     for (int i = 0; i < ids.size(); ++i) {
-        if (ids.at(i).first().toInt() == w.RecAkt)
-            CHECK(w.ui.lineEdit__RecNo->text() == QString::number(i + 1),
-                  QStringLiteral("record number %1 for position %2").arg(w.ui.lineEdit__RecNo->text()).arg(i + 1));
+        if (ids.at(i).first().toInt() == w.recAkt())
+            CHECK(w.form().lineEdit__RecNo->text() == QString::number(i + 1),
+                  QStringLiteral("record number %1 for position %2").arg(w.form().lineEdit__RecNo->text()).arg(i + 1));
     }
 
     // New-record sessions.
-    if (before.newRec && !w.NewRec) {
+    if (before.newRec && !w.newRec()) {
         ++m_tally[QStringLiteral("new books ended by ") + action];
         if (action == QLatin1String("delete")) {
             m_sessionBook[m_session] = 0;
@@ -481,7 +482,7 @@ bool Runner::check(const QString &action, const Before &before)
             m_sessionBook[m_session] = id;
         }
     }
-    if (!before.newRec && w.NewRec) {
+    if (!before.newRec && w.newRec()) {
         ++m_session;
         m_sessionBook[m_session] = -1;
     }
@@ -524,8 +525,8 @@ bool Runner::check(const QString &action, const Before &before)
     // Loaded ids are never editable. The rows New empties have no items, so
     // anything can be typed there; it is gone with the reload that every way
     // out of new-record mode runs, which the marker checks above watch.
-    for (const Kind &k : w.NewRec ? QVector<Kind>() : QVector<Kind>(std::begin(Kinds), std::end(Kinds))) {
-        const QTableWidget *table = w.ui.*k.widget;
+    for (const Kind &k : w.newRec() ? QVector<Kind>() : QVector<Kind>(std::begin(Kinds), std::end(Kinds))) {
+        const QTableWidget *table = w.form().*k.widget;
         for (int r = 0; r < table->rowCount(); ++r) {
             for (int c = 0; c < 2; ++c) {
                 const QTableWidgetItem *item = table->item(r, c);
@@ -536,22 +537,23 @@ bool Runner::check(const QString &action, const Before &before)
     }
 
     // After a reload the form is the stored book.
-    if (m_reloads && !w.NewRec && stored(w.RecAkt)) {
-        const QList<QVariantList> book = m_db->rows(
-            QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(columns.join(QStringLiteral(", "))), {w.RecAkt});
+    if (m_reloads && !w.newRec() && stored(w.recAkt())) {
+        const QList<QVariantList> book =
+            m_db->rows(QStringLiteral("SELECT %1 FROM qskmain WHERE id = ?").arg(columns.join(QStringLiteral(", "))),
+                       {w.recAkt()});
         const QStringList names = bookFieldNames();
         const QStringList shown = formValues(w);
         for (int i = 0; i < shown.size(); ++i)
             CHECK(shown.at(i) == book.first().at(i).toString(), QStringLiteral("%1 shows %2, book %3 holds %4")
                                                                     .arg(names.at(i), printable(shown.at(i)))
-                                                                    .arg(w.RecAkt)
+                                                                    .arg(w.recAkt())
                                                                     .arg(printable(book.first().at(i).toString())));
         for (const Kind &k : Kinds) {
             const QList<QVariantList> rows =
                 m_db->rows(QStringLiteral("SELECT %1 FROM %2 WHERE id_m = ? ORDER BY id")
                                .arg(k.columns.join(QStringLiteral(", ")), QLatin1String(k.table)),
-                           {w.RecAkt});
-            const QTableWidget *table = w.ui.*k.widget;
+                           {w.recAkt()});
+            const QTableWidget *table = w.form().*k.widget;
             CHECK(table->rowCount() == rows.size(), QStringLiteral("%1 shows %2 rows of %3")
                                                         .arg(QLatin1String(k.table))
                                                         .arg(table->rowCount())

@@ -240,7 +240,7 @@ private:
 
 } // namespace
 
-class ReportTest : public QObject
+class ReportTest : public TestCase
 {
     Q_OBJECT
 
@@ -364,30 +364,28 @@ void ReportTest::templateText()
     QFETCH(QString, expected);
     QFETCH(int, printDialogs);
 
-    WorkDir dir;
     setUpCatalogue(books, fixture);
     {
-        QFile old(dir.file("wydruk.html"));
+        QFile old(dir().file("wydruk.html"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an old report");
     }
-    BoxRecorder boxes;
     PrintDialogDriver printing;
     Drukuj d(nullptr, Qt::WindowFlags(), recAkt);
     choose(d, scope, sections);
     d.ui.pushButton_PRINT->click();
 
     if (expected.isNull()) {
-        QVERIFY(!QFile::exists(dir.file("wydruk.html")));
+        QVERIFY(!QFile::exists(dir().file("wydruk.html")));
     } else {
-        const QString report = QString::fromUtf8(readBytes(dir.file("wydruk.html")));
+        const QString report = QString::fromUtf8(readBytes(dir().file("wydruk.html")));
         QCOMPARE(report, expected);
         verifyFlatTables(report);
     }
     QCOMPARE(printing.shown(), printDialogs);
     for (const QObject *parent : printing.parents())
         QCOMPARE(parent, &d);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 // The title ends with a character Latin-2 lacks: the codec's substitute takes
@@ -417,7 +415,6 @@ void ReportTest::polishLabelsInLocaleCodec()
     const QByteArray running(nl_langinfo(CODESET));
     if (running != codeset)
         QSKIP(qPrintable(QStringLiteral("the locale's codeset is %1").arg(QString::fromLatin1(running))));
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -428,7 +425,7 @@ void ReportTest::polishLabelsInLocaleCodec()
     choose(d, "current", "");
     d.ui.pushButton_PRINT->click();
 
-    const QByteArray bytes = readBytes(dir.file("wydruk.html"));
+    const QByteArray bytes = readBytes(dir().file("wydruk.html"));
     QVERIFY(bytes.startsWith("<!DOCTYPE")); // no byte order mark
     for (const QByteArray &text : expected)
         QVERIFY2(bytes.contains(text), text.constData());
@@ -436,7 +433,6 @@ void ReportTest::polishLabelsInLocaleCodec()
 
 void ReportTest::valuesGoInAsStored()
 {
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -448,7 +444,7 @@ void ReportTest::valuesGoInAsStored()
     choose(d, "current", "");
     d.ui.pushButton_PRINT->click();
 
-    const QString text = QString::fromUtf8(readBytes(dir.file("wydruk.html")));
+    const QString text = QString::fromUtf8(readBytes(dir().file("wydruk.html")));
     QVERIFY(text.contains("<h1><i>Pan</i> Tadeusz</h1>"));
     QVERIFY(text.contains("<td>Księga pierwsza\nGospodarstwo</td>"));
     QVERIFY(text.contains("<td>1 < 2 & 3</td>"));
@@ -456,7 +452,6 @@ void ReportTest::valuesGoInAsStored()
 
 void ReportTest::secondPressReplacesReport()
 {
-    WorkDir dir;
     setUpCatalogue({1, 2}, {insert(Author, 1, 1)});
     PrintDialogDriver printing;
     Drukuj d(nullptr, Qt::WindowFlags(), 2);
@@ -465,13 +460,12 @@ void ReportTest::secondPressReplacesReport()
     choose(d, "current", "");
     d.ui.pushButton_PRINT->click();
 
-    QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), Head + book(2) + Tail);
+    QCOMPARE(QString::fromUtf8(readBytes(dir().file("wydruk.html"))), Head + book(2) + Tail);
     QCOMPARE(printing.shown(), 2);
 }
 
 void ReportTest::emptySectionEndsItsHeading()
 {
-    WorkDir dir;
     setUpCatalogue({1, 2}, {insert(Author, 1, 2)});
     PrintDialogDriver printing;
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
@@ -482,7 +476,7 @@ void ReportTest::emptySectionEndsItsHeading()
     // authors' rows, after the first book's empty Authors section, are plain
     // text like the first book's rows.
     QTextDocument document;
-    document.setHtml(QString::fromUtf8(readBytes(dir.file("wydruk.html"))));
+    document.setHtml(QString::fromUtf8(readBytes(dir().file("wydruk.html"))));
     for (const QString &text : QStringList{"Gatunek", "gatunek-1", "gatunek-2", "Narodowość", "narod-1"}) {
         int found = 0;
         for (QTextCursor c(&document); !(c = document.find(text, c, QTextDocument::FindWholeWords)).isNull(); ++found) {
@@ -508,30 +502,26 @@ void ReportTest::databaseNotOpening()
     QFETCH(QString, scope);
     QFETCH(QString, expected);
     QFETCH(int, printDialogs);
-    WorkDir dir;
     // The catalogue's name leads nowhere, so it cannot be opened or created,
     // even as root, while the report file can still be written.
-    QVERIFY(QFile::link("missing/qskmain.db", dir.file("qskmain.db")));
-    BoxRecorder boxes;
+    QVERIFY(QFile::link("missing/qskmain.db", dir().file("qskmain.db")));
     PrintDialogDriver printing;
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
     choose(d, scope, "AEB");
     d.ui.pushButton_PRINT->click();
 
-    QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);
+    QCOMPARE(QString::fromUtf8(readBytes(dir().file("wydruk.html"))), expected);
     QCOMPARE(printing.shown(), printDialogs);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void ReportTest::removedWorkingDirectory()
 {
-    WorkDir dir;
     setUpCatalogue({1}, {});
-    QDir(dir.path()).mkdir("gone");
-    QDir::setCurrent(dir.file("gone"));
-    QDir(dir.path()).rmdir("gone");
+    QDir(dir().path()).mkdir("gone");
+    QDir::setCurrent(dir().file("gone"));
+    QDir(dir().path()).rmdir("gone");
 
-    BoxRecorder boxes;
     PrintDialogDriver printing;
     Drukuj d(nullptr, Qt::WindowFlags(), 1);
     choose(d, "all", "A");
@@ -539,12 +529,11 @@ void ReportTest::removedWorkingDirectory()
 
     // Nothing could be written, so there is nothing to print.
     QCOMPARE(printing.shown(), 0);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 void ReportTest::failedWriteIsNotPrinted()
 {
-    WorkDir dir;
     setUpCatalogue({1}, {});
     rlimit saved;
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -561,14 +550,13 @@ void ReportTest::failedWriteIsNotPrinted()
 
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
-    QCOMPARE(readBytes(dir.file("wydruk.html")).size(), 128);
+    QCOMPARE(readBytes(dir().file("wydruk.html")).size(), 128);
     QCOMPARE(printing.shown(), 0);
 }
 
 void ReportTest::allBooksAtScale()
 {
     const int books = 10000;
-    WorkDir dir;
     makeCatalogue();
     {
         CheckDb db;
@@ -594,7 +582,7 @@ void ReportTest::allBooksAtScale()
     choices.scope = ReportChoices::AllBooks;
     choices.authors = true;
     choices.borrows = true;
-    QVERIFY(writeReportFile(dir.file("wydruk.html"), choices, 1));
+    QVERIFY(writeReportFile(dir().file("wydruk.html"), choices, 1));
 
     QString expected = Head;
     for (int id = 1; id <= books; ++id) {
@@ -602,7 +590,7 @@ void ReportTest::allBooksAtScale()
                     + (id == 3 ? row(Borrow, 1) : "</h1>");
     }
     expected += Tail;
-    QCOMPARE(QString::fromUtf8(readBytes(dir.file("wydruk.html"))), expected);
+    QCOMPARE(QString::fromUtf8(readBytes(dir().file("wydruk.html"))), expected);
 
     if (!trace.active())
         QSKIP("SQLite cannot be traced in this build");

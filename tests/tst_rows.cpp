@@ -29,7 +29,8 @@ const Kind Kinds[3] = {
 
 QTableWidget *tableOf(Quillstack &w, int kind)
 {
-    QTableWidget *tables[3] = {w.ui.tableWidget_Autorzy, w.ui.tableWidget_Wydania, w.ui.tableWidget_BIBLIO_WypoIN};
+    QTableWidget *tables[3] = {w.form().tableWidget_Autorzy, w.form().tableWidget_Wydania,
+                               w.form().tableWidget_BIBLIO_WypoIN};
     return tables[kind];
 }
 
@@ -276,7 +277,7 @@ void RowsTest::idCellsCannotBeEdited()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTableWidget *t = tableOf(w, kind);
-    w.ui.tabWidget->setCurrentWidget(t->parentWidget());
+    w.form().tabWidget->setCurrentWidget(t->parentWidget());
     for (int c = 0; c < t->columnCount(); ++c) {
         const bool editable = c >= 2;
         QCOMPARE(bool(t->item(0, c)->flags() & Qt::ItemIsEditable), editable);
@@ -313,16 +314,16 @@ void RowsTest::newRowWithoutStoredBook()
     }
     Quillstack w;
     if (bookDeleted) {
-        w.ui.pushButton_DEL->click();
-        QCOMPARE(w.RecAkt, 4);
+        w.form().pushButton_DEL->click();
+        QCOMPARE(w.recAkt(), 4);
     }
-    w.ui.lineEdit_Tytul->setText("typed");
+    w.form().lineEdit_Tytul->setText("typed");
     clickButton(w, Kinds[kind].newButton);
     CheckDb db;
     QCOMPARE(snapshot(db), (QList<QList<QVariantList>>{{}, {}, {}, {}}));
     QCOMPARE(tableOf(w, kind)->rowCount(), 0);
     // The reload still ran and emptied the form.
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString());
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString());
     QVERIFY(recorder().boxes().isEmpty());
 }
 
@@ -349,7 +350,7 @@ void RowsTest::missingTable()
     }
     for (int k = 0; k < 3; ++k)
         tableOf(w, k)->item(1, 2)->setText("edited");
-    w.ui.lineEdit_Tytul->setText("unsaved");
+    w.form().lineEdit_Tytul->setText("unsaved");
     clickButton(w, button);
 
     QStringList titles;
@@ -375,21 +376,21 @@ void RowsTest::missingTable()
         QCOMPARE(rows[1][2], QString("edited"));
         QCOMPARE(shownRows(tableOf(w, k)), rows);
     }
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-1"));
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString("tytul-1"));
 }
 
 void RowsTest::rowsWithoutItems()
 {
     QVERIFY(makeBookWithTwoRowsEach());
     Quillstack w;
-    w.ui.pushButton_NEW->click();
+    w.form().pushButton_NEW->click();
     CheckDb db;
     const auto before = snapshot(db);
     for (int k = 0; k < 3; ++k) {
         QTableWidget *t = tableOf(w, k);
         QCOMPARE(t->rowCount(), 2);
         t->selectRow(0);
-        w.DelRow(k);
+        w.DelRow(RowKinds[k]);
     }
     w.SaveRows();
     QCOMPARE(snapshot(db), before);

@@ -101,7 +101,7 @@ const QVector<QPair<QString, QString>> &searchFields()
 
 } // namespace
 
-class TestSearch : public qstest::TestCase
+class SearchTest : public qstest::TestCase
 {
     Q_OBJECT
 
@@ -124,7 +124,7 @@ private slots:
     void form();
 };
 
-void TestSearch::matchRule_data()
+void SearchTest::matchRule_data()
 {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QStringList>("ids");
@@ -141,7 +141,7 @@ void TestSearch::matchRule_data()
     QTest::newRow("blanks are searched unchanged") << "  " << QStringList{"14"};
 }
 
-void TestSearch::matchRule()
+void SearchTest::matchRule()
 {
     QFETCH(QString, phrase);
     QFETCH(QStringList, ids);
@@ -163,7 +163,7 @@ void TestSearch::matchRule()
     QCOMPARE(db.count(QStringLiteral("qskmain")), 14);
 }
 
-void TestSearch::eachFieldSearchesItsColumn_data()
+void SearchTest::eachFieldSearchesItsColumn_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("item");
@@ -174,7 +174,7 @@ void TestSearch::eachFieldSearchesItsColumn_data()
             << i << searchFields().at(i).first << searchFields().at(i).second;
 }
 
-void TestSearch::eachFieldSearchesItsColumn()
+void SearchTest::eachFieldSearchesItsColumn()
 {
     QFETCH(int, field);
     QFETCH(QString, item);
@@ -209,7 +209,7 @@ void TestSearch::eachFieldSearchesItsColumn()
         QCOMPARE(columnTexts(table, c), QStringList{stored.at(c).toString()});
 }
 
-void TestSearch::emptyPhraseRunsNoQuery()
+void SearchTest::emptyPhraseRunsNoQuery()
 {
     QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
@@ -225,7 +225,7 @@ void TestSearch::emptyPhraseRunsNoQuery()
     QCOMPARE(columnTexts(dialog.ui.tableWidget_Wyniki, 0), (QStringList{"Owls at Dusk", "A SNOWY DAY", "The Shadow"}));
 }
 
-void TestSearch::searchFindingNothingEmptiesResults()
+void SearchTest::searchFindingNothingEmptiesResults()
 {
     QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
@@ -239,7 +239,7 @@ void TestSearch::searchFindingNothingEmptiesResults()
     QCOMPARE(recorder().titles(), QStringList());
 }
 
-void TestSearch::noCurrentFieldRunsNoQuery()
+void SearchTest::noCurrentFieldRunsNoQuery()
 {
     QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
@@ -254,7 +254,7 @@ void TestSearch::noCurrentFieldRunsNoQuery()
     QVERIFY(dialog.wynikiId.isEmpty());
 }
 
-void TestSearch::failingQueryIsReported_data()
+void SearchTest::failingQueryIsReported_data()
 {
     QTest::addColumn<int>("field");
     QTest::newRow("Title") << 0;
@@ -262,7 +262,7 @@ void TestSearch::failingQueryIsReported_data()
     QTest::newRow("Price") << 16;
 }
 
-void TestSearch::failingQueryIsReported()
+void SearchTest::failingQueryIsReported()
 {
     QFETCH(int, field);
 
@@ -284,7 +284,7 @@ void TestSearch::failingQueryIsReported()
     QVERIFY(dialog.wynikiId.isEmpty());
 }
 
-void TestSearch::unopenableCatalogueChangesNothing()
+void SearchTest::unopenableCatalogueChangesNothing()
 {
     QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
@@ -300,7 +300,7 @@ void TestSearch::unopenableCatalogueChangesNothing()
     QCOMPARE(columnTexts(dialog.ui.tableWidget_Wyniki, 0), (QStringList{"Owls at Dusk", "A SNOWY DAY", "The Shadow"}));
 }
 
-void TestSearch::largeCatalogue()
+void SearchTest::largeCatalogue()
 {
     QVERIFY(qstest::makeCatalogue(
         {QStringLiteral("INSERT INTO qskmain (tytul, tytul_oryg, gatunek, rok_wyd) "
@@ -334,7 +334,7 @@ void TestSearch::largeCatalogue()
     QVERIFY2(elapsed < limit, qPrintable(QStringLiteral("search took %1 ms").arg(elapsed)));
 }
 
-void TestSearch::clickChoosesTheRowsBook()
+void SearchTest::clickChoosesTheRowsBook()
 {
     QVERIFY(qstest::makeCatalogue());
     {
@@ -348,7 +348,7 @@ void TestSearch::clickChoosesTheRowsBook()
     }
     Quillstack window;
     window.show();
-    QCOMPARE(window.RecAkt, 5);
+    QCOMPARE(window.recAkt(), 5);
 
     window.ActionSearch();
     QPointer<Wyszukaj> dialog = qstest::openDialog<Wyszukaj>();
@@ -359,8 +359,8 @@ void TestSearch::clickChoosesTheRowsBook()
     search(*dialog, QStringLiteral("Red"));
     QCOMPARE(dialog->wynikiId, (QStringList{"5", "9", "20"}));
     qstest::clickCell(table, 1, 2);
-    QCOMPARE(window.RecAkt, 9);
-    QCOMPARE(window.ui.lineEdit_Tytul->text(), QStringLiteral("Beta Red"));
+    QCOMPARE(window.recAkt(), 9);
+    QCOMPARE(window.form().lineEdit_Tytul->text(), QStringLiteral("Beta Red"));
 
     // The dialog stays open with its results.
     QVERIFY(dialog && dialog->isVisible());
@@ -372,14 +372,14 @@ void TestSearch::clickChoosesTheRowsBook()
     QCOMPARE(dialog->wynikiId, second);
     for (int r = 0; r < second.size(); ++r) {
         qstest::clickCell(table, r, 3 - r);
-        QCOMPARE(window.RecAkt, second.at(r).toInt());
-        QCOMPARE(window.ui.lineEdit_Tytul->text(), table->item(r, 0)->text());
+        QCOMPARE(window.recAkt(), second.at(r).toInt());
+        QCOMPARE(window.form().lineEdit_Tytul->text(), table->item(r, 0)->text());
     }
     QCOMPARE(recorder().titles(), QStringList());
     dialog->close();
 }
 
-void TestSearch::clickOutsideResultsIsIgnored()
+void SearchTest::clickOutsideResultsIsIgnored()
 {
     QVERIFY(makeTitleCatalogue());
     Wyszukaj dialog;
@@ -399,7 +399,7 @@ void TestSearch::clickOutsideResultsIsIgnored()
     QCOMPARE(chosen.count(), 1);
 }
 
-void TestSearch::dialogIsModalAndFreedWhenClosed()
+void SearchTest::dialogIsModalAndFreedWhenClosed()
 {
     QVERIFY(makeTitleCatalogue());
     Quillstack window;
@@ -420,7 +420,7 @@ void TestSearch::dialogIsModalAndFreedWhenClosed()
     QCOMPARE(recorder().titles(), QStringList());
 }
 
-void TestSearch::form_data()
+void SearchTest::form_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("className");
@@ -463,7 +463,7 @@ void TestSearch::form_data()
     row("label_3", "QLabel", "text", "Results");
 }
 
-void TestSearch::form()
+void SearchTest::form()
 {
     QFETCH(QString, object);
     QFETCH(QString, className);
@@ -526,5 +526,5 @@ void TestSearch::form()
     QCOMPARE(actual, expected);
 }
 
-QTEST_MAIN(TestSearch)
+QTEST_MAIN(SearchTest)
 #include "tst_search.moc"

@@ -12,7 +12,7 @@ using qstest::findWindow;
 using qstest::requestClose;
 using qstest::setXftDpi;
 
-class SmokeTest : public QObject
+class SmokeTest : public qstest::TestCase
 {
     Q_OBJECT
 
@@ -37,7 +37,6 @@ void SmokeTest::startsCreatesCatalogueAndQuitsCleanly()
     QFETCH(QSize, windowSize);
     const QString exe = qEnvironmentVariable("QUILLSTACK_EXE");
     QVERIFY2(QFile::exists(exe), "QUILLSTACK_EXE must name the built program");
-    qstest::WorkDir dir;
 
     qstest::XServer xserver;
     QVERIFY2(xserver.isRunning(), "Xvfb is needed for this test");
@@ -48,13 +47,13 @@ void SmokeTest::startsCreatesCatalogueAndQuitsCleanly()
 
     QProcess app;
     app.setProcessEnvironment(xserver.environment());
-    app.setWorkingDirectory(dir.path());
+    app.setWorkingDirectory(dir().path());
     app.start(exe, QStringList());
     QVERIFY(app.waitForStarted());
 
     Window window = 0;
     QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(dpy, DefaultRootWindow(dpy), "Quillstack")) != 0, 15000);
-    QVERIFY(QFile::exists(dir.file("qskmain.db")));
+    QVERIFY(QFile::exists(dir().file("qskmain.db")));
     XWindowAttributes attributes;
     QVERIFY(XGetWindowAttributes(dpy, window, &attributes));
     QCOMPARE(QSize(attributes.width, attributes.height), windowSize);

@@ -64,12 +64,12 @@ void StartupTest::firstStartCreatesSchema()
                     .toString()
                     .contains("id integer primary key autoincrement"));
     }
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString());
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString());
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString());
-    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
-    QCOMPARE(w.RecAkt, 0);
-    QCOMPARE(w.NewRec, false);
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString());
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString());
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString());
+    QCOMPARE(w.form().tableWidget_BooksList->rowCount(), 0);
+    QCOMPARE(w.recAkt(), 0);
+    QCOMPARE(w.newRec(), false);
 }
 
 void StartupTest::existingFileIsLeftAlone_data()
@@ -97,7 +97,7 @@ void StartupTest::existingFileIsLeftAlone()
     QVERIFY2(recorder().boxes()[0].text.contains("no such table: qskmain"), qPrintable(recorder().boxes()[0].text));
     QCOMPARE(recorder().boxes()[0].parentAtShow, &w);
     QCOMPARE(recorder().boxes()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
+    QCOMPARE(w.form().tableWidget_BooksList->rowCount(), 0);
     CheckDb db;
     QStringList present;
     for (const QVariantList &row : db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'qsk%'"))
@@ -135,7 +135,7 @@ void StartupTest::openFailingOnFirstStart()
     QCOMPARE(recorder().titles(), (QStringList{"FAIL", "FAIL read start rec"}));
     QCOMPARE(recorder().boxes()[0].text, QString("Fail conn not established"));
     QCOMPARE(recorder().boxes()[1].text, QString("Fail cant open db"));
-    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 0);
+    QCOMPARE(w.form().tableWidget_BooksList->rowCount(), 0);
     QVERIFY(!QFile::exists(dir().file("gone/qskmain.db")));
 }
 
@@ -150,13 +150,13 @@ void StartupTest::startShowsFirstBook()
     }
     Quillstack w;
     QVERIFY(recorder().boxes().isEmpty());
-    QCOMPARE(w.RecAkt, 5);
-    QCOMPARE(w.ui.lineEdit_Tytul->text(), QString("tytul-5"));
-    QCOMPARE(w.ui.tableWidget_Autorzy->rowCount(), 1);
-    QCOMPARE(w.ui.lineEdit__RecNo->text(), QString("1"));
-    QCOMPARE(w.ui.lineEdit_RecCount->text(), QString("2"));
-    QCOMPARE(w.ui.tableWidget_BooksList->rowCount(), 2);
-    QCOMPARE(w.ui.tableWidget_BooksList->item(0, 0)->text(), QString("5"));
+    QCOMPARE(w.recAkt(), 5);
+    QCOMPARE(w.form().lineEdit_Tytul->text(), QString("tytul-5"));
+    QCOMPARE(w.form().tableWidget_Autorzy->rowCount(), 1);
+    QCOMPARE(w.form().lineEdit__RecNo->text(), QString("1"));
+    QCOMPARE(w.form().lineEdit_RecCount->text(), QString("2"));
+    QCOMPARE(w.form().tableWidget_BooksList->rowCount(), 2);
+    QCOMPARE(w.form().tableWidget_BooksList->item(0, 0)->text(), QString("5"));
 }
 
 // Exit closes the window at once: nothing is asked, nothing is saved, and
@@ -172,8 +172,8 @@ void StartupTest::exitClosesAtOnce()
     QPointer<Quillstack> w = new Quillstack;
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->ui.lineEdit_Tytul->setText("unsaved edit");
-    w->ui.actionKoniec->trigger();
+    w->form().lineEdit_Tytul->setText("unsaved edit");
+    w->form().actionKoniec->trigger();
     QVERIFY(!w->isVisible());
     QVERIFY(recorder().boxes().isEmpty());
     CheckDb db;
@@ -204,16 +204,16 @@ void StartupTest::settingsHelpAndExportDoNothing()
     }
     Quillstack w;
     w.show();
-    w.ui.lineEdit_Tytul->setText("typed");
-    w.ui.textEdit_Opis->setPlainText("typed description");
-    w.ui.tabWidget->setCurrentIndex(2);
+    w.form().lineEdit_Tytul->setText("typed");
+    w.form().textEdit_Opis->setPlainText("typed description");
+    w.form().tabWidget->setCurrentIndex(2);
 
     auto snapshot = [&w] {
         QStringList state;
         for (const QLineEdit *e : w.findChildren<QLineEdit *>())
             state << e->objectName() + '=' + e->text();
-        state << w.ui.textEdit_Opis->toPlainText() << QString::number(w.ui.tabWidget->currentIndex())
-              << QString::number(w.ui.tableWidget_BooksList->rowCount()) << QString::number(w.RecAkt);
+        state << w.form().textEdit_Opis->toPlainText() << QString::number(w.form().tabWidget->currentIndex())
+              << QString::number(w.form().tableWidget_BooksList->rowCount()) << QString::number(w.recAkt());
         for (const QWidget *top : QApplication::topLevelWidgets()) {
             if (top->isVisible())
                 state << QString::fromLatin1(top->metaObject()->className()) + ' ' + top->objectName();

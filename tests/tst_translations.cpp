@@ -54,10 +54,10 @@ void TranslationsTest::programTexts()
     Quillstack w;
     Wyszukaj search;
     Drukuj print(nullptr, Qt::WindowFlags(), 0);
-    const QStringList actual{w.ui.pushButton_NEW->text(),
-                             w.ui.tabWidget->tabText(0),
-                             w.ui.label_17->text(),
-                             w.ui.tableWidget_BooksList->horizontalHeaderItem(1)->text(),
+    const QStringList actual{w.form().pushButton_NEW->text(),
+                             w.form().tabWidget->tabText(0),
+                             w.form().label_17->text(),
+                             w.form().tableWidget_BooksList->horizontalHeaderItem(1)->text(),
                              search.findChild<QComboBox *>("comboBox_SzPole")->itemText(0),
                              print.windowTitle(),
                              QCoreApplication::translate("Drukuj", "Oryginalny tytuł")};
@@ -71,7 +71,7 @@ void TranslationsTest::workingDirectoryFileWins()
     installTranslators(qtTr, appTr, "pl_PL");
     QCOMPARE(appTr.filePath(), QString("quillstack_pl_PL.qm")); // relative to the working directory
     Quillstack w;
-    QCOMPARE(w.ui.pushButton_NEW->text(), QString("Nowy z katalogu roboczego"));
+    QCOMPARE(w.form().pushButton_NEW->text(), QString("Nowy z katalogu roboczego"));
     // The web address takes the text pass like every other label.
     About about;
     QCOMPARE(about.ui.label_4->text(), QString("qsk.example/pl"));

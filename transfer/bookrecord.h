@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "catalogue/catalogdb.h"
 #include "catalogue/schema.h"
 
 // One row of a list: the values of its kind's text columns, in order.
@@ -22,6 +23,8 @@ struct BookRecord {
     std::array<QVariant, BookColumnCount> fields;
     std::array<QVector<RowValues>, 3> rows;
 
+    QVariant &field(BookField f) { return fields[static_cast<size_t>(f)]; }
+    const QVariant &field(BookField f) const { return fields[static_cast<size_t>(f)]; }
     QVector<RowValues> &rowsOf(RowKind kind) { return rows[static_cast<size_t>(kind)]; }
     const QVector<RowValues> &rowsOf(RowKind kind) const { return rows[static_cast<size_t>(kind)]; }
     int rowCount() const { return rows[0].size() + rows[1].size() + rows[2].size(); }
@@ -43,9 +46,6 @@ using BookSink = std::function<bool(const BookRecord &)>;
 // the fault have gone to the sink already, so a receiver that writes them
 // must be able to take them back.
 using ReadResult = std::optional<InputError>;
-
-// A text value; never a null QString, which would be bound as NULL.
-inline QVariant textValue(const QString &text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
 
 // The value of a field as a text, with null read as empty.
 inline QString fieldText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }

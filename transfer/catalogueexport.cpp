@@ -12,7 +12,7 @@
 
 namespace {
 
-// One list of every book, grouped by book: id, id_m, then the texts.
+// One list of every book, grouped by book: each row's id, its book's id, then its texts.
 class RowCursor
 {
 public:
@@ -59,7 +59,7 @@ private:
 
 bool exportCatalogue(QSqlDatabase &db, ExportFormat &format, const ExportFlush &flush, QString &error)
 {
-    RawStatement books(db, CatalogSql::allBooks() + QLatin1String(" ORDER BY id"));
+    RawStatement books(db, CatalogSql::allBooksInIdOrder());
     if (!books.isValid()) {
         error = books.error();
         return false;

@@ -83,7 +83,7 @@ public:
         if (!m_keepDuplicates) {
             const std::optional<QString> why = m_index.check(book, QStringLiteral("line %1").arg(book.line));
             if (why) {
-                m_summary.skipped.append({book.line, fieldText(book.fields[0]), *why});
+                m_summary.skipped.append({book.line, fieldText(book.field(BookField::Title)), *why});
                 return false;
             }
         }

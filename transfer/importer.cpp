@@ -1,9 +1,6 @@
 #include "transfer/importer.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
-#include "catalogue/catalogdb.h"
+#include "catalogue/bulk.h"
 #include "catalogue/statements.h"
 
 QString DuplicateIndex::isbnKey(const QVariant &isbn)
@@ -25,36 +22,19 @@ void DuplicateIndex::remember(const QString &isbn, const QString &title, const Q
 
 bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
 {
-    QHash<qint64, QString> firstAuthors;
-    {
-        // SQLite takes the other columns from the row of min(id): each book's first author.
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!runStatement(q, QStringLiteral("SELECT id_m, imie_nazw, min(id) FROM qska GROUP BY id_m"))) {
-            error = sqliteMessage(q.lastError());
-            return false;
-        }
-        while (q.next())
-            firstAuthors.insert(q.value(0).toLongLong(), q.value(1).toString());
-    }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!runStatement(q, QStringLiteral("SELECT id, tytul, ISBN FROM qskmain"))) {
-        error = sqliteMessage(q.lastError());
-        return false;
-    }
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        remember(isbnKey(q.value(2)), q.value(1).toString(), firstAuthors.value(id),
-                 QStringLiteral("book %1 of the catalogue").arg(id));
-    }
-    return true;
+    return readStoredBookKeys(
+        db,
+        [this](const StoredBookKey &key) {
+            remember(isbnKey(key.isbn), key.title, key.firstAuthor,
+                     QStringLiteral("book %1 of the catalogue").arg(key.id));
+        },
+        error);
 }
 
 std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QString &place)
 {
-    const QString isbn = isbnKey(book.fields[BookColumnCount - 1]);
-    const QString title = fieldText(book.fields[0]);
+    const QString isbn = isbnKey(book.field(BookField::Isbn));
+    const QString title = fieldText(book.field(BookField::Title));
     const QVector<RowValues> &authors = book.rowsOf(RowKind::Authors);
     const QString firstAuthor = authors.isEmpty() ? QString() : fieldText(authors.first()[0]);
     if (!isbn.isEmpty()) {
@@ -119,40 +99,6 @@ bool BookInserter::add(const BookRecord &book)
             if (!run(insert, row.constData(), int(row.size()), 2))
                 return false;
         }
-    }
-    return true;
-}
-
-QString sqliteMessage(const QSqlError &error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-bool isBusy(const QSqlError &error)
-{
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("5") || code == QLatin1String("6"); // SQLITE_BUSY, SQLITE_LOCKED
-}
-
-bool createMissingTables(QSqlDatabase &db, QString &error, int &created)
-{
-    created = 0;
-    QStringList present;
-    QSqlError readError;
-    if (!readTableNames(db, present, &readError)) {
-        error = sqliteMessage(readError);
-        return false;
-    }
-    for (const char *statement : CatalogSchema) {
-        // "CREATE TABLE name (...)": the name is the statement's third word.
-        if (present.contains(QString::fromLatin1(statement).section(QLatin1Char(' '), 2, 2).toLower()))
-            continue;
-        QSqlQuery q(db);
-        if (!runStatement(q, QLatin1String(statement))) {
-            error = sqliteMessage(q.lastError());
-            return false;
-        }
-        ++created;
     }
     return true;
 }

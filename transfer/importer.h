@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
+#include "catalogue/bulk.h"
 #include "catalogue/rawstatement.h"
 #include "transfer/bookrecord.h"
 
 class QSqlDatabase;
-class QSqlError;
 
 // Tells books that are already in the catalogue, or earlier in the same
 // file: the same ISBN, compared without hyphens and spaces, or the same title
@@ -55,14 +55,5 @@ private:
     QVector<QByteArray> m_bound; // the texts bound, alive until the statement has run
     QString m_error;
 };
-
-// Creates whichever of the catalogue's four tables the file lacks; how many
-// it created goes to `created`.
-bool createMissingTables(QSqlDatabase &db, QString &error, int &created);
-
-// SQLite's own words for a failure, without the driver's "Unable to fetch row".
-QString sqliteMessage(const QSqlError &error);
-// Whether the failure is another connection's lock, still held after the busy timeout.
-bool isBusy(const QSqlError &error);
 
 #endif // QUILLSTACK_TRANSFER_IMPORTER_H

@@ -140,9 +140,14 @@ bool looksLikeGoodreads(const QByteArray &data)
 ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
 {
     // Each mapped column and the book field it fills.
-    static const std::pair<const char *, int> FieldColumns[] = {
-        {"Title", 0},     {"Owned Copies", 3},     {"Year Published", 4}, {"Publisher", 5},
-        {"My Review", 7}, {"Number of Pages", 13}, {"Binding", 15},
+    static const std::pair<const char *, BookField> FieldColumns[] = {
+        {"Title", BookField::Title},
+        {"Owned Copies", BookField::Amount},
+        {"Year Published", BookField::PublicationDate},
+        {"Publisher", BookField::Publisher},
+        {"My Review", BookField::Description},
+        {"Number of Pages", BookField::PageCount},
+        {"Binding", BookField::Binding},
     };
     static const char *const Required[] = {
         "Title",   "Author",          "Additional Authors", "ISBN",         "ISBN13",   "Publisher",
@@ -163,10 +168,9 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink)
                 return error;
             BookRecord book = blankBook(line, offset);
             for (const auto &[name, field] : FieldColumns)
-                book.fields[field] = textValue(fields[columns[name]]);
+                book.field(field) = textValue(fields[columns[name]]);
             const QString isbn13 = unwrapFormula(fields[columns["ISBN13"]]);
-            book.fields[BookColumnCount - 1] =
-                textValue(isbn13.isEmpty() ? unwrapFormula(fields[columns["ISBN"]]) : isbn13);
+            book.field(BookField::Isbn) = textValue(isbn13.isEmpty() ? unwrapFormula(fields[columns["ISBN"]]) : isbn13);
             QStringList authors{fields[columns["Author"]]};
             authors += fields[columns["Additional Authors"]].split(QLatin1Char(','));
             for (const QString &name : authors) {
