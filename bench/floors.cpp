@@ -237,7 +237,7 @@ size_t floorStats()
     size_t sum = 0;
     for (const std::string &statement :
          {sql(CatalogSql::bookIds()), sql(CatalogSql::rowsInIdOrder(RowKind::Authors)),
-          sql(CatalogSql::allBooks()) + " ORDER BY id", sql(CatalogSql::rowsInIdOrder(RowKind::Editions)),
+          sql(CatalogSql::allBooksInIdOrder()), sql(CatalogSql::rowsInIdOrder(RowKind::Editions)),
           sql(CatalogSql::rowsInIdOrder(RowKind::Borrows))}) {
         Query q(db, statement);
         if (!q)

@@ -298,13 +298,13 @@ void widenIsbn(std::string &s)
     s += char('0' + check13(s));
 }
 
-// Where a book's values stand in a row of the book statements: the id, then
-// the eighteen in form order.
-constexpr int TitleAt = 1;
-constexpr int GenreAt = 1 + 2;
-constexpr int YearAt = 1 + 4;
-constexpr int PublisherAt = 1 + 5;
-constexpr int IsbnAt = BookColumnCount;
+// Where a book's value stands in a row of the book statements: after the id.
+constexpr int at(BookField field) { return 1 + static_cast<int>(field); }
+constexpr int TitleAt = at(BookField::Title);
+constexpr int GenreAt = at(BookField::Genre);
+constexpr int YearAt = at(BookField::PublicationDate);
+constexpr int PublisherAt = at(BookField::Publisher);
+constexpr int IsbnAt = at(BookField::Isbn);
 
 class Gatherer
 {
@@ -414,7 +414,7 @@ private:
 
     bool readBooks()
     {
-        return each(CatalogSql::allBooks() + QLatin1String(" ORDER BY id"), [&](RawStatement &q) {
+        return each(CatalogSql::allBooksInIdOrder(), [&](RawStatement &q) {
             const qint64 id = q.int64(0);
             ++m_stats.books;
             bool blank = true;
