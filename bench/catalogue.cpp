@@ -201,7 +201,8 @@ bool insert(sqlite3 *db, sqlite3_stmt *stmt, std::initializer_list<const std::st
 
 } // namespace
 
-bool generateCatalogue(const std::string &dir, int books, std::string &error, int longListEvery, int longListBorrows)
+bool generateCatalogue(const std::string &dir, int books, std::string &error, int longListEvery, int longListBorrows,
+                       bool halfOnLoan)
 {
     const std::string path = dir + "/" + CatalogDb::FileName;
     sqlite3 *db = nullptr;
@@ -301,6 +302,8 @@ bool generateCatalogue(const std::string &dir, int books, std::string &error, in
         for (int n = longList ? longListBorrows : 1; n > 0; --n) {
             std::string b[5] = {person(rng), date(rng), rng.below(5) ? date(rng) : std::string(), rng.pick(Conditions),
                                 rng.pick(Conditions)};
+            if (halfOnLoan)
+                b[2] = id % 2 ? b[1] : std::string();
             if (!insert(db, borrow.stmt, {&b[0], &b[1], &b[2], &b[3], &b[4]}, id, error))
                 return false;
         }

@@ -12,10 +12,11 @@ extern const char *const SearchPhrase;
 // Writes "qskmain.db" into `dir` with `books` books, each with two authors,
 // one edition and one borrow, all fields filled with varied text; every
 // `longListEvery`-th book (0: none) has `longListBorrows` borrows instead.
-// The whole catalogue goes in one transaction. Returns false and sets `error`
-// on failure.
+// A borrow is given back four times in five, or with `halfOnLoan` every
+// other one. The whole catalogue goes in one transaction. Returns false and
+// sets `error` on failure.
 bool generateCatalogue(const std::string &dir, int books, std::string &error, int longListEvery = 0,
-                       int longListBorrows = 1);
+                       int longListBorrows = 1, bool halfOnLoan = false);
 
 } // namespace bench
 

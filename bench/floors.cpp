@@ -222,6 +222,31 @@ size_t floorExport()
     return sum;
 }
 
+size_t floorLoans()
+{
+    Db db;
+    Query q(db, sql(CatalogSql::openLoans()));
+    return q ? q.readAll() : 0;
+}
+
+size_t floorStats()
+{
+    Db db;
+    if (!db)
+        return 0;
+    size_t sum = 0;
+    for (const std::string &statement :
+         {sql(CatalogSql::bookIds()), sql(CatalogSql::rowsInIdOrder(RowKind::Authors)),
+          sql(CatalogSql::allBooksInIdOrder()), sql(CatalogSql::rowsInIdOrder(RowKind::Editions)),
+          sql(CatalogSql::rowsInIdOrder(RowKind::Borrows))}) {
+        Query q(db, statement);
+        if (!q)
+            return 0;
+        sum += q.readAll();
+    }
+    return sum;
+}
+
 bool loadCatalogueValues(CatalogueValues &values)
 {
     Db db;

@@ -28,6 +28,12 @@ size_t floorReport();
 // list grouped by book, stepped side by side.
 size_t floorExport();
 
+// The loans' read: the open borrows with their books' titles and ISBNs.
+size_t floorLoans();
+// The statistics' reads: the book ids, then the authors, the books, the
+// editions and the borrows, each in id order, every value read.
+size_t floorStats();
+
 // Every value of the catalogue, held in memory, for the import's floor.
 struct CatalogueValues {
     std::vector<std::vector<std::string>> books;   // the eighteen texts

@@ -53,6 +53,7 @@ struct Options {
     int reps = 7;
     bool printOnly = false;   // only the Print press rows
     bool importsOnly = false; // only the imports of other programs' files against the CSV import
+    bool readsOnly = false;   // only the loans and stats commands
 };
 
 double medianOf(std::vector<double> v)
@@ -171,6 +172,7 @@ private:
                                     bool allBooks, int reps, long *peakKb = nullptr, double *cpu = nullptr);
     void measureTransfer(int size, int reps, const QString &dir);
     bool measureImports(int size, int reps);
+    void measureReads(int size, int reps);
     std::optional<QString> runChild(const QString &mode, const QString &dir);
     std::optional<long> childRss(const QString &dir);
     std::optional<double> childPrint(const QString &dir, long *peakKb, double *cpu);
@@ -187,6 +189,7 @@ private:
     std::map<int, long> m_exportPeakKb;
     // Peak memory of each whole command at the largest size, by its name.
     std::map<QString, long> m_transferPeakKb;
+    std::map<int, long> m_statsPeakKb; // 0: the empty catalogue
     long m_emptyRssKb = -1;
 };
 
@@ -319,6 +322,7 @@ bool Bench::measureSize(int size)
     measureTransfer(size, reps, dir.path());
     if (!measureImports(size, reps))
         return false;
+    measureReads(size, reps);
 
     // 7. Memory after start-up, in a fresh process.
     if (const auto kb = childRss(dir.path()))
@@ -471,6 +475,50 @@ bool Bench::measureImports(int size, int reps)
         warn(QStringLiteral("an import of %1 books failed").arg(size));
     std::remove(imported.c_str());
     return true;
+}
+
+// The whole loans and stats commands, on a catalogue whose every other
+// borrow is still out, beside the same reads through SQLite; and the peak
+// memory of stats, against a run on an empty catalogue.
+void Bench::measureReads(int size, int reps)
+{
+    QTemporaryDir dir;
+    QTemporaryDir empty;
+    std::string error;
+    if (!dir.isValid() || !empty.isValid()
+        || !bench::generateCatalogue(dir.path().toStdString(), size, error, 0, 1, true)
+        || !bench::generateCatalogue(empty.path().toStdString(), 0, error)) {
+        warn(QStringLiteral("generating %1 books on loan failed: %2").arg(size).arg(QString::fromStdString(error)));
+        return;
+    }
+    const std::string file = (dir.path() + QLatin1Char('/') + QLatin1String(CatalogDb::FileName)).toStdString();
+    bool ok = true;
+    if (!m_statsPeakKb.count(0)) {
+        long kb = 0;
+        const std::string none = (empty.path() + QLatin1Char('/') + QLatin1String(CatalogDb::FileName)).toStdString();
+        ok = runDataTool({"--catalogue", none, "stats"}, &kb) && ok;
+        m_statsPeakKb[0] = kb;
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const double loansMs = medianMs(reps, [&] {
+        long kb = 0;
+        ok = runDataTool({"--catalogue", file, "loans"}, &kb) && ok;
+    });
+    add(size, QStringLiteral("loans (text)"), loansMs, medianMs(reps, [] { bench::floorLoans(); }),
+        size == LargeSize ? 2 : 0);
+    long peakKb = 0;
+    const double statsMs = medianMs(reps, [&] {
+        long kb = 0;
+        ok = runDataTool({"--catalogue", file, "stats"}, &kb) && ok;
+        peakKb = std::max(peakKb, kb);
+    });
+    m_statsPeakKb[size] = peakKb;
+    add(size, QStringLiteral("stats (text)"), statsMs, medianMs(reps, [] { bench::floorStats(); }),
+        size == LargeSize ? 2 : 0);
+    if (!ok)
+        warn(QStringLiteral("loans or stats on %1 books failed").arg(size));
+    QDir::setCurrent(previous);
 }
 
 // Median of `reps` Print presses on a catalogue of that shape, after one
@@ -627,10 +675,12 @@ int Bench::run()
             if (const auto kb = childRss(empty.path()))
                 m_emptyRssKb = *kb;
         for (int size : m_options.sizes)
-            if (!(m_options.importsOnly ? measureImports(size, repsFor(size)) : measureSize(size)))
+            if (m_options.readsOnly)
+                measureReads(size, repsFor(size));
+            else if (!(m_options.importsOnly ? measureImports(size, repsFor(size)) : measureSize(size)))
                 return 1;
     }
-    if (!m_options.importsOnly && !measurePrinting())
+    if (!m_options.importsOnly && !m_options.readsOnly && !measurePrinting())
         return 1;
     print();
     return 0;
@@ -710,6 +760,12 @@ void Bench::print()
              QStringLiteral("%1 MB").arg(m_transferPeakKb[json] / 1024.0, 0, 'f', 1), QString::number(ratio, 'f', 2),
              QStringLiteral("<= 1.5x JSON"), verdict(ratio <= 1.5));
     }
+    // Stats keeps counts, not rows.
+    if (m_statsPeakKb.count(0) && m_statsPeakKb.count(LargeSize)) {
+        const double mb = (m_statsPeakKb[LargeSize] - m_statsPeakKb[0]) / 1024.0;
+        line(QString::number(LargeSize), QStringLiteral("stats peak RSS"), QStringLiteral("+%1 MB").arg(mb, 0, 'f', 1),
+             QString(), QString(), QStringLiteral("<= 64 MB above empty"), verdict(mb <= 64));
+    }
 
     std::fprintf(stdout, "\nresident memory after start-up (fresh process), empty catalogue: %s MB\n",
                  m_emptyRssKb < 0 ? "?" : qPrintable(QString::number(m_emptyRssKb / 1024.0, 'f', 1)));
@@ -745,7 +801,9 @@ std::optional<std::vector<int>> parseSizes(const QString &text)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--print-only | --imports-only]\n");
+    std::fprintf(
+        stderr,
+        "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--print-only | --imports-only | --reads-only]\n");
 }
 
 // Qt warns on stderr when it has no private runtime directory; give it one.
@@ -795,6 +853,8 @@ int main(int argc, char **argv)
                 return 2;
             }
             options.sizes = *sizes;
+        } else if (a == QLatin1String("--reads-only")) {
+            options.readsOnly = true;
         } else if (a == QLatin1String("--reps") && i + 1 < args.size()) {
             bool ok = false;
             options.reps = args[++i].toInt(&ok);

@@ -64,6 +64,17 @@ const QString &deleteRow(RowKind kind);
 // Every row of a kind of one book: the book's id.
 const QString &deleteRowsOfBook(RowKind kind);
 
+// The reads of the loans and the statistics, each row in id order with no
+// sort for SQLite to make.
+// The id of every book.
+const QString &bookIds();
+// id, id_m and the text columns of every row of a kind.
+const QString &rowsInIdOrder(RowKind kind);
+// The borrows not given back (the date of return empty or only spaces) whose
+// person is filled in, with their book: the borrow's id, the book's id,
+// person, date borrowed, condition before, title and ISBN.
+const QString &openLoans();
+
 } // namespace CatalogSql
 
 #endif // QUILLSTACK_CATALOGUE_STATEMENTS_H

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 
 #include <cstdio>
 #include <optional>
@@ -24,8 +25,12 @@ const char Usage[] =
     "                       [--replace-invalid]\n"
     "       quillstack-data [--catalogue PATH] import [--format F] [--encoding NAME]\n"
     "                       [--skip-shelf NAME]... [--dry-run] [--keep-duplicates] FILE\n"
+    "       quillstack-data [--catalogue PATH] loans [--older-than DAYS] [--format text|csv|json]\n"
+    "                       [--output FILE]\n"
+    "       quillstack-data [--catalogue PATH] stats [--format text|json]\n"
     "\n"
-    "Takes a Quillstack catalogue out to a file, or brings books into it from one.\n"
+    "Takes a Quillstack catalogue out to a file, brings books into it from one, or tells\n"
+    "who has which book and what the catalogue holds.\n"
     "\n"
     "  --catalogue PATH    the catalogue file (default: qskmain.db in the working directory)\n"
     "  -h, --help          show this help and exit\n"
@@ -59,6 +64,21 @@ const char Usage[] =
     "  --keep-duplicates   also add books with the ISBN, or the title and first author, of a\n"
     "                      stored book or of an earlier book in the file\n"
     "\n"
+    "loans lists every book lent and not given back (no date of return), oldest first,\n"
+    "with the days it has been out when the date borrowed reads as YYYY-MM-DD, DD.MM.YYYY,\n"
+    "DD-MM-YYYY or DD/MM/YYYY.\n"
+    "  --older-than DAYS   only the loans out more than DAYS days\n"
+    "  --format F          text (a table, the default), csv or json\n"
+    "  --output FILE       write to FILE instead of standard output\n"
+    "\n"
+    "stats counts the books, authors, editions, borrows and loans, names the most frequent\n"
+    "authors, publishers and genres, counts the books per decade, and lists by id what is\n"
+    "worth a look: missing or wrong ISBNs, likely duplicates, rows of deleted books and\n"
+    "rows holding only blanks.\n"
+    "  --format F          text (the default) or json\n"
+    "\n"
+    "loans and stats only read the catalogue.\n"
+    "\n"
     "Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot write),\n"
     "2 bad usage or bad input (the file cannot be read or is malformed).\n";
 
@@ -68,6 +88,13 @@ int fail(int code, const QString &message)
 {
     say(QLatin1String(Program) + QLatin1String(": ") + message + QLatin1Char('\n'));
     return code;
+}
+
+int badUsage(const QString &message)
+{
+    fail(BadInput, message);
+    say(QStringLiteral("Try 'quillstack-data --help' for more information.\n"));
+    return BadInput;
 }
 
 int ended(const TransferStatus &status)
@@ -91,6 +118,7 @@ struct Arguments {
     QString encoding;
     QStringList skipShelves;
     bool bom = false;
+    QString olderThan; // null when not given
     bool dryRun = false;
     bool keepDuplicates = false;
     bool replaceInvalid = false;
@@ -104,6 +132,8 @@ QString checkExport(Arguments &a, const QStringList &files)
         return QStringLiteral("export takes no file; use --output FILE");
     if (a.dryRun || a.keepDuplicates || !a.encoding.isEmpty() || !a.skipShelves.isEmpty())
         return QStringLiteral("--dry-run, --keep-duplicates, --encoding and --skip-shelf are options of import");
+    if (!a.olderThan.isNull())
+        return QStringLiteral("--older-than is an option of loans");
     if (!a.format.isEmpty() && !ExportFormats::names().contains(a.format))
         return QStringLiteral("export writes %1, not '%2'").arg(choices(ExportFormats::names()), a.format);
     if (a.bom && a.format != QLatin1String("csv"))
@@ -130,9 +160,11 @@ QString checkImport(Arguments &a, const QStringList &files)
                                : QStringLiteral("import reads one FILE");
     a.file = files.first();
     if (!a.output.isEmpty() || a.bom)
-        return QStringLiteral("--output and --bom are options of export");
+        return QStringLiteral("--output is an option of export and loans, --bom of export");
     if (a.replaceInvalid)
         return QStringLiteral("--replace-invalid is an option of export");
+    if (!a.olderThan.isNull())
+        return QStringLiteral("--older-than is an option of loans");
     if (!a.format.isEmpty() && !ImportFormats::names().contains(a.format))
         return QStringLiteral("import reads %1, not '%2'").arg(choices(ImportFormats::names()), a.format);
     if (!a.encoding.isEmpty() && !TextEncoding::isKnown(a.encoding))
@@ -192,6 +224,69 @@ int runImport(const Arguments &a)
     return ended(status);
 }
 
+// What loans and stats share: no file, and no option of import.
+QString checkReport(const Arguments &a, const QStringList &files, const char *command, const QStringList &formats)
+{
+    if (!files.isEmpty())
+        return QStringLiteral("%1 takes no file").arg(QLatin1String(command));
+    if (a.dryRun || a.keepDuplicates || !a.encoding.isEmpty() || !a.skipShelves.isEmpty())
+        return QStringLiteral("--dry-run, --keep-duplicates, --encoding and --skip-shelf are options of import");
+    if (a.bom || a.replaceInvalid)
+        return QStringLiteral("--bom and --replace-invalid are options of export");
+    if (!a.format.isEmpty() && !formats.contains(a.format))
+        return QStringLiteral("%1 writes %2, not '%3'").arg(QLatin1String(command), choices(formats), a.format);
+    return QString();
+}
+
+QString checkLoans(Arguments &a, const QStringList &files)
+{
+    if (!files.isEmpty())
+        return QStringLiteral("loans takes no file; use --output FILE");
+    if (!a.olderThan.isNull()) {
+        bool number = false;
+        if (a.olderThan.toInt(&number) < 0 || !number)
+            return QStringLiteral("--older-than takes a number of days, not '%1'").arg(a.olderThan);
+    }
+    return checkReport(a, files, "loans", CatalogueReports::loanFormats());
+}
+
+// The day the loans are counted to: today, or the day QUILLSTACK_TODAY names
+// (YYYY-MM-DD), so that a test or a report can be repeated.
+std::optional<QDate> today()
+{
+    const QByteArray named = qgetenv("QUILLSTACK_TODAY");
+    if (named.isEmpty())
+        return QDate::currentDate();
+    const QDate date = QDate::fromString(QString::fromLatin1(named), Qt::ISODate);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+int runLoans(const Arguments &a)
+{
+    const std::optional<QDate> day = today();
+    if (!day)
+        return badUsage(QStringLiteral("QUILLSTACK_TODAY is not a date of the form YYYY-MM-DD"));
+    CatalogueReports::LoansRequest request;
+    request.catalogue = a.catalogue;
+    request.today = *day;
+    if (!a.olderThan.isNull())
+        request.olderThan = a.olderThan.toInt();
+    request.format = a.format;
+    request.output = a.output;
+    return ended(CatalogueReports::writeLoans(request));
+}
+
+QString checkStats(Arguments &a, const QStringList &files)
+{
+    if (!a.output.isEmpty())
+        return QStringLiteral("--output is an option of export and loans");
+    if (!a.olderThan.isNull())
+        return QStringLiteral("--older-than is an option of loans");
+    return checkReport(a, files, "stats", CatalogueReports::statsFormats());
+}
+
+int runStats(const Arguments &a) { return ended(CatalogueReports::writeStats(a.catalogue, a.format)); }
+
 struct Command {
     const char *name;
     QString (*check)(Arguments &a, const QStringList &files);
@@ -202,6 +297,8 @@ struct Command {
 const Command Commands[] = {
     {"export", checkExport, runExport},
     {"import", checkImport, runImport},
+    {"loans", checkLoans, runLoans},
+    {"stats", checkStats, runStats},
 };
 
 QString commandNames()
@@ -221,6 +318,7 @@ struct Options {
     QCommandLineOption encoding{QStringLiteral("encoding"), QString(), QStringLiteral("NAME")};
     QCommandLineOption skipShelf{QStringLiteral("skip-shelf"), QString(), QStringLiteral("NAME")};
     QCommandLineOption bom{QStringLiteral("bom")};
+    QCommandLineOption olderThan{QStringLiteral("older-than"), QString(), QStringLiteral("DAYS")};
     QCommandLineOption dryRun{QStringLiteral("dry-run")};
     QCommandLineOption keepDuplicates{QStringLiteral("keep-duplicates")};
     QCommandLineOption replaceInvalid{QStringLiteral("replace-invalid")};
@@ -229,8 +327,8 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {catalogue, format,         output,         encoding, skipShelf, bom,
-                dryRun,    keepDuplicates, replaceInvalid, help,     version};
+        return {catalogue, format, output,         encoding,       skipShelf, bom,
+                olderThan, dryRun, keepDuplicates, replaceInvalid, help,      version};
     }
 };
 
@@ -256,13 +354,6 @@ QString checkValues(const QStringList &arguments, const Options &o)
         }
     }
     return QString();
-}
-
-int badUsage(const QString &message)
-{
-    fail(BadInput, message);
-    say(QStringLiteral("Try 'quillstack-data --help' for more information.\n"));
-    return BadInput;
 }
 
 } // namespace
@@ -299,6 +390,8 @@ int run(const QStringList &arguments)
     a.encoding = parser.value(o.encoding);
     a.skipShelves = parser.values(o.skipShelf);
     a.bom = parser.isSet(o.bom);
+    if (parser.isSet(o.olderThan))
+        a.olderThan = parser.value(o.olderThan);
     a.dryRun = parser.isSet(o.dryRun);
     a.keepDuplicates = parser.isSet(o.keepDuplicates);
     a.replaceInvalid = parser.isSet(o.replaceInvalid);

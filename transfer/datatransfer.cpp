@@ -16,6 +16,8 @@
 #include "transfer/formats.h"
 #include "transfer/importer.h"
 #include "transfer/inputfile.h"
+#include "transfer/loans.h"
+#include "transfer/stats.h"
 #include "transfer/tellicoformat.h"
 #include "transfer/textencoding.h"
 #include "transfer/zipfile.h"
@@ -325,3 +327,90 @@ TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary,
         return dryRun(request, format, text, summary);
     return Import(request, format, text, summary, progress).run();
 }
+
+// ----- the reports
+
+namespace CatalogueReports {
+
+namespace {
+
+// Opens the catalogue read-only and runs `read` in one read transaction, so
+// that its statements see one moment of the file. `read` returns an error
+// text, empty when it succeeded.
+TransferStatus readCatalogue(const QString &catalogue, const std::function<QString(QSqlDatabase &)> &read)
+{
+    if (!QFileInfo(catalogue).isFile())
+        return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
+    CatalogDb db(catalogue, QLatin1String("QSQLITE_OPEN_READONLY;") + QLatin1String(BusyTimeout));
+    if (!db.isOpen())
+        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, openError(db)));
+    QString error;
+    {
+        QSqlQuery begin(db.database());
+        QSqlQuery lock(db.database());
+        // The first read takes the lock: a writer still holding it is told apart here.
+        if (!runStatement(begin, QStringLiteral("BEGIN")))
+            return failed(failure(catalogue, begin.lastError()));
+        if (!runStatement(lock, QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            error = failure(catalogue, lock.lastError());
+        lock.finish();
+        if (error.isEmpty())
+            error = read(db.database());
+        QSqlQuery end(db.database());
+        runStatement(end, QStringLiteral("COMMIT"));
+    }
+    return error.isEmpty() ? TransferStatus() : failed(error);
+}
+
+TransferStatus writeOut(const QString &output, QByteArray &text, const QString &what)
+{
+    Output out(output);
+    if (!out.open() || !out.write(text) || !out.finish())
+        return failed(QStringLiteral("cannot write %1: %2")
+                          .arg(output.isEmpty() || output == QLatin1String("-") ? what : output, out.errorString()));
+    return {};
+}
+
+} // namespace
+
+QStringList loanFormats() { return {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")}; }
+
+QStringList statsFormats() { return {QStringLiteral("text"), QStringLiteral("json")}; }
+
+TransferStatus writeLoans(const LoansRequest &r)
+{
+    LoanList list;
+    const TransferStatus read = readCatalogue(r.catalogue, [&](QSqlDatabase &db) {
+        QString error;
+        if (!readLoans(db, r.today, r.olderThan, list, error))
+            return QStringLiteral("cannot read the loans from %1: %2").arg(r.catalogue, error);
+        return QString();
+    });
+    if (!read.done())
+        return read;
+    QByteArray text;
+    if (r.format == QLatin1String("csv"))
+        text = loansCsv(list);
+    else if (r.format == QLatin1String("json"))
+        text = loansJson(list);
+    else
+        text = loansText(list);
+    return writeOut(r.output, text, QStringLiteral("the loans"));
+}
+
+TransferStatus writeStats(const QString &catalogue, const QString &format)
+{
+    CatalogueStats stats;
+    const TransferStatus read = readCatalogue(catalogue, [&](QSqlDatabase &db) {
+        QString error;
+        if (!gatherStats(db, stats, error))
+            return QStringLiteral("cannot read %1: %2").arg(catalogue, error);
+        return QString();
+    });
+    if (!read.done())
+        return read;
+    QByteArray text = format == QLatin1String("json") ? statsJson(stats) : statsText(stats);
+    return writeOut(QString(), text, QStringLiteral("the statistics"));
+}
+
+} // namespace CatalogueReports

@@ -1,11 +1,13 @@
 #ifndef QUILLSTACK_TRANSFER_DATATRANSFER_H
 #define QUILLSTACK_TRANSFER_DATATRANSFER_H
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 #include "transfer/leftbehind.h"
 #include "transfer/shelves.h"
@@ -75,5 +77,28 @@ using ImportProgress = std::function<void(qint64 done, qint64 total)>;
 // none. A dry run reads the file and the stored books and writes nothing.
 TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary,
                            const ImportProgress &progress = ImportProgress());
+
+// The two reports read from the catalogue. Both open it read-only, wait for
+// a writer's lock as the export does, never write it and make no copy.
+namespace CatalogueReports {
+
+// The names --format takes; the first is the default.
+QStringList loanFormats();
+QStringList statsFormats();
+
+struct LoansRequest {
+    QString catalogue;
+    QDate today;                  // the days out are counted to it
+    std::optional<int> olderThan; // only the loans out more than this many days
+    QString format;               // one of loanFormats(), or empty for the first
+    QString output;               // none, or "-", is standard output
+};
+
+// Writes who has which book, oldest loan first. A file appears only once it is complete.
+TransferStatus writeLoans(const LoansRequest &request);
+// Writes the statistics of the catalogue to standard output.
+TransferStatus writeStats(const QString &catalogue, const QString &format);
+
+} // namespace CatalogueReports
 
 #endif // QUILLSTACK_TRANSFER_DATATRANSFER_H

@@ -7,6 +7,9 @@
 #include "catalogue/rawstatement.h"
 #include "catalogue/schema.h"
 
+// Appends a value as a JSON string, or null for NULL.
+void appendJsonText(QByteArray &out, const TextView &value);
+
 // A file format the catalogue is written in. The export hands it each book's
 // values straight from SQLite, then the book's rows kind by kind, each kind's
 // rows in id order; the format appends its bytes to `out`.

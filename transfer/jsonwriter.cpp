@@ -25,7 +25,37 @@ struct Escapes {
     }
 };
 
-void appendValue(QByteArray &out, const TextView &value)
+// The text before each value of a run of columns: its key, quoted, and the
+// colon, with the comma before it unless it is the first of its object.
+struct KeyPrefixes {
+    QVector<QByteArray> of;
+
+    KeyPrefixes(CatalogColumns columns, bool firstOpens)
+    {
+        for (int c = 0; c < columns.count; ++c)
+            of << QByteArray(c == 0 && firstOpens ? "\"" : ", \"") + columns[c].key + "\": ";
+    }
+};
+
+void appendObject(QByteArray &out, const KeyPrefixes &keys, const TextView *values)
+{
+    for (int c = 0; c < keys.of.size(); ++c) {
+        out += keys.of[c];
+        appendJsonText(out, values[c]);
+    }
+}
+
+const KeyPrefixes &rowKeys(int kind)
+{
+    static const KeyPrefixes keys[3] = {KeyPrefixes(rowKindInfo(RowKind::Authors).textColumns, true),
+                                        KeyPrefixes(rowKindInfo(RowKind::Editions).textColumns, true),
+                                        KeyPrefixes(rowKindInfo(RowKind::Borrows).textColumns, true)};
+    return keys[kind];
+}
+
+} // namespace
+
+void appendJsonText(QByteArray &out, const TextView &value)
 {
     static const Escapes escapes;
     if (value.null) {
@@ -46,36 +76,6 @@ void appendValue(QByteArray &out, const TextView &value)
     out.append(value.data + run, value.size - run);
     out += '"';
 }
-
-// The text before each value of a run of columns: its key, quoted, and the
-// colon, with the comma before it unless it is the first of its object.
-struct KeyPrefixes {
-    QVector<QByteArray> of;
-
-    KeyPrefixes(CatalogColumns columns, bool firstOpens)
-    {
-        for (int c = 0; c < columns.count; ++c)
-            of << QByteArray(c == 0 && firstOpens ? "\"" : ", \"") + columns[c].key + "\": ";
-    }
-};
-
-void appendObject(QByteArray &out, const KeyPrefixes &keys, const TextView *values)
-{
-    for (int c = 0; c < keys.of.size(); ++c) {
-        out += keys.of[c];
-        appendValue(out, values[c]);
-    }
-}
-
-const KeyPrefixes &rowKeys(int kind)
-{
-    static const KeyPrefixes keys[3] = {KeyPrefixes(rowKindInfo(RowKind::Authors).textColumns, true),
-                                        KeyPrefixes(rowKindInfo(RowKind::Editions).textColumns, true),
-                                        KeyPrefixes(rowKindInfo(RowKind::Borrows).textColumns, true)};
-    return keys[kind];
-}
-
-} // namespace
 
 void JsonWriter::begin(QByteArray &out)
 {
