@@ -1,0 +1,15 @@
+// Tellico's zipped .tc: the same reader as the XML, reached through the zip
+// layer, whose seeds are archives.
+#include "fuzz/fuzzimport.h"
+#include "transfer/leftbehind.h"
+#include "transfer/tellicoformat.h"
+
+namespace {
+ReadResult read(const QByteArray &data, const BookSink &sink)
+{
+    LeftBehind left;
+    return TellicoBooks::read(data, sink, left);
+}
+} // namespace
+
+QS_FUZZ_READER(read)
