@@ -14,10 +14,10 @@
 #include <thread>
 #include <unistd.h>
 
+#include "testsupport.h"
 #include "transfer/csvformat.h"
 #include "transfer/inputfile.h"
 #include "transfer/tablefiles.h"
-#include "testsupport.h"
 
 using namespace qstest;
 

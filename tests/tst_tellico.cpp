@@ -11,9 +11,9 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-#include "transfer/zipfile.h"
 #include "hostilevalues.h"
 #include "testsupport.h"
+#include "transfer/zipfile.h"
 
 using namespace qstest;
 
