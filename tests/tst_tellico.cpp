@@ -383,7 +383,8 @@ void TellicoTest::malformed_data()
     const QByteArray tail = " </collection>\n</tellico>\n";
 
     QTest::newRow("unclosed element") << "in.xml" << head + "  <entry id=\"1\"><title>Lalka</entry>\n" + tail
-                                      << QString() << "in.xml:4: ";
+                                      << QString()
+                                      << "in.xml:4: malformed XML: Opening and ending tag mismatch; nothing";
     QTest::newRow("file ends inside") << "in.xml" << head + entry << QString()
                                       << "in.xml:5: the file ends before its elements are closed";
     // Tellico opens a .tc of plain XML as well.
@@ -409,7 +410,7 @@ void TellicoTest::malformed_data()
         << QString() << "in.xml:4: the file declares XML entities, which are refused";
     QTest::newRow("unclosed element in a zip")
         << "in.tc" << head + "  <entry id=\"1\"><title>Lalka</entry>\n" + tail << "tellico.xml"
-        << "in.tc: tellico.xml:4: ";
+        << "in.tc: tellico.xml:4: malformed XML: Opening and ending tag mismatch; nothing";
     QTest::newRow("zip without tellico.xml") << "in.tc" << head + entry + tail << "content.xml"
                                              << "in.tc: the zip archive holds no tellico.xml";
     QTest::newRow("not a zip after all") << "in.tc" << QByteArray("PK\x03\x04 and then nothing of a zip archive")

@@ -396,9 +396,13 @@ private:
     {
         if (m_fault)
             return m_fault;
-        QString message = m_xml.errorString();
+        // The parser's words end a sentence of their own; ours goes on after them.
+        QString words = m_xml.errorString();
+        if (words.endsWith(QLatin1Char('.')))
+            words.chop(1);
+        QString message = QStringLiteral("malformed XML: %1").arg(words);
         if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-            message = QStringLiteral("the file ends before its elements are closed (%1)").arg(message);
+            message = QStringLiteral("the file ends before its elements are closed (%1)").arg(words);
         else if (m_xml.device() && !m_xml.device()->errorString().isEmpty()
                  && m_xml.device()->errorString() != QLatin1String("Unknown error"))
             message = m_xml.device()->errorString();
