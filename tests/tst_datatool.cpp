@@ -15,6 +15,7 @@
 #include <csignal>
 
 #include "catalogue/schema.h"
+#include "datatoolrun.h"
 #include "hostilevalues.h"
 #include "mainwindow/quillstack.h"
 #include "testsupport.h"
@@ -25,48 +26,16 @@ using namespace qstest;
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QString err;
-    qint64 ms = 0;
-};
+using Run = DataRun;
 
 Run runData(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
-    QProcess p;
-    QElapsedTimer timer;
-    timer.start();
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), arguments);
-    p.write(input);
-    p.closeWriteChannel();
-    Run run;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        run.err = QStringLiteral("did not finish");
-        return run;
-    }
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput();
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    run.ms = timer.elapsed();
-    return run;
+    DataInput in;
+    in.bytes = input;
+    return runDataTool(arguments, in);
 }
 
-bool writeFile(const QString &name, const QByteArray &data)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray digest(const QString &name) { return QCryptographicHash::hash(readFile(name), QCryptographicHash::Sha256); }
+QByteArray digest(const QString &name) { return fileDigest(name); }
 
 QStringList backups() { return QDir(QStringLiteral("backups")).entryList(QDir::Files, QDir::Name); }
 

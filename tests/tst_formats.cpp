@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include "datatoolrun.h"
 #include "testsupport.h"
 #include "transfer/librarything.h"
 #include "transfer/tablefiles.h"
@@ -19,6 +20,7 @@ using namespace qstest;
 
 namespace {
 
+// The summaries these tests read are text.
 struct Run {
     int code = -1;
     QString out;
@@ -27,37 +29,13 @@ struct Run {
 
 Run runData(const QStringList &arguments)
 {
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), arguments);
-    p.closeWriteChannel();
-    Run run;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        run.err = QStringLiteral("did not finish");
-        return run;
-    }
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
+    const DataRun run = runDataTool(arguments);
+    return {run.code, QString::fromUtf8(run.out), run.err};
 }
 
-bool writeFile(const QString &name, const QByteArray &data)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray digest(const QString &name) { return fileDigest(name); }
 
 QByteArray fixture(const char *name) { return readFile(QStringLiteral(QS_TEST_DATA "/") + QLatin1String(name)); }
-
-QByteArray digest(const QString &name) { return QCryptographicHash::hash(readFile(name), QCryptographicHash::Sha256); }
 
 // The book fields the readers fill, in id order.
 QList<QStringList> storedBooks()

@@ -14,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "datatoolrun.h"
 #include "testsupport.h"
 #include "transfer/csvformat.h"
 #include "transfer/inputfile.h"
@@ -23,52 +24,24 @@ using namespace qstest;
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QString err;
-    qint64 ms = 0;
-};
+using Run = DataRun;
 
 // How the input reaches the command.
 enum class Feed { File, StandardInput, DevZeroAsStandardInput, Fifo };
 
 Run runData(const QStringList &arguments, Feed feed = Feed::File, const QByteArray &input = QByteArray())
 {
-    QProcess p;
+    DataInput in;
     if (feed == Feed::DevZeroAsStandardInput)
-        p.setStandardInputFile(QStringLiteral("/dev/zero"));
-    QElapsedTimer timer;
-    timer.start();
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), arguments);
-    if (feed == Feed::StandardInput) {
-        p.write(input);
-        p.closeWriteChannel();
-    } else if (feed == Feed::Fifo) {
-        // Opening blocks until the command opens the other end.
-        QFile fifo(QStringLiteral("fifo"));
-        if (fifo.open(QIODevice::WriteOnly))
-            fifo.write(input);
-    }
-    Run run;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        run.err = QStringLiteral("did not finish");
-        return run;
-    }
-    run.ms = timer.elapsed();
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput();
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
+        in.stdinFile = QStringLiteral("/dev/zero");
+    else if (feed == Feed::Fifo)
+        in.fifo = QStringLiteral("fifo");
+    if (feed == Feed::StandardInput || feed == Feed::Fifo)
+        in.bytes = input;
+    return runDataTool(arguments, in);
 }
 
-bool writeFile(const QString &name, const QByteArray &data)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
+QByteArray digest(const QString &name) { return fileDigest(name); }
 
 // A file of `size` bytes that starts with `start`; the rest is a hole of NUL
 // bytes that costs no disk.
@@ -76,13 +49,6 @@ bool writeSparse(const QString &name, const QByteArray &start, qint64 size)
 {
     QFile f(name);
     return f.open(QIODevice::WriteOnly) && f.write(start) == start.size() && f.resize(size);
-}
-
-QByteArray digest(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
 }
 
 bool makeOneBookCatalogue()

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "catalogue/catalogdb.h"
+#include "datatoolrun.h"
 #include "testsupport.h"
 #include "transfer/keyfolder.h"
 #include "transfer/loans.h"
@@ -23,41 +24,18 @@ using namespace qstest;
 
 namespace {
 
-const QDate Today(2024, 3, 15);
-
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = DataRun;
 
 Run runData(const QStringList &arguments, const QByteArray &today = "2024-03-15")
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUILLSTACK_TODAY"), QString::fromLatin1(today));
-    p.setProcessEnvironment(env);
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), arguments);
-    p.closeWriteChannel();
-    Run run;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        run.err = QStringLiteral("did not finish");
-        return run;
-    }
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput();
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
+    DataInput in;
+    in.environment.insert(QStringLiteral("QUILLSTACK_TODAY"), QString::fromLatin1(today));
+    return runDataTool(arguments, in);
 }
 
-QByteArray digest(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
-}
+QByteArray digest(const QString &name) { return fileDigest(name); }
+
+const QDate Today(2024, 3, 15);
 
 QString daysAgo(int days) { return Today.addDays(-days).toString(QStringLiteral("yyyy-MM-dd")); }
 

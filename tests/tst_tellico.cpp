@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "datatoolrun.h"
 #include "hostilevalues.h"
 #include "testsupport.h"
 #include "transfer/zipfile.h"
@@ -19,45 +20,13 @@ using namespace qstest;
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = DataRun;
 
-Run runData(const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), arguments);
-    p.closeWriteChannel();
-    Run run;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        run.err = QStringLiteral("did not finish");
-        return run;
-    }
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput();
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
-}
+Run runData(const QStringList &arguments) { return runDataTool(arguments); }
 
-bool writeFile(const QString &name, const QByteArray &data)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray digest(const QString &name) { return fileDigest(name); }
 
 QString fixture(const char *name) { return QStringLiteral(QS_TELLICO_DATA "/") + QLatin1String(name); }
-
-QByteArray digest(const QString &name) { return QCryptographicHash::hash(readFile(name), QCryptographicHash::Sha256); }
 
 // A zip archive holding one member with these bytes.
 bool writeZip(const QString &name, const QString &member, const QByteArray &bytes)
