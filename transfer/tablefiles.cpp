@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "catalogue/catalogdb.h"
+#include "transfer/bookbuilder.h"
 #include "transfer/csvformat.h"
 #include "transfer/exportformat.h"
 #include "transfer/isbn.h"
@@ -25,17 +26,6 @@ std::optional<InputError> unstorable(const QStringList &fields, int line)
                                              "(an unpaired surrogate, U+FFFE or U+FFFF)")};
     }
     return std::nullopt;
-}
-
-// A book whose every field is empty text, as the form stores blank fields.
-BookRecord blankBook(int line, qint64 offset)
-{
-    BookRecord book;
-    book.line = line;
-    book.offset = offset;
-    for (QVariant &f : book.fields)
-        f = QStringLiteral("");
-    return book;
 }
 
 void addAuthor(BookRecord &book, const QString &name)
@@ -96,7 +86,7 @@ ReadResult readCsv(const QByteArray &data, const BookSink &sink)
         }
         if (auto error = unstorable(fields, line))
             return error;
-        BookRecord book = blankBook(line, offset);
+        BookRecord book = BookBuilder::blank(line, offset);
         for (int i = 0; i < fields.size(); ++i) {
             const int column = columnOfField[i];
             if (column >= 0) {
@@ -189,7 +179,7 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink, ShelfFilt
                 bookShelves << fields[columns["Exclusive Shelf"]].trimmed();
             if (shelves.leavesOut(bookShelves))
                 return std::nullopt;
-            BookRecord book = blankBook(line, offset);
+            BookRecord book = BookBuilder::blank(line, offset);
             for (const auto &[name, field] : FieldColumns)
                 book.field(field) = textValue(fields[columns[name]]);
             const QString isbn10 = unwrapFormula(fields[columns["ISBN"]]);
