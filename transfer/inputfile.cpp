@@ -120,7 +120,12 @@ bool InputFile::looksLikeUtf16(const char *data, qint64 size)
     const qint64 look = std::min<qint64>(size, 256) & ~qint64(1);
     int nulsAt[2] = {0, 0};
     int textAt[2] = {0, 0};
-    for (qint64 i = 0; i < look; ++i)
-        ++(data[i] ? textAt : nulsAt)[i % 2];
+    for (qint64 i = 0; i < look; ++i) {
+        const int side = int(i % 2);
+        if (data[i])
+            ++textAt[side];
+        else
+            ++nulsAt[side];
+    }
     return look >= 2 && ((nulsAt[0] && !nulsAt[1] && textAt[1]) || (nulsAt[1] && !nulsAt[0] && textAt[0]));
 }
