@@ -21,9 +21,11 @@ WorkDir::WorkDir() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.pa
 
 WorkDir::~WorkDir() { QDir::setCurrent(m_previous); }
 
-BoxRecorder::BoxRecorder() { qApp->installEventFilter(this); }
+// The core instance: a test without widgets records no boxes, but must not
+// take its application object for a QApplication.
+BoxRecorder::BoxRecorder() { QCoreApplication::instance()->installEventFilter(this); }
 
-BoxRecorder::~BoxRecorder() { qApp->removeEventFilter(this); }
+BoxRecorder::~BoxRecorder() { QCoreApplication::instance()->removeEventFilter(this); }
 
 QStringList BoxRecorder::titles() const
 {
