@@ -3,6 +3,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,9 +37,20 @@ QString matchKey(const QString &text)
         return text.toLower().simplified();
     QString folded = text;
     if (icu::Transliterator *t = latinToAscii()) {
-        icu::UnicodeString u(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
-        t->transliterate(u);
-        folded = QString(reinterpret_cast<const QChar *>(u.getBuffer()), u.length());
+        // A replacement moves the rest of the text along, so a long text goes
+        // through in pieces ended at white space, where no rule looks across.
+        folded.clear();
+        constexpr int Piece = 512;
+        for (int from = 0; from < text.size();) {
+            int to = std::min<int>(text.size(), from + Piece);
+            const int space = text.lastIndexOf(QLatin1Char(' '), to - 1);
+            if (to < text.size() && space > from)
+                to = space + 1;
+            icu::UnicodeString u(reinterpret_cast<const UChar *>(text.utf16() + from), int32_t(to - from));
+            t->transliterate(u);
+            folded += QString(reinterpret_cast<const QChar *>(u.getBuffer()), u.length());
+            from = to;
+        }
     }
     // Whatever Latin-ASCII leaves (Greek, Cyrillic) still loses its accents.
     folded = folded.normalized(QString::NormalizationForm_D);
