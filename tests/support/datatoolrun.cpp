@@ -26,9 +26,7 @@ DataRun runDataTool(const QStringList &arguments, const DataInput &input)
         p.closeWriteChannel();
     }
     DataRun run;
-    // A huge value through the sanitizer build's unoptimised readers takes
-    // minutes; CTest's own limit still ends a hang.
-    if (!p.waitForFinished(540000)) {
+    if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished();
         run.err = QStringLiteral("did not finish");

@@ -26,7 +26,7 @@ struct DataInput {
 };
 
 // Runs the quillstack-data that QUILLSTACK_DATA_EXE names, with a limit of
-// nine minutes.
+// two minutes.
 DataRun runDataTool(const QStringList &arguments, const DataInput &input = DataInput());
 
 bool writeFile(const QString &name, const QByteArray &data);
