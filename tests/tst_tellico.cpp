@@ -8,13 +8,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include "datatoolrun.h"
 #include "hostilevalues.h"
 #include "testsupport.h"
-#include "transfer/zipfile.h"
+#include "transfer/zipstream.h"
 
 using namespace qstest;
 
@@ -31,11 +30,9 @@ QString fixture(const char *name) { return QStringLiteral(QS_TELLICO_DATA "/") +
 // A zip archive holding one member with these bytes.
 bool writeZip(const QString &name, const QString &member, const QByteArray &bytes)
 {
-    QTemporaryFile source;
-    if (!source.open() || source.write(bytes) != bytes.size() || !source.flush())
-        return false;
-    QString error;
-    return writeZipWithMember(name, member, source.fileName(), error);
+    ZipStream zip(name, member);
+    QByteArray buffer = bytes;
+    return zip.open() && zip.write(buffer) && zip.finish();
 }
 
 // An export with the books' own ids taken out, at the start of each line.
@@ -167,6 +164,10 @@ private slots:
     void charactersXmlCannotHold();
     void malformed_data();
     void malformed();
+    void linesAcrossLargeFiles_data();
+    void linesAcrossLargeFiles();
+    void declaredEncoding();
+    void failedExportKeepsEarlierFile();
 };
 
 void TellicoTest::importsCollection_data()
@@ -326,6 +327,7 @@ void TellicoTest::charactersXmlCannotHold()
     QCOMPARE(refused.err, "quillstack-data: export from qskmain.db failed: " + where
                               + " holds a character XML cannot hold; --replace-invalid writes U+FFFD for it\n");
     QVERIFY(!QFile::exists("books.tc"));
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"qskmain.db"});
 
     const Run replaced = runData({"export", "--format", "tellico", "--replace-invalid", "--output", "books.tc"});
     QCOMPARE(replaced.code, 0);
@@ -352,8 +354,7 @@ void TellicoTest::malformed_data()
     const QByteArray tail = " </collection>\n</tellico>\n";
 
     QTest::newRow("unclosed element") << "in.xml" << head + "  <entry id=\"1\"><title>Lalka</entry>\n" + tail
-                                      << QString()
-                                      << "in.xml:4: malformed XML: Opening and ending tag mismatch; nothing";
+                                      << QString() << "in.xml:4: malformed XML: mismatched tag; nothing";
     QTest::newRow("file ends inside") << "in.xml" << head + entry << QString()
                                       << "in.xml:5: the file ends before its elements are closed";
     // Tellico opens a .tc of plain XML as well.
@@ -370,16 +371,25 @@ void TellicoTest::malformed_data()
         << "in.xml"
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE tellico [\n <!ENTITY lol \"lol\">\n]>\n") + "<tellico>\n"
                + " <collection type=\"2\"><entry id=\"1\"><title>&lol;</title></entry></collection>\n</tellico>\n"
-        << QString() << "in.xml:4: the file declares XML entities, which are refused";
+        << QString() << "in.xml:3: the file declares XML entities, which are refused";
     QTest::newRow("external entity")
         << "in.xml"
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE tellico [\n <!ENTITY pw SYSTEM \"file:///etc/passwd\">\n]>\n")
                + "<tellico>\n <collection type=\"2\"><entry id=\"1\"><title>&pw;</title></entry></collection>\n"
                + "</tellico>\n"
-        << QString() << "in.xml:4: the file declares XML entities, which are refused";
+        << QString() << "in.xml:3: the file declares XML entities, which are refused";
+    // The DTD lives elsewhere, so the parser cannot know the entity; it is never looked up.
+    QTest::newRow("entity of an outside DTD")
+        << "in.xml"
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE tellico SYSTEM \"file:///etc/tellico.dtd\">\n<tellico>\n")
+               + " <collection type=\"2\"><entry id=\"1\"><title>&pw;</title></entry></collection>\n</tellico>\n"
+        << QString() << "in.xml:4: the file refers to an entity, &pw;, which is refused";
+    QTest::newRow("encoding that is not single-byte")
+        << "in.xml" << QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<tellico/>\n") << QString()
+        << "in.xml:1: the file is in Shift_JIS, an encoding this program cannot read";
     QTest::newRow("unclosed element in a zip")
         << "in.tc" << head + "  <entry id=\"1\"><title>Lalka</entry>\n" + tail << "tellico.xml"
-        << "in.tc: tellico.xml:4: malformed XML: Opening and ending tag mismatch; nothing";
+        << "in.tc: tellico.xml:4: malformed XML: mismatched tag; nothing";
     QTest::newRow("zip without tellico.xml") << "in.tc" << head + entry + tail << "content.xml"
                                              << "in.tc: the zip archive holds no tellico.xml";
     QTest::newRow("not a zip after all") << "in.tc" << QByteArray("PK\x03\x04 and then nothing of a zip archive")
@@ -413,6 +423,98 @@ void TellicoTest::malformed()
         QCOMPARE(digest("qskmain.db"), before);
         QVERIFY(QDir("backups").entryList(QDir::Files).isEmpty());
     }
+}
+
+void TellicoTest::linesAcrossLargeFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("lineEnd");
+    for (const char *name : {"in.xml", "in.tc"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, LF").arg(name))) << name << QByteArray("\n");
+        QTest::newRow(qPrintable(QStringLiteral("%1, CR LF").arg(name))) << name << QByteArray("\r\n");
+        QTest::newRow(qPrintable(QStringLiteral("%1, CR").arg(name))) << name << QByteArray("\r");
+    }
+}
+
+// The duplicates are named by the line of their entry, wherever the entry
+// stands in a file of some megabytes: the lines are counted apart from the
+// parser, piece by piece of the file.
+void TellicoTest::linesAcrossLargeFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, lineEnd);
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + lineEnd + "<tellico syntaxVersion=\"11\">" + lineEnd
+                     + " <collection title=\"K\" type=\"2\">" + lineEnd;
+    int line = 4;
+    QStringList expected;
+    QHash<int, int> first; // the line of each book's first entry
+    const QByteArray filler = QByteArray(600, 'w').replace(5, 1, " ") + QByteArray::fromRawData("ł", 2);
+    for (int i = 0; i < 6000; ++i) {
+        // Every 997th entry repeats an earlier book; some start tags run over lines.
+        const int book = i % 997 == 996 ? i - 600 : i;
+        const QByteArray id = QByteArray::number(i + 1);
+        const QByteArray start = i % 5 == 0 ? "<entry" + lineEnd + "  id=\"" + id + "\">" : "<entry id=\"" + id + "\">";
+        xml += " " + start + lineEnd + "  <title>Book " + QByteArray::number(book) + "</title>" + lineEnd
+               + "  <comments>" + filler + "</comments>" + lineEnd + " </entry>" + lineEnd;
+        if (book != i)
+            expected << QStringLiteral("  line %1: \"Book %2\": same title and first author as line %3")
+                            .arg(line)
+                            .arg(book)
+                            .arg(first.value(book));
+        else
+            first.insert(book, line);
+        line += i % 5 == 0 ? 5 : 4;
+    }
+    xml += " </collection>" + lineEnd + "</tellico>" + lineEnd;
+    QVERIFY(xml.size() > (3 << 20));
+    QVERIFY(file.endsWith(".tc") ? writeZip(file, "tellico.xml", xml) : writeFile(file, xml));
+
+    const Run run = runData({"import", file});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QCOMPARE(QString::fromUtf8(run.out).split('\n').filter("same title").join('\n'), expected.join('\n'));
+    QCOMPARE(CheckDb().count("qskmain"), 6000 - expected.size());
+}
+
+// Tellico writes UTF-8, but an XML file may name another encoding; a
+// single-byte one is read as it says.
+void TellicoTest::declaredEncoding()
+{
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n<tellico syntaxVersion=\"11\">\n"
+                           " <collection type=\"2\"><entry id=\"1\"><title>\xA3\xF3"
+                           "d\xBC</title></entry></collection>\n"
+                           "</tellico>\n";
+    QVERIFY(writeFile("latin2.xml", xml));
+    const Run run = runData({"import", "latin2.xml"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QCOMPARE(CheckDb().value("SELECT tytul FROM qskmain").toString(), QString::fromUtf8("Łódź"));
+}
+
+// The archive is packed on another thread as the XML is written; when the
+// last book turns out to hold what XML cannot, megabytes in, the packing is
+// abandoned and the .tc made before stays as it was.
+void TellicoTest::failedExportKeepsEarlierFile()
+{
+    QByteArray json = R"({"format": {"name": "quillstack-data", "version": 1}, "books": [)";
+    for (int i = 0; i < 3000; ++i)
+        json += (i ? "," : "") + QByteArray(R"({"title": "Księga )") + QByteArray::number(i) + R"(", "description": ")"
+                + QByteArray(1500, 'x') + R"("})";
+    json += "]}";
+    QVERIFY(writeFile("books.json", json));
+    QCOMPARE(runData({"import", "books.json"}).code, 0);
+    QVERIFY(CheckDb().exec("UPDATE qskmain SET opis = 'bell \x07' WHERE id = (SELECT max(id) FROM qskmain)"));
+    QVERIFY(writeFile("books.tc", "made before"));
+    const QStringList before = QDir().entryList(QDir::Files);
+
+    const Run refused = runData({"export", "--format", "tellico", "--output", "books.tc"});
+    QCOMPARE(refused.code, 1);
+    QVERIFY2(refused.err.contains(QString::fromUtf8("Księga 2999")), qPrintable(refused.err));
+    QCOMPARE(readFile("books.tc"), QByteArray("made before"));
+    QCOMPARE(QDir().entryList(QDir::Files), before);
+
+    // And when all is well, it is replaced by a whole archive.
+    QCOMPARE(runData({"export", "--format", "tellico", "--replace-invalid", "--output", "books.tc"}).code, 0);
+    QCOMPARE(runData({"--catalogue", "copy.db", "import", "books.tc"}).code, 0);
+    QCOMPARE(CheckDb(QStringLiteral("copy.db")).count("qskmain"), 3000);
 }
 
 QTEST_MAIN(TellicoTest)

@@ -5,7 +5,6 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 
 #include <memory>
 
@@ -21,6 +20,7 @@
 #include "transfer/tellicoformat.h"
 #include "transfer/textencoding.h"
 #include "transfer/zipfile.h"
+#include "transfer/zipstream.h"
 
 namespace {
 
@@ -45,30 +45,51 @@ QString failure(const QString &catalogue, const QSqlError &error)
 class Output
 {
 public:
-    // No name, or "-", is standard output.
-    explicit Output(const QString &fileName) : m_save(fileName == QLatin1String("-") ? QString() : fileName) {}
+    // No name, or "-", is standard output. With a member's name, the bytes
+    // are that member of a zip archive.
+    explicit Output(const QString &fileName, const QString &zipMember = QString())
+        : m_save(fileName == QLatin1String("-") ? QString() : fileName)
+    {
+        if (!zipMember.isEmpty())
+            m_zip = std::make_unique<ZipStream>(fileName, zipMember);
+    }
 
     bool open()
     {
+        if (m_zip)
+            return m_zip->open();
         if (m_save.fileName().isEmpty())
             return m_stdout.open(stdout, QIODevice::WriteOnly);
         return m_save.open(QIODevice::WriteOnly);
     }
-    QString errorString() const { return m_save.fileName().isEmpty() ? m_stdout.errorString() : m_save.errorString(); }
+    QString errorString() const
+    {
+        if (m_zip)
+            return m_zip->errorString();
+        return m_save.fileName().isEmpty() ? m_stdout.errorString() : m_save.errorString();
+    }
 
     bool write(QByteArray &buffer)
     {
+        if (m_zip)
+            return m_zip->write(buffer);
         QIODevice &device = m_save.fileName().isEmpty() ? static_cast<QIODevice &>(m_stdout) : m_save;
         const bool written = device.write(buffer) == buffer.size();
         buffer.clear();
         return written;
     }
     // A file appears only once it is complete.
-    bool finish() { return m_save.fileName().isEmpty() ? m_stdout.flush() : m_save.commit(); }
+    bool finish()
+    {
+        if (m_zip)
+            return m_zip->finish();
+        return m_save.fileName().isEmpty() ? m_stdout.flush() : m_save.commit();
+    }
 
 private:
     QFile m_stdout;
     QSaveFile m_save;
+    std::unique_ptr<ZipStream> m_zip;
 };
 
 // ----- import
@@ -254,13 +275,10 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
 {
     if (!QFileInfo(catalogue).isFile())
         return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
-    // A Tellico .tc file is a zip archive: the XML goes to a file of its own first, and is packed when complete.
+    // A Tellico .tc file is a zip archive, packed as the XML is written.
     const bool zipped =
         formatName == QLatin1String("tellico") && output.endsWith(QLatin1String(".tc"), Qt::CaseInsensitive);
-    QTemporaryFile xmlFile;
-    if (zipped && !xmlFile.open())
-        return failed(QStringLiteral("cannot write a temporary file: %1").arg(xmlFile.errorString()));
-    Output out(zipped ? xmlFile.fileName() : output);
+    Output out(output, zipped ? QLatin1String(TellicoBooks::MemberName) : QString());
     if (!out.open())
         return failed(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
 
@@ -293,9 +311,6 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
             error = QStringLiteral("cannot write: %1").arg(out.errorString());
         QSqlQuery end(db.database());
         runStatement(end, QStringLiteral("COMMIT"));
-        if (error.isEmpty() && zipped
-            && !writeZipWithMember(output, QLatin1String(TellicoBooks::MemberName), xmlFile.fileName(), error))
-            error = QStringLiteral("cannot write %1: %2").arg(output, error);
         if (tellico && replaced)
             *replaced = tellico->replaced();
     }

@@ -11,6 +11,11 @@ class LeftBehind
 {
 public:
     void count(const QString &field, int values = 1) { m_fields[field] += values; }
+    void add(const LeftBehind &other)
+    {
+        for (auto f = other.m_fields.cbegin(); f != other.m_fields.cend(); ++f)
+            m_fields[f.key()] += f.value();
+    }
     const QMap<QString, int> &fields() const { return m_fields; }
     bool isEmpty() const { return m_fields.isEmpty(); }
 

@@ -1,13 +1,17 @@
-#include <QBuffer>
 #include <QHash>
 #include <QVector>
-#include <QXmlStreamReader>
 
+#include <array>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "transfer/leftbehind.h"
+#include "transfer/readahead.h"
 #include "transfer/tellicofields.h"
 #include "transfer/tellicoformat.h"
+#include "transfer/xmlstream.h"
 #include "transfer/zipfile.h"
 
 using namespace TellicoFields;
@@ -83,13 +87,35 @@ using Loans = QHash<QString, QVector<Loan>>; // by the id of the entry lent
 struct Node {
     QString name;
     QString text;
-    QVector<Node> children;
+    std::vector<Node> children;
 };
+
+// A name without the prefix of its namespace: Tellico writes none, but the
+// file is read whatever prefix another program chose.
+const char *localName(const char *name)
+{
+    const char *colon = strrchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+const char *attribute(const char **attributes, const char *name)
+{
+    for (; attributes[0]; attributes += 2) {
+        if (strcmp(localName(attributes[0]), name) == 0)
+            return attributes[1];
+    }
+    return nullptr;
+}
+
+QString attributeText(const char **attributes, const char *name)
+{
+    return QString::fromUtf8(attribute(attributes, name));
+}
 
 // The loans ahead of the entries: they follow the collection, and each book
 // must have its loans when it goes to the catalogue. Only the bytes from the
 // last "<borrowers" are read here; the full reading checks them again in place.
-class LoansAhead
+class LoansAhead : private XmlStream::Handler
 {
 public:
     bool read(QIODevice &device)
@@ -134,36 +160,56 @@ private:
     {
         // Past </borrowers> follows the end of the document, which this piece does not open.
         const int end = tail.indexOf("</borrowers>");
-        QXmlStreamReader xml(end < 0 ? tail : tail.left(end + 12));
-        xml.setNamespaceProcessing(false);
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("borrower"))
-                continue;
-            const QString person = xml.attributes().value(QLatin1String("name")).toString();
-            while (xml.readNextStartElement()) {
-                if (xml.name() != QLatin1String("loan")) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                const QXmlStreamAttributes a = xml.attributes();
-                Loan loan{a.value(QLatin1String("uid")).toString(), person,
-                          a.value(QLatin1String("loanDate")).toString(), a.value(QLatin1String("dueDate")).toString(),
-                          QString()};
-                const QString entry = a.value(QLatin1String("entryRef")).toString();
-                loan.note = xml.readElementText();
-                loans[entry] << loan;
-                ++count;
-            }
+        const QByteArray piece = end < 0 ? tail : tail.left(end + 12);
+        XmlStream xml(*this);
+        xml.feed(piece.constData(), piece.size(), true);
+    }
+
+    void startElement(const char *name, const char **attributes) override
+    {
+        ++m_depth;
+        m_note.clear();
+        if (m_depth == 2 && strcmp(localName(name), "borrower") == 0) {
+            m_person = attributeText(attributes, "name");
+        } else if (m_depth == 3 && strcmp(localName(name), "loan") == 0) {
+            m_loan = Loan{attributeText(attributes, "uid"), m_person, attributeText(attributes, "loanDate"),
+                          attributeText(attributes, "dueDate"), QString()};
+            m_entry = attributeText(attributes, "entryRef");
+            m_inLoan = true;
         }
     }
+
+    void endElement() override
+    {
+        if (m_depth == 3 && m_inLoan) {
+            m_loan.note = QString::fromUtf8(m_note);
+            loans[m_entry] << m_loan;
+            ++count;
+            m_inLoan = false;
+        }
+        --m_depth;
+    }
+
+    void characters(const char *text, int length) override
+    {
+        if (m_inLoan && m_depth == 3)
+            m_note.append(text, length);
+    }
+
+    int m_depth = 0;
+    bool m_inLoan = false;
+    QString m_person;
+    QString m_entry;
+    QByteArray m_note;
+    Loan m_loan;
 };
 
-class Reader
+class Reader : private XmlStream::Handler
 {
 public:
-    Reader(QIODevice &device, const QString &member, qint64 total, qint64 packed, const BookSink &sink,
-           LeftBehind &left, Loans &loans, int loansAhead)
-        : m_xml(&device),
+    Reader(const QString &member, qint64 total, qint64 packed, const BookSink &sink, LeftBehind &left, Loans &loans,
+           int loansAhead)
+        : m_xml(*this),
           m_member(member),
           m_total(total),
           m_packed(packed),
@@ -174,208 +220,260 @@ public:
     {
     }
 
-    ReadResult run()
+    // The document from a device, as it streams.
+    ReadResult run(QIODevice &device)
     {
-        // Tellico writes no prefixes; without resolving namespaces the reading is a tenth faster.
-        m_xml.setNamespaceProcessing(false);
-        while (!failed() && !m_xml.atEnd()) {
-            switch (m_xml.readNext()) {
-            case QXmlStreamReader::DTD:
-                if (!m_xml.entityDeclarations().isEmpty() || m_xml.text().contains(QLatin1String("<!ENTITY")))
-                    return fault(QStringLiteral("the file declares XML entities, which are refused"));
-                break;
-            case QXmlStreamReader::EntityReference:
-                return fault(QStringLiteral("the file refers to an entity, &%1;, which is refused")
-                                 .arg(m_xml.name().toString()));
-            case QXmlStreamReader::StartElement:
-                if (m_sawRoot)
-                    break;
-                if (m_xml.name() != QLatin1String("tellico"))
-                    return fault(QStringLiteral("not a Tellico file: the root element is <%1>, not <tellico>")
-                                     .arg(m_xml.qualifiedName().toString()));
-                readRoot();
-                break;
-            default:
-                break;
-            }
+        char buffer[1 << 16];
+        qint64 got;
+        while ((got = device.read(buffer, sizeof buffer)) > 0) {
+            if (!m_xml.feed(buffer, got, false))
+                return result();
         }
+        if (got < 0)
+            return place(m_xml.line(), device.errorString());
+        m_xml.feed(buffer, 0, true);
+        return result();
+    }
+
+    // The document in memory.
+    ReadResult run(const QByteArray &data)
+    {
+        m_xml.feed(data.constData(), data.size(), true);
+        return result();
+    }
+
+private:
+    // What the reading opened and has not closed yet.
+    enum class Open { Root, Collection, Borrowers, Borrower, Entry, Field };
+
+    ReadResult result()
+    {
         if (m_stopped)
             return InputError{};
         if (m_fault)
             return m_fault;
-        if (m_xml.hasError())
-            return xmlFault();
+        if (!m_xml.error().isEmpty()) {
+            if (m_xml.endedEarly() && !m_sawRoot)
+                return place(m_xml.errorLine(), QStringLiteral("not a Tellico file: it holds no <tellico> element"));
+            return place(m_xml.errorLine(), m_xml.error());
+        }
         if (!m_sawRoot)
-            return fault(QStringLiteral("not a Tellico file: it holds no <tellico> element"));
+            return place(m_xml.line(), QStringLiteral("not a Tellico file: it holds no <tellico> element"));
         if (!m_sawCollection)
-            return fault(QStringLiteral("the file holds no <collection>"));
+            return place(m_xml.line(), QStringLiteral("the file holds no <collection>"));
         return std::nullopt;
     }
 
-private:
-    bool readRoot()
+    void startElement(const char *qualified, const char **attributes) override
+    {
+        if (failed())
+            return;
+        if (m_skipping > 0) {
+            ++m_skipping;
+            return;
+        }
+        const char *name = localName(qualified);
+        const auto is = [name](const char *n) { return strcmp(name, n) == 0; };
+        if (m_open.isEmpty()) {
+            if (!is("tellico")) {
+                setFault(QStringLiteral("not a Tellico file: the root element is <%1>, not <tellico>")
+                             .arg(QString::fromUtf8(qualified)));
+                return;
+            }
+            readRoot(attributes);
+            m_open.push_back(Open::Root);
+            return;
+        }
+        switch (m_open.back()) {
+        case Open::Root:
+            if (is("collection"))
+                return readCollection(attributes);
+            if (is("borrowers"))
+                return readBorrowers();
+            break;
+        case Open::Collection:
+            if (is("entry"))
+                return readEntry(attributes);
+            if (is("borrowers"))
+                return readBorrowers();
+            // Field declarations, images, filters: the entries say all we keep.
+            break;
+        case Open::Borrowers:
+            if (is("borrower")) {
+                m_open.push_back(Open::Borrower);
+                return;
+            }
+            break;
+        case Open::Borrower:
+            if (is("loan"))
+                ++m_loansSeen;
+            break;
+        case Open::Entry:
+        case Open::Field:
+            return readNode(qualified);
+        }
+        m_skipping = 1;
+    }
+
+    void endElement() override
+    {
+        if (failed())
+            return;
+        if (m_skipping > 0) {
+            --m_skipping;
+            return;
+        }
+        if (m_open.isEmpty())
+            return;
+        const Open closed = m_open.back();
+        m_open.pop_back();
+        switch (closed) {
+        case Open::Field: {
+            Node &node = *m_nodes.back();
+            m_nodes.pop_back();
+            if (node.children.empty())
+                node.text = QString::fromUtf8(m_text.data(), int(m_text.size()));
+            m_text.clear();
+            break;
+        }
+        case Open::Entry:
+            endEntry();
+            break;
+        case Open::Borrowers:
+            // The loans once more, where they stand, so that what was read
+            // ahead is known to be all of them.
+            if (m_loansSeen != m_loansAhead)
+                setFault(QStringLiteral("the loans could not be read ahead of the entries"));
+            m_loansSeen = 0;
+            break;
+        default:
+            break;
+        }
+    }
+
+    void characters(const char *text, int length) override
+    {
+        if (failed() || m_skipping > 0 || m_nodes.isEmpty() || !m_nodes.back()->children.empty())
+            return;
+        if (m_text.size() + qint64(length) > MaxValueBytes) {
+            setFault(QStringLiteral("the value of <%1> is larger than %2 MiB")
+                         .arg(m_nodes.back()->name)
+                         .arg(MaxValueBytes >> 20));
+            return;
+        }
+        m_text.append(text, length);
+    }
+
+    void readRoot(const char **attributes)
     {
         m_sawRoot = true;
-        const auto version = m_xml.attributes().value(QLatin1String("syntaxVersion"));
-        if (!version.isEmpty()) {
+        const char *version = attribute(attributes, "syntaxVersion");
+        if (version && *version) {
             bool ok = false;
-            const int v = version.toInt(&ok);
+            const int v = QByteArray(version).toInt(&ok);
             if (!ok || v < OldestSyntax || v > NewestSyntax)
-                return setFault(QStringLiteral("Tellico syntax version %1; this program reads versions %2 to %3")
-                                    .arg(version.toString())
-                                    .arg(OldestSyntax)
-                                    .arg(NewestSyntax));
+                setFault(QStringLiteral("Tellico syntax version %1; this program reads versions %2 to %3")
+                             .arg(QString::fromUtf8(version))
+                             .arg(OldestSyntax)
+                             .arg(NewestSyntax));
         }
-        while (readChild()) {
-            if (m_xml.name() == QLatin1String("collection")) {
-                if (!readCollection())
-                    return false;
-            } else if (m_xml.name() == QLatin1String("borrowers")) {
-                if (!readBorrowers())
-                    return false;
-            } else {
-                m_xml.skipCurrentElement();
-            }
-        }
-        return !failed();
     }
 
-    bool readCollection()
+    void readCollection(const char **attributes)
     {
-        if (m_sawCollection)
-            return setFault(QStringLiteral("the file holds a second <collection>"));
+        if (m_sawCollection) {
+            setFault(QStringLiteral("the file holds a second <collection>"));
+            return;
+        }
         m_sawCollection = true;
-        const auto type = m_xml.attributes().value(QLatin1String("type"));
-        if (type != QLatin1String("2"))
-            return setFault(QStringLiteral("the collection is of type %1, not a book collection (type 2)")
-                                .arg(type.isEmpty() ? QStringLiteral("(none)") : type.toString()));
-        while (readChild()) {
-            if (m_xml.name() == QLatin1String("entry")) {
-                if (!readEntry())
-                    return false;
-            } else if (m_xml.name() == QLatin1String("borrowers")) {
-                if (!readBorrowers())
-                    return false;
-            } else {
-                // Field declarations, images, filters: the entries say all we keep.
-                m_xml.skipCurrentElement();
-            }
+        const char *type = attribute(attributes, "type");
+        if (!type || strcmp(type, "2") != 0) {
+            setFault(QStringLiteral("the collection is of type %1, not a book collection (type 2)")
+                         .arg(type && *type ? QString::fromUtf8(type) : QStringLiteral("(none)")));
+            return;
         }
-        return !failed();
+        m_open.push_back(Open::Collection);
     }
 
-    // The loans once more, where they stand, so that what was read ahead is
-    // known to be all of them.
-    bool readBorrowers()
+    void readBorrowers()
     {
-        int count = 0;
-        while (readChild()) {
-            if (m_xml.name() != QLatin1String("borrower")) {
-                m_xml.skipCurrentElement();
-                continue;
-            }
-            while (readChild()) {
-                if (m_xml.name() == QLatin1String("loan"))
-                    ++count;
-                m_xml.skipCurrentElement();
-            }
-        }
-        if (failed())
-            return false;
-        if (count != m_loansAhead)
-            return setFault(QStringLiteral("the loans could not be read ahead of the entries"));
-        return true;
+        m_loansSeen = 0;
+        m_open.push_back(Open::Borrowers);
     }
 
-    // The next child element of the one open; false at its end or on a fault.
-    bool readChild()
+    void readEntry(const char **attributes)
     {
-        while (!m_xml.atEnd()) {
-            switch (m_xml.readNext()) {
-            case QXmlStreamReader::StartElement:
-                return true;
-            case QXmlStreamReader::EndElement:
-                return false;
-            case QXmlStreamReader::EntityReference:
-                setFault(QStringLiteral("the file refers to an entity, &%1;, which is refused")
-                             .arg(m_xml.name().toString()));
-                return false;
-            default:
-                break;
-            }
-        }
-        return false;
+        m_entryLine = m_xml.line();
+        m_entryOffset = m_xml.offset();
+        m_entryId = attributeText(attributes, "id");
+        m_fields.clear();
+        m_open.push_back(Open::Entry);
     }
 
-    // An element with its text or its children, at most three deep.
-    bool readNode(Node &node, int depth)
+    // An element of an entry with its text or its children, at most three deep.
+    void readNode(const char *name)
     {
-        node.name = m_xml.name().toString();
-        while (!m_xml.atEnd()) {
-            switch (m_xml.readNext()) {
-            case QXmlStreamReader::Characters:
-                if (node.children.isEmpty()) {
-                    node.text += m_xml.text();
-                    if (node.text.size() > MaxValueBytes / 3 && node.text.toUtf8().size() > MaxValueBytes)
-                        return setFault(QStringLiteral("the value of <%1> is larger than %2 MiB")
-                                            .arg(node.name)
-                                            .arg(MaxValueBytes >> 20));
-                }
-                break;
-            case QXmlStreamReader::StartElement:
-                if (depth >= 3)
-                    return setFault(QStringLiteral("<%1> is nested deeper than a Tellico field can be")
-                                        .arg(m_xml.name().toString()));
-                node.text.clear();
-                node.children.append(Node());
-                if (!readNode(node.children.last(), depth + 1))
-                    return false;
-                break;
-            case QXmlStreamReader::EndElement:
-                return true;
-            case QXmlStreamReader::EntityReference:
-                return setFault(QStringLiteral("the file refers to an entity, &%1;, which is refused")
-                                    .arg(m_xml.name().toString()));
-            default:
-                break;
+        Node *node;
+        if (m_nodes.isEmpty()) {
+            node = &m_fields.emplace_back();
+        } else {
+            if (m_nodes.size() >= 3) {
+                setFault(
+                    QStringLiteral("<%1> is nested deeper than a Tellico field can be").arg(QString::fromUtf8(name)));
+                return;
             }
+            // An element with children holds no text of its own.
+            Node &parent = *m_nodes.back();
+            node = &parent.children.emplace_back();
         }
-        return !failed();
+        m_text.clear();
+        node->name = nameOf(localName(name));
+        m_nodes.push_back(node);
+        m_open.push_back(Open::Field);
     }
 
-    bool readEntry()
+    // Element names repeat in every entry: each is made once and shared.
+    // A small table, hashed by the bytes; a name that meets another's slot
+    // is simply made anew.
+    QString nameOf(const char *name)
     {
-        const int line = int(m_xml.lineNumber());
-        const qint64 offset = m_xml.characterOffset();
-        const QString id = m_xml.attributes().value(QLatin1String("id")).toString();
-        QVector<Node> fields;
-        while (readChild()) {
-            fields.append(Node());
-            if (!readNode(fields.last(), 1))
-                return false;
+        size_t hash = 2166136261u;
+        size_t length = 0;
+        for (; name[length]; ++length)
+            hash = (hash ^ static_cast<unsigned char>(name[length])) * 16777619u;
+        NameSlot &slot = m_names[hash % m_names.size()];
+        if (slot.bytes.size() == length && memcmp(slot.bytes.data(), name, length) == 0)
+            return slot.name;
+        const QString made = QString::fromUtf8(name, int(length));
+        if (slot.bytes.empty()) {
+            slot.bytes.assign(name, length);
+            slot.name = made;
         }
-        if (failed())
-            return false;
-        BookRecord book = makeBook(fields, id);
-        book.line = line;
+        return made;
+    }
+
+    void endEntry()
+    {
+        BookRecord book = makeBook(m_fields, m_entryId);
+        book.line = m_entryLine;
         // Where the reading stands in the file as given, for the progress shown.
-        book.offset = m_total > 0 ? qMin(m_packed, qint64(double(offset) * double(m_packed) / double(m_total))) : 0;
+        book.offset =
+            m_total > 0 ? qMin(m_packed, qint64(double(m_entryOffset) * double(m_packed) / double(m_total))) : 0;
         if (!m_sink(book)) {
             m_stopped = true;
-            return false;
+            m_xml.stop();
         }
-        return true;
     }
 
-    BookRecord makeBook(const QVector<Node> &fields, const QString &id);
+    BookRecord makeBook(const std::vector<Node> &fields, const QString &id);
 
-    bool failed() const { return m_fault.has_value() || m_xml.hasError() || m_stopped; }
+    bool failed() const { return m_fault.has_value() || m_stopped; }
 
-    bool setFault(const QString &message, int line = 0)
+    void setFault(const QString &message)
     {
         if (!m_fault)
-            m_fault = place(line > 0 ? line : int(m_xml.lineNumber()), message);
-        return false;
+            m_fault = place(m_xml.line(), message);
+        m_xml.stop();
     }
 
     InputError place(int line, const QString &message) const
@@ -386,30 +484,7 @@ private:
         return InputError{0, QStringLiteral("%1:%2").arg(m_member).arg(line), message};
     }
 
-    ReadResult fault(const QString &message)
-    {
-        setFault(message);
-        return m_fault;
-    }
-
-    ReadResult xmlFault()
-    {
-        if (m_fault)
-            return m_fault;
-        // The parser's words end a sentence of their own; ours goes on after them.
-        QString words = m_xml.errorString();
-        if (words.endsWith(QLatin1Char('.')))
-            words.chop(1);
-        QString message = QStringLiteral("malformed XML: %1").arg(words);
-        if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-            message = QStringLiteral("the file ends before its elements are closed (%1)").arg(words);
-        else if (m_xml.device() && !m_xml.device()->errorString().isEmpty()
-                 && m_xml.device()->errorString() != QLatin1String("Unknown error"))
-            message = m_xml.device()->errorString();
-        return place(int(m_xml.lineNumber()), message);
-    }
-
-    QXmlStreamReader m_xml;
+    XmlStream m_xml;
     QString m_member;
     qint64 m_total;
     qint64 m_packed;
@@ -417,6 +492,20 @@ private:
     LeftBehind &m_left;
     Loans &m_loans;
     int m_loansAhead;
+    QVector<Open> m_open;
+    int m_skipping = 0; // the depth inside an element passed over
+    std::vector<Node> m_fields;
+    struct NameSlot {
+        std::string bytes;
+        QString name;
+    };
+    std::array<NameSlot, 256> m_names;
+    QVector<Node *> m_nodes; // the elements of the entry still open, outermost first
+    std::string m_text;      // the text of the innermost, as UTF-8
+    QString m_entryId;
+    int m_entryLine = 0;
+    qint64 m_entryOffset = 0;
+    int m_loansSeen = 0;
     bool m_sawRoot = false;
     bool m_sawCollection = false;
     bool m_stopped = false;
@@ -425,7 +514,7 @@ private:
 
 QStringList valuesOf(const Node &node)
 {
-    if (node.children.isEmpty())
+    if (node.children.empty())
         return node.text.isEmpty() ? QStringList() : QStringList{node.text};
     QStringList values;
     for (const Node &child : node.children) {
@@ -437,7 +526,7 @@ QStringList valuesOf(const Node &node)
 
 RowValues blankRow(RowKind kind) { return RowValues(rowKindInfo(kind).textColumns.count, QStringLiteral("")); }
 
-BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
+BookRecord Reader::makeBook(const std::vector<Node> &fields, const QString &id)
 {
     BookRecord book;
     for (QVariant &f : book.fields)
@@ -453,8 +542,8 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
     QHash<QString, QString> exact;
     for (const Node &node : fields) {
         // A wrapper holds the values of the field its children are named after.
-        const bool wrapped = !node.children.isEmpty();
-        const QString name = wrapped ? node.children.first().name : node.name;
+        const bool wrapped = !node.children.empty();
+        const QString name = wrapped ? node.children.front().name : node.name;
         const bool isDate =
             wrapped
             && (name == QLatin1String("year") || name == QLatin1String("month") || name == QLatin1String("day"));
@@ -474,7 +563,7 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
             const int columns = rowKindInfo(kind).textColumns.count;
             for (const Node &row : node.children) {
                 RowValues values = blankRow(kind);
-                for (int c = 0; c < row.children.size(); ++c) {
+                for (int c = 0; c < int(row.children.size()); ++c) {
                     if (c < columns)
                         values[c] = textValue(unescapeOwn(row.children[c].text));
                     else if (!row.children[c].text.isEmpty())
@@ -492,7 +581,7 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
             }
             continue;
         }
-        if (wrapped && !node.children.first().children.isEmpty()) {
+        if (wrapped && !node.children.front().children.empty()) {
             // A table of Tellico's or another program's: its rows stay behind.
             m_left.count(name, int(node.children.size()));
             continue;
@@ -524,7 +613,7 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
     }
     for (int c = 0; c < BookColumnCount; ++c) {
         const BookFieldMap &f = Books[c];
-        const auto kept = exact.constFind(QLatin1String(f.key));
+        const auto kept = exact.isEmpty() ? exact.cend() : exact.constFind(QLatin1String(f.key));
         QString text;
         if (kept != exact.cend()) {
             // The exact value, unless the one in Tellico's field is no longer what Tellico made of it.
@@ -592,8 +681,9 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
     auto &borrows = book.rowsOf(RowKind::Borrows);
     const int tableBorrows = borrows.size();
     QVector<bool> matched(tableBorrows, false);
-    const QString uidPrefix = QStringLiteral("qs-%1-").arg(id);
-    for (const Loan &loan : m_loans.isEmpty() ? QVector<Loan>() : m_loans.take(id)) {
+    const QVector<Loan> loans = m_loans.isEmpty() ? QVector<Loan>() : m_loans.take(id);
+    const QString uidPrefix = loans.isEmpty() ? QString() : QStringLiteral("qs-%1-").arg(id);
+    for (const Loan &loan : loans) {
         int at = -1;
         if (loan.uid.startsWith(uidPrefix)) {
             bool ok = false;
@@ -653,21 +743,30 @@ BookRecord Reader::makeBook(const QVector<Node> &fields, const QString &id)
     return book;
 }
 
-ReadResult readFrom(const std::function<std::unique_ptr<QIODevice>()> &open, const QByteArray *plain,
-                    const QString &member, qint64 total, qint64 packed, const BookSink &sink, LeftBehind &left)
+// Reads the loans ahead, then the document; `zip` reads tellico.xml out of
+// the archive `data` each time, else `data` is the document itself.
+ReadResult readFrom(const QByteArray &data, bool zip, qint64 total, const BookSink &sink, LeftBehind &left)
 {
+    const auto member = [&data] { return std::make_unique<ZipMember>(data, QLatin1String(MemberName)); };
     LoansAhead ahead;
-    if (plain) {
-        ahead.read(*plain);
-    } else {
-        std::unique_ptr<QIODevice> device = open();
+    if (zip) {
+        const auto device = member();
         if (!device->open(QIODevice::ReadOnly) || !ahead.read(*device))
             return InputError{0, QString(), device->errorString()};
+    } else {
+        ahead.read(data);
     }
-    std::unique_ptr<QIODevice> device = open();
-    if (!device->open(QIODevice::ReadOnly))
-        return InputError{0, QString(), device->errorString()};
-    ReadResult result = Reader(*device, member, total, packed, sink, left, ahead.loans, ahead.count).run();
+    Reader reader(zip ? QLatin1String(MemberName) : QString(), total, data.size(), sink, left, ahead.loans,
+                  ahead.count);
+    ReadResult result;
+    if (zip) {
+        const auto device = member();
+        if (!device->open(QIODevice::ReadOnly))
+            return InputError{0, QString(), device->errorString()};
+        result = reader.run(*device);
+    } else {
+        result = reader.run(data);
+    }
     if (!result) {
         int missing = 0;
         for (const QVector<Loan> &loans : ahead.loans)
@@ -679,28 +778,30 @@ ReadResult readFrom(const std::function<std::unique_ptr<QIODevice>()> &open, con
     return result;
 }
 
+ReadResult readAll(const QByteArray &data, const BookSink &sink, LeftBehind &left)
+{
+    if (!looksLikeZip(data))
+        return readFrom(data, false, data.size(), sink, left);
+    qint64 size = 0;
+    {
+        ZipMember probe(data, QLatin1String(MemberName));
+        if (!probe.open(QIODevice::ReadOnly))
+            return InputError{0, QString(), probe.errorString()};
+        size = probe.unpackedSize();
+    }
+    return readFrom(data, true, size, sink, left);
+}
+
 } // namespace
 
 ReadResult read(const QByteArray &data, const BookSink &sink, LeftBehind &left)
 {
-    if (looksLikeZip(data)) {
-        qint64 size = 0;
-        {
-            ZipMember probe(data, QLatin1String(MemberName));
-            if (!probe.open(QIODevice::ReadOnly))
-                return InputError{0, QString(), probe.errorString()};
-            size = probe.unpackedSize();
-        }
-        return readFrom([&data] { return std::make_unique<ZipMember>(data, QLatin1String(MemberName)); }, nullptr,
-                        QLatin1String(MemberName), size, data.size(), sink, left);
-    }
-    return readFrom(
-        [&data] {
-            auto buffer = std::make_unique<QBuffer>();
-            buffer->setData(data);
-            return buffer;
-        },
-        &data, QString(), data.size(), data.size(), sink, left);
+    // The sink counts in `left` while the reading runs; the reading keeps its own until it is over.
+    LeftBehind found;
+    const ReadResult result =
+        readAhead([&data, &found](const BookSink &queue) { return readAll(data, queue, found); }, sink);
+    left.add(found);
+    return result;
 }
 
 } // namespace TellicoBooks

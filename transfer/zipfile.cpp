@@ -1,7 +1,5 @@
 #include "transfer/zipfile.h"
 
-#include <QFile>
-
 #include <zip.h>
 
 bool looksLikeZip(const QByteArray &data) { return data.startsWith("PK\x03\x04") || data.startsWith("PK\x05\x06"); }
@@ -99,31 +97,4 @@ qint64 ZipMember::readData(char *data, qint64 maxSize)
         return -1;
     }
     return got;
-}
-
-bool writeZipWithMember(const QString &target, const QString &memberName, const QString &source, QString &error)
-{
-    int code = 0;
-    zip_t *archive = zip_open(QFile::encodeName(target).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!archive) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, code);
-        error = QString::fromUtf8(zip_error_strerror(&e));
-        zip_error_fini(&e);
-        return false;
-    }
-    zip_source_t *member = zip_source_file(archive, QFile::encodeName(source).constData(), 0, -1);
-    zip_int64_t index = -1;
-    if (member) {
-        index = zip_file_add(archive, memberName.toUtf8().constData(), member, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (index < 0)
-            zip_source_free(member);
-    }
-    if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0
-        || zip_close(archive) != 0) {
-        error = QString::fromUtf8(zip_strerror(archive));
-        zip_discard(archive);
-        return false;
-    }
-    return true;
 }

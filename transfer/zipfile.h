@@ -51,10 +51,4 @@ private:
     qint64 m_read = 0;
 };
 
-// Writes a zip archive holding one member, deflated at the fastest level
-// (XML packs well even so), with the contents of
-// the file `source`; the archive appears under `target` only once it is
-// complete. False with `error` when it cannot be written.
-bool writeZipWithMember(const QString &target, const QString &memberName, const QString &source, QString &error);
-
 #endif // QUILLSTACK_TRANSFER_ZIPFILE_H
