@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -191,7 +192,7 @@ void report(const ImportSummary &s, const QString &catalogue, bool dryRun)
     } else {
         text += QStringLiteral("Skipped %1:\n").arg(counted(s.skipped.size(), "duplicate", "duplicates"));
         for (const SkippedBook &b : s.skipped)
-            text += QStringLiteral("  line %1: \"%2\": %3\n").arg(b.line).arg(b.title, b.reason);
+            text += QStringLiteral("  %1: \"%2\": %3\n").arg(b.place, b.title, b.reason);
     }
     text += SummaryText::leftBehind(s.leftBehind);
     text += SummaryText::shelves(s.shelves);
@@ -199,6 +200,48 @@ void report(const ImportSummary &s, const QString &catalogue, bool dryRun)
         text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(s.backup);
     std::fputs(text.toLocal8Bit().constData(), stdout);
 }
+
+volatile std::sig_atomic_t caughtSignal = 0;
+
+extern "C" void catchSignal(int signal) { caughtSignal = signal; }
+
+// Ctrl-C, a closed terminal or a kill during an import end it as a failure
+// that undoes itself, the copy made for it included, rather than leave the
+// copy behind to push an older one out of backups/. Signals the shell has
+// the command ignore stay ignored.
+class SignalsEndImport
+{
+public:
+    SignalsEndImport()
+    {
+        struct sigaction action = {};
+        action.sa_handler = catchSignal;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(Signals); ++i) {
+            sigaction(Signals[i], nullptr, &m_previous[i]);
+            if (m_previous[i].sa_handler != SIG_IGN)
+                sigaction(Signals[i], &action, nullptr);
+        }
+    }
+    ~SignalsEndImport()
+    {
+        for (size_t i = 0; i < std::size(Signals); ++i)
+            sigaction(Signals[i], &m_previous[i], nullptr);
+    }
+    static bool caught() { return caughtSignal != 0; }
+    // Once the import has undone itself: the end the signal asked for.
+    static void endAsAsked()
+    {
+        if (caughtSignal == 0)
+            return;
+        std::fflush(nullptr);
+        std::raise(caughtSignal);
+    }
+
+private:
+    static constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction m_previous[std::size(Signals)] = {};
+};
 
 int runImport(const Arguments &a)
 {
@@ -210,18 +253,25 @@ int runImport(const Arguments &a)
     request.skipShelves = a.skipShelves;
     request.dryRun = a.dryRun;
     request.keepDuplicates = a.keepDuplicates;
+    request.stopRequested = &SignalsEndImport::caught;
     ImportSummary summary;
     std::optional<ProgressBar> bar;
-    const TransferStatus status = importBooks(request, summary, [&bar](qint64 done, qint64 total) {
-        if (!bar)
-            bar.emplace(total);
-        bar->step(done);
-    });
-    if (bar)
-        bar->finish();
-    if (status.done())
-        report(summary, a.catalogue, a.dryRun);
-    return ended(status);
+    int code = Ok;
+    {
+        const SignalsEndImport signalsEndImport;
+        const TransferStatus status = importBooks(request, summary, [&bar](qint64 done, qint64 total) {
+            if (!bar)
+                bar.emplace(total);
+            bar->step(done);
+        });
+        if (bar)
+            bar->finish();
+        if (status.done())
+            report(summary, a.catalogue, a.dryRun);
+        code = ended(status);
+    }
+    SignalsEndImport::endAsAsked();
+    return code;
 }
 
 // What loans and stats share: no file, and no option of import.

@@ -143,6 +143,7 @@ private slots:
     void goodreadsNeedsItsColumns();
     void duplicates_data();
     void duplicates();
+    void duplicatesOfJsonOnOneLine();
     void dryRunWritesNothing();
     void refused_data();
     void refused();
@@ -152,6 +153,10 @@ private slots:
     void exportFailures();
     void lockedCatalogueWaitsThenFails();
     void killedImportLeavesCatalogueAsItWas();
+    void signalledImportUndoesItself_data();
+    void signalledImportUndoesItself();
+    void failedWriteIsNamedWhateverTheFormat_data();
+    void failedWriteIsNamedWhateverTheFormat();
     void backupsAreKeptLikeTheLaunchers();
     void newCatalogueHasTheProgramsTables();
     void readsStandardInput();
@@ -389,6 +394,21 @@ void DataToolTest::duplicates()
     QCOMPARE(backups().size(), added.isEmpty() ? 0 : 1);
 }
 
+// JSON written all on one line puts every book on line 1: the duplicates
+// are told apart by their place in the list as well.
+void DataToolTest::duplicatesOfJsonOnOneLine()
+{
+    QVERIFY(writeFile("in.json", R"({"format": {"name": "quillstack-data", "version": 1}, "books": [)"
+                                 R"({"title": "Lalka", "isbn": "83-01-00001-1"}, {"title": "Lalka II", "isbn": )"
+                                 R"("8301000011"}, {"title": "Potop", "authors": [{"name": "H. Sienkiewicz"}]}, )"
+                                 R"({"title": "potop", "authors": [{"name": "h.  sienkiewicz"}]}]})"));
+    const Run run = runData({"import", "in.json"});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.out.contains("\n  line 1, books[1]: \"Lalka II\": same ISBN as line 1, books[0]\n"
+                              "  line 1, books[3]: \"potop\": same title and first author as line 1, books[2]\n"),
+             run.out);
+}
+
 void DataToolTest::dryRunWritesNothing()
 {
     QVERIFY(makeOneBookCatalogue());
@@ -623,6 +643,105 @@ void DataToolTest::killedImportLeavesCatalogueAsItWas()
     // The copy was made before the first write.
     QCOMPARE(backups().size(), 1);
     QCOMPARE(readFile("backups/" + backups().first()), before);
+}
+
+// A file of three books in each format, made by this program's own export
+// where it writes the format.
+QString threeBooksIn(const QString &format)
+{
+    if (format == QLatin1String("librarything"))
+        return QStringLiteral(QS_TEST_DATA "/librarything.tsv");
+    if (format == QLatin1String("calibre"))
+        return QStringLiteral(QS_TEST_DATA "/calibre.csv");
+    const QString file = QStringLiteral("three.") + (format == QLatin1String("tellico") ? "tc" : format);
+    QByteArray json = R"({"format": {"name": "quillstack-data", "version": 1}, "books": [)";
+    for (int i = 0; i < 3; ++i)
+        json += (i ? "," : "") + QByteArray(R"({"title": "Księga )") + QByteArray::number(i) + R"("})";
+    json += "]}";
+    if (!writeFile("three.json", json) || runData({"--catalogue", "three.db", "import", "three.json"}).code != 0)
+        return QString();
+    if (format != QLatin1String("json")
+        && runData({"--catalogue", "three.db", "export", "--format", format, "--output", file}).code != 0)
+        return QString();
+    return file;
+}
+
+// An insert that takes ten milliseconds or so, so that an import can be caught in the middle.
+const char SlowInserts[] = "CREATE TRIGGER slow AFTER INSERT ON qskmain BEGIN SELECT count(*) FROM (WITH RECURSIVE "
+                           "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 20000) SELECT x FROM c); END";
+
+void DataToolTest::signalledImportUndoesItself_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("Ctrl-C, JSON") << int(SIGINT) << "json";
+    QTest::newRow("Ctrl-C, Tellico") << int(SIGINT) << "tellico";
+    QTest::newRow("kill, Tellico") << int(SIGTERM) << "tellico";
+    QTest::newRow("terminal closed, CSV") << int(SIGHUP) << "csv";
+}
+
+// A signal in the middle of an import ends it as a failure that undoes
+// itself: the catalogue as it was, and the copy made for the import gone,
+// so that it cannot push an older copy out of backups/. The command still
+// ends by the signal, for the shell that sent it.
+void DataToolTest::signalledImportUndoesItself()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, format);
+    QByteArray many = "title\n";
+    for (int i = 0; i < 3000; ++i)
+        many += "Book " + QByteArray::number(i) + "\n";
+    QVERIFY(writeFile("many.csv", many));
+    QVERIFY(runData({"--catalogue", "many.db", "import", "many.csv"}).code == 0);
+    const QString file = QStringLiteral("many.") + (format == QLatin1String("tellico") ? "tc" : format);
+    if (format != QLatin1String("csv"))
+        QCOMPARE(runData({"--catalogue", "many.db", "export", "--format", format, "--output", file}).code, 0);
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(CheckDb().exec(SlowInserts));
+    const QByteArray before = readFile("qskmain.db");
+
+    QProcess p;
+    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), {"import", "--keep-duplicates", file});
+    QVERIFY(p.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (backups().isEmpty() && p.state() == QProcess::Running && waited.elapsed() < 60000)
+        QThread::msleep(5);
+    QThread::msleep(200);
+    QVERIFY2(p.state() == QProcess::Running, "the import ended before the signal");
+    ::kill(pid_t(p.processId()), signal);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("quillstack-data: interrupted; nothing was imported\n"));
+    QCOMPARE(readFile("qskmain.db"), before);
+    QVERIFY(backups().isEmpty());
+}
+
+void DataToolTest::failedWriteIsNamedWhateverTheFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char *format : {"json", "csv", "tellico", "librarything", "calibre"})
+        QTest::newRow(format) << format;
+}
+
+// When the catalogue refuses a book, the message is the catalogue's, with
+// exit status 1, whichever reader was reading: not a fault of the file.
+void DataToolTest::failedWriteIsNamedWhateverTheFormat()
+{
+    QFETCH(QString, format);
+    const QString file = threeBooksIn(format);
+    QVERIFY(!file.isEmpty());
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(CheckDb().exec("CREATE TRIGGER refuse BEFORE INSERT ON qskmain BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+    const QByteArray before = readFile("qskmain.db");
+
+    const Run run = runData({"import", "--keep-duplicates", file});
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.err,
+             QStringLiteral("quillstack-data: import into qskmain.db failed: no room; nothing was imported\n"));
+    QCOMPARE(readFile("qskmain.db"), before);
+    QVERIFY(backups().isEmpty());
 }
 
 void DataToolTest::backupsAreKeptLikeTheLaunchers()

@@ -168,6 +168,8 @@ private slots:
     void linesAcrossLargeFiles();
     void declaredEncoding();
     void failedExportKeepsEarlierFile();
+    void isbnAsTellicoRewritesIt_data();
+    void isbnAsTellicoRewritesIt();
 };
 
 void TellicoTest::importsCollection_data()
@@ -515,6 +517,53 @@ void TellicoTest::failedExportKeepsEarlierFile()
     QCOMPARE(runData({"export", "--format", "tellico", "--replace-invalid", "--output", "books.tc"}).code, 0);
     QCOMPARE(runData({"--catalogue", "copy.db", "import", "books.tc"}).code, 0);
     QCOMPARE(CheckDb(QStringLiteral("copy.db")).count("qskmain"), 3000);
+}
+
+void TellicoTest::isbnAsTellicoRewritesIt_data()
+{
+    QTest::addColumn<QString>("exact");   // as the catalogue holds it
+    QTest::addColumn<QString>("tellico"); // as Tellico saved it again
+    QTest::addColumn<QString>("read");    // as the import reads it back
+    // Seen in files Tellico 3.4.6 saved: its own hyphens and check digit,
+    // and what it makes of an ISBN that is none.
+    QTest::newRow("hyphens added") << "9788308049792"
+                                   << "978-83-08-04979-2"
+                                   << "9788308049792";
+    QTest::newRow("ISBN-10 check digit put right") << "83-08-01537-0"
+                                                   << "83-08-01537-9"
+                                                   << "83-08-01537-0";
+    QTest::newRow("fourteen digits cut to thirteen") << "978-83-00000-000-1"
+                                                     << "978-83-00-00000-5"
+                                                     << "978-83-00000-000-1";
+    QTest::newRow("a word before it") << "ISBN 978-83-08-01234-5"
+                                      << "978-83-0801-2"
+                                      << "ISBN 978-83-08-01234-5";
+    QTest::newRow("emptied") << "brak"
+                             << ""
+                             << "brak";
+    // An ISBN typed anew in Tellico is Tellico's.
+    QTest::newRow("changed in Tellico") << "978-83-08-04979-2"
+                                        << "978-0-306-40615-7"
+                                        << "978-0-306-40615-7";
+}
+
+void TellicoTest::isbnAsTellicoRewritesIt()
+{
+    QFETCH(QString, exact);
+    QFETCH(QString, tellico);
+    QFETCH(QString, read);
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(CheckDb().exec("UPDATE qskmain SET ISBN = ?", {exact}));
+    QCOMPARE(runData({"export", "--format", "tellico", "--output", "books.xml"}).code, 0);
+    QByteArray xml = readFile("books.xml");
+    const QByteArray written = "<isbn>" + exact.toUtf8() + "</isbn>\n";
+    QVERIFY(xml.contains(written));
+    xml.replace(written, tellico.isEmpty() ? QByteArray() : "<isbn>" + tellico.toUtf8() + "</isbn>\n");
+    QVERIFY(writeFile("books.xml", xml));
+
+    const Run run = runData({"--catalogue", "copy.db", "import", "books.xml"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QCOMPARE(CheckDb(QStringLiteral("copy.db")).value("SELECT ISBN FROM qskmain").toString(), read);
 }
 
 QTEST_MAIN(TellicoTest)

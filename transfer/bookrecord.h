@@ -21,6 +21,9 @@ using RowValues = QVector<QVariant>;
 struct BookRecord {
     int line = 0;      // where the book starts in its file
     qint64 offset = 0; // and the byte it starts at
+    // Where the book is when the line alone does not say, as in JSON all on
+    // one line: "line 1, books[8]". Empty for "line N".
+    QString place;
     std::array<QVariant, BookColumnCount> fields;
     std::array<QVector<RowValues>, 3> rows;
     // The columns of another program's file that held a value here and have

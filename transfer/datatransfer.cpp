@@ -108,9 +108,10 @@ public:
     bool take(const BookRecord &book)
     {
         if (!m_keepDuplicates) {
-            const std::optional<QString> why = m_index.check(book, QStringLiteral("line %1").arg(book.line));
+            const QString place = book.place.isEmpty() ? QStringLiteral("line %1").arg(book.line) : book.place;
+            const std::optional<QString> why = m_index.check(book, place);
             if (why) {
-                m_summary.skipped.append({book.line, fieldText(book.field(BookField::Title)), *why});
+                m_summary.skipped.append({place, fieldText(book.field(BookField::Title)), *why});
                 return false;
             }
         }
@@ -130,6 +131,9 @@ private:
     bool m_keepDuplicates;
     ImportSummary &m_summary;
 };
+
+// Whether the user has asked the import to stop: Ctrl-C and the like.
+bool stopAsked(const ImportRequest &r) { return r.stopRequested && r.stopRequested(); }
 
 // The message for a fault of the input file: the file, the line, the path to a JSON value, and what is wrong.
 QString inputFault(const ImportRequest &r, const InputError &e)
@@ -156,13 +160,21 @@ TransferStatus dryRun(const ImportRequest &r, const QString &format, const QByte
             return failed(QStringLiteral("cannot read %1: %2").arg(r.catalogue, error));
     }
     Plan plan(index, r.keepDuplicates, summary);
-    if (const ReadResult fault = ImportFormats::read(
-            format, data,
-            [&](const BookRecord &book) {
-                plan.take(book);
-                return true;
-            },
-            summary.shelves, summary.leftBehind))
+    bool stopped = false;
+    const ReadResult fault = ImportFormats::read(
+        format, data,
+        [&](const BookRecord &book) {
+            if (stopAsked(r)) {
+                stopped = true;
+                return false;
+            }
+            plan.take(book);
+            return true;
+        },
+        summary.shelves, summary.leftBehind);
+    if (stopped)
+        return failed(QStringLiteral("interrupted"));
+    if (fault)
         return badInput(inputFault(r, *fault));
     return {};
 }
@@ -229,17 +241,27 @@ private:
         if (!inserter.isReady())
             return writeFailed(inserter.error());
         const qint64 total = m_data.size();
+        bool stopped = false;
         const ReadResult fault = ImportFormats::read(
             m_format, m_data,
             [&](const BookRecord &book) {
+                if (stopAsked(m_r)) {
+                    stopped = true;
+                    return false;
+                }
                 if (m_progress)
                     m_progress(book.offset, total);
                 return !m_plan.take(book) || inserter.add(book);
             },
             m_summary.shelves, m_summary.leftBehind);
+        // A reader the sink stopped has found nothing wrong with the file: the reason is the sink's.
+        if (stopped)
+            return failed(QStringLiteral("interrupted; nothing was imported"));
+        if (!inserter.error().isEmpty())
+            return writeFailed(inserter.error());
         if (fault)
             return badInput(inputFault(m_r, *fault));
-        return inserter.error().isEmpty() ? TransferStatus() : writeFailed(inserter.error());
+        return {};
     }
 
     TransferStatus writeFailed(const QString &error) const

@@ -46,11 +46,13 @@ struct ImportRequest {
     QStringList skipShelves; // the books on these shelves stay out
     bool dryRun = false;
     bool keepDuplicates = false;
+    // Asked before each book: true ends the import as a failure, nothing written.
+    std::function<bool()> stopRequested;
 };
 
 // A book of the file passed over because the catalogue or the file has it already.
 struct SkippedBook {
-    int line;
+    QString place; // "line 12", or for JSON "line 12, books[8]"
     QString title;
     QString reason;
 };

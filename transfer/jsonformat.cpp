@@ -227,6 +227,7 @@ public:
             m_book = BookRecord();
             m_book.line = m_stream.line();
             m_book.offset = qint64(m_stream.Tell()) - 1;
+            m_book.place = QStringLiteral("line %1, books[%2]").arg(m_book.line).arg(m_booksSeen++);
             return push(Level::Book, false);
         case Slot::Row:
             m_row = RowValues(rowKindInfo(m_stack.back().kind).textColumns.count);
@@ -512,6 +513,7 @@ private:
     bool m_formatChecked = false;
     bool m_nameOk = false;
     bool m_versionOk = false;
+    int m_booksSeen = 0;
     int m_formatLine = 0;
     int m_versionLine = 0;
 };

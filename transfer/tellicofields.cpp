@@ -87,23 +87,27 @@ QString tellicoNormal(const QString &value, bool multiple)
 
 namespace {
 
-QString isbnCore(const QString &isbn)
+// The digits of an ISBN, and an X, whatever else surrounds them.
+QString isbnDigits(const QString &isbn)
 {
-    QString core;
+    QString digits;
     for (const QChar c : isbn) {
-        if (c.isLetterOrNumber())
-            core += c.toUpper();
+        if (c.isDigit() || c == QLatin1Char('X') || c == QLatin1Char('x'))
+            digits += c.toUpper();
     }
-    core.chop(1);
-    return core;
+    return digits;
 }
 
 } // namespace
 
 bool isbnAgrees(const QString &inTellico, const QString &exact)
 {
-    const QString core = isbnCore(inTellico);
-    return core.isEmpty() || core == isbnCore(exact);
+    // Tellico hyphenates an ISBN its own way and puts its check digit
+    // right; one that is not a valid ISBN it cuts to the digits it can use.
+    // So it agrees when its digits, check digit aside, begin the exact ones.
+    QString core = isbnDigits(inTellico);
+    core.chop(1);
+    return core.isEmpty() || isbnDigits(exact).startsWith(core);
 }
 
 QString escapeOwn(const QString &value, bool cell)

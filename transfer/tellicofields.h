@@ -58,8 +58,9 @@ inline constexpr char ExactField[] = "qs_exact";
 
 // What Tellico makes of a value when it loads a file.
 QString tellicoNormal(const QString &value, bool multiple);
-// Whether an ISBN as Tellico holds it is still the one kept exact: the same
-// digits but for the check digit, or none where Tellico found no ISBN.
+// Whether an ISBN as Tellico holds it is still the one kept exact: its
+// digits but for the check digit begin the exact one's, or it has none
+// where Tellico found no ISBN.
 bool isbnAgrees(const QString &inTellico, const QString &exact);
 
 // Values of this program's own fields and cells of its tables, written so

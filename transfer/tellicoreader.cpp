@@ -796,6 +796,9 @@ ReadResult readAll(const QByteArray &data, const BookSink &sink, LeftBehind &lef
 
 ReadResult read(const QByteArray &data, const BookSink &sink, LeftBehind &left)
 {
+    // A small file is read before a thread would have started.
+    if (data.size() < (1 << 20))
+        return readAll(data, sink, left);
     // The sink counts in `left` while the reading runs; the reading keeps its own until it is over.
     LeftBehind found;
     const ReadResult result =

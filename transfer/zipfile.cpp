@@ -30,8 +30,12 @@ bool ZipMember::open(OpenMode mode)
     if (source)
         m_zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!m_zip) {
+        // A file that starts as a zip archive but has no directory at its end was most likely cut short.
+        const bool cut = zip_error_code_zip(&error) == ZIP_ER_NOZIP && m_archive.startsWith("PK\x03\x04");
         setErrorString(
-            QStringLiteral("not a readable zip archive (%1)").arg(QString::fromUtf8(zip_error_strerror(&error))));
+            QStringLiteral("not a readable zip archive%1 (%2)")
+                .arg(cut ? QStringLiteral(": it ends before its directory, as a file cut short does") : QString(),
+                     QString::fromUtf8(zip_error_strerror(&error))));
         zip_error_fini(&error);
         if (source)
             zip_source_free(source);
