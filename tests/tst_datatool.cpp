@@ -57,44 +57,8 @@ QByteArray withoutIds(QByteArray json)
     return QString::fromUtf8(json).remove(QRegularExpression(QStringLiteral("(?m)^\\{\"id\": \\d+, "))).toUtf8();
 }
 
-// A catalogue with each awkward value in every field of a book and in every
-// cell of a row of each list; a book of NULLs with a row of NULLs in each
-// list; and a book with no rows.
-bool makeHostileCatalogue()
-{
-    if (!makeCatalogue())
-        return false;
-    CheckDb db;
-    int id = 0;
-    for (const auto &[name, value] : storableValues()) {
-        ++id;
-        // The megabyte goes into one field and one row, not fifty.
-        const bool huge = value.size() > 100000;
-        QVariantMap fields;
-        for (const QString &c : bookColumns())
-            fields[c] = huge ? QStringLiteral("short") : value;
-        fields[QStringLiteral("tytul")] = value;
-        if (!addBook(db, id, fields))
-            return false;
-        for (const QString &table : rowTables()) {
-            QStringList texts;
-            for (int i = 0; i < rowColumns(table).size(); ++i)
-                texts << value;
-            if (!addRow(db, table, id, huge ? QStringList{value} : texts))
-                return false;
-        }
-    }
-    QVariantMap nulls;
-    for (const QString &c : bookColumns())
-        nulls[c] = QVariant();
-    if (!addBook(db, ++id, nulls))
-        return false;
-    for (const QString &table : rowTables()) {
-        if (!db.exec("INSERT INTO " + table + " (id_m) VALUES (?)", {id}))
-            return false;
-    }
-    return addBook(db, ++id, {{QStringLiteral("tytul"), QStringLiteral("")}});
-}
+// A catalogue with each awkward value in every field and every row cell.
+bool makeHostileCatalogue() { return qstest::makeHostileCatalogue(storableValues()); }
 
 // The title, ISBN and the author names (joined by "|") of every stored book, in id order.
 QList<QStringList> storedSummary(const QString &file = QStringLiteral("qskmain.db"))

@@ -68,48 +68,18 @@ const Values &tellicoValues()
     return values;
 }
 
-// A catalogue with each awkward value XML can hold in every field of a book
-// and every cell of a row of each list, a book of NULLs with a row of NULLs
-// in each list, and a book with no rows.
+// A catalogue with each awkward value XML can hold in every field and every
+// row cell; no borrow is returned, so each is a loan in Tellico too.
 bool makeHostileCatalogue()
 {
-    if (!makeCatalogue())
-        return false;
-    CheckDb db;
-    int id = 0;
+    Values values;
     for (const Values *list : {&storableValues(), &tellicoValues()}) {
-        for (const auto &[name, value] : *list) {
-            if (!xmlHolds(value))
-                continue;
-            ++id;
-            const bool huge = value.size() > 100000;
-            QVariantMap fields;
-            for (const QString &c : bookColumns())
-                fields[c] = huge ? QStringLiteral("short") : value;
-            fields[QStringLiteral("tytul")] = value;
-            if (!addBook(db, id, fields))
-                return false;
-            for (const QString &table : rowTables()) {
-                QStringList texts;
-                for (int i = 0; i < rowColumns(table).size(); ++i)
-                    texts << value;
-                if (table == QLatin1String("qskb"))
-                    texts[2] = QString(); // not yet returned: a loan in Tellico too
-                if (!addRow(db, table, id, huge ? QStringList{value} : texts))
-                    return false;
-            }
+        for (const auto &value : *list) {
+            if (xmlHolds(value.second))
+                values << value;
         }
     }
-    QVariantMap nulls;
-    for (const QString &c : bookColumns())
-        nulls[c] = QVariant();
-    if (!addBook(db, ++id, nulls))
-        return false;
-    for (const QString &table : rowTables()) {
-        if (!db.exec("INSERT INTO " + table + " (id_m) VALUES (?)", {id}))
-            return false;
-    }
-    return addBook(db, ++id, {{QStringLiteral("tytul"), QStringLiteral("")}});
+    return qstest::makeHostileCatalogue(values, true);
 }
 
 // One stored book, so that "nothing written" can be told from an empty file.

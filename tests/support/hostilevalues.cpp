@@ -1,5 +1,7 @@
 #include "hostilevalues.h"
 
+#include "testsupport.h"
+
 namespace qstest {
 
 QString megabyte()
@@ -46,6 +48,44 @@ const Values &unstorableValues()
         {"U+FFFF", QString(QChar(0xFFFF)) + QStringLiteral("b")},
     };
     return values;
+}
+
+bool makeHostileCatalogue(const Values &values, bool borrowsOut)
+{
+    if (!makeCatalogue())
+        return false;
+    CheckDb db;
+    int id = 0;
+    for (const auto &[name, value] : values) {
+        ++id;
+        // The megabyte goes into one field and one row, not fifty.
+        const bool huge = value.size() > 100000;
+        QVariantMap fields;
+        for (const QString &c : bookColumns())
+            fields[c] = huge ? QStringLiteral("short") : value;
+        fields[QStringLiteral("tytul")] = value;
+        if (!addBook(db, id, fields))
+            return false;
+        for (const QString &table : rowTables()) {
+            QStringList texts;
+            for (int i = 0; i < rowColumns(table).size(); ++i)
+                texts << value;
+            if (borrowsOut && table == QLatin1String("qskb"))
+                texts[2] = QString();
+            if (!addRow(db, table, id, huge ? QStringList{value} : texts))
+                return false;
+        }
+    }
+    QVariantMap nulls;
+    for (const QString &c : bookColumns())
+        nulls[c] = QVariant();
+    if (!addBook(db, ++id, nulls))
+        return false;
+    for (const QString &table : rowTables()) {
+        if (!db.exec("INSERT INTO " + table + " (id_m) VALUES (?)", {id}))
+            return false;
+    }
+    return addBook(db, ++id, {{QStringLiteral("tytul"), QStringLiteral("")}});
 }
 
 } // namespace qstest
