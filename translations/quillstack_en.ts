@@ -442,6 +442,78 @@
         <source>Tytuł</source>
         <translation>Title</translation>
     </message>
+    <message>
+        <source>Deletes the selected row of the authors list</source>
+        <translation>Deletes the selected row of the authors list</translation>
+    </message>
+    <message>
+        <source>Adds a row to the authors list</source>
+        <translation>Adds a row to the authors list</translation>
+    </message>
+    <message>
+        <source>Adds a row to the editions list</source>
+        <translation>Adds a row to the editions list</translation>
+    </message>
+    <message>
+        <source>Deletes the selected row of the editions list</source>
+        <translation>Deletes the selected row of the editions list</translation>
+    </message>
+    <message>
+        <source>Saves the authors list</source>
+        <translation>Saves the authors list</translation>
+    </message>
+    <message>
+        <source>Saves the editions list</source>
+        <translation>Saves the editions list</translation>
+    </message>
+    <message>
+        <source>Adds a row to the borrows list</source>
+        <translation>Adds a row to the borrows list</translation>
+    </message>
+    <message>
+        <source>Deletes the selected row of the borrows list</source>
+        <translation>Deletes the selected row of the borrows list</translation>
+    </message>
+    <message>
+        <source>Saves the borrows list</source>
+        <translation>Saves the borrows list</translation>
+    </message>
+    <message>
+        <source>Record number</source>
+        <translation>Record number</translation>
+    </message>
+    <message>
+        <source>Record count</source>
+        <translation>Record count</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Previous record</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Starts a new book</source>
+        <translation>Starts a new book</translation>
+    </message>
+    <message>
+        <source>Saves the book</source>
+        <translation>Saves the book</translation>
+    </message>
+    <message>
+        <source>Deletes the book shown</source>
+        <translation>Deletes the book shown</translation>
+    </message>
 </context>
 <context>
     <name>Wyszukaj</name>

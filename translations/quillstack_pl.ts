@@ -442,6 +442,78 @@
         <source>Tytuł</source>
         <translation>Tytuł</translation>
     </message>
+    <message>
+        <source>Deletes the selected row of the authors list</source>
+        <translation>Usuwa zaznaczony wiersz z listy autorów</translation>
+    </message>
+    <message>
+        <source>Adds a row to the authors list</source>
+        <translation>Dodaje wiersz do listy autorów</translation>
+    </message>
+    <message>
+        <source>Adds a row to the editions list</source>
+        <translation>Dodaje wiersz do listy wydań</translation>
+    </message>
+    <message>
+        <source>Deletes the selected row of the editions list</source>
+        <translation>Usuwa zaznaczony wiersz z listy wydań</translation>
+    </message>
+    <message>
+        <source>Saves the authors list</source>
+        <translation>Zapisuje listę autorów</translation>
+    </message>
+    <message>
+        <source>Saves the editions list</source>
+        <translation>Zapisuje listę wydań</translation>
+    </message>
+    <message>
+        <source>Adds a row to the borrows list</source>
+        <translation>Dodaje wiersz do listy wypożyczeń</translation>
+    </message>
+    <message>
+        <source>Deletes the selected row of the borrows list</source>
+        <translation>Usuwa zaznaczony wiersz z listy wypożyczeń</translation>
+    </message>
+    <message>
+        <source>Saves the borrows list</source>
+        <translation>Zapisuje listę wypożyczeń</translation>
+    </message>
+    <message>
+        <source>Record number</source>
+        <translation>Numer rekordu</translation>
+    </message>
+    <message>
+        <source>Record count</source>
+        <translation>Liczba rekordów</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Pierwszy rekord</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Poprzedni rekord</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Następny rekord</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Ostatni rekord</translation>
+    </message>
+    <message>
+        <source>Starts a new book</source>
+        <translation>Zaczyna nową książkę</translation>
+    </message>
+    <message>
+        <source>Saves the book</source>
+        <translation>Zapisuje książkę</translation>
+    </message>
+    <message>
+        <source>Deletes the book shown</source>
+        <translation>Usuwa pokazaną książkę</translation>
+    </message>
 </context>
 <context>
     <name>Wyszukaj</name>
