@@ -390,6 +390,8 @@ void MainWindowFormTest::tables()
     QCOMPARE(t->dragDropOverwriteMode(), overwrite);
     QCOMPARE(t->showDropIndicator(), dropIndicator);
     QCOMPARE(t->isCornerButtonEnabled(), cornerButton);
+    // Tab leaves the table; the arrow keys move between its cells.
+    QVERIFY(!t->tabKeyNavigation());
     QCOMPARE(t->horizontalHeader()->defaultSectionSize(), sectionSize);
     QCOMPARE(t->minimumSize(), minimumSize);
     const QSizePolicy::Policy policy = fixedSize ? QSizePolicy::Fixed : QSizePolicy::Expanding;
@@ -454,6 +456,8 @@ void MainWindowFormTest::description()
     QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QVERIFY(!edit->isUndoRedoEnabled());
     QVERIFY(!edit->acceptRichText());
+    // Tab moves on instead of typing a tab character into the description.
+    QVERIFY(edit->tabChangesFocus());
 }
 
 void MainWindowFormTest::tabs()

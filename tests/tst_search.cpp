@@ -455,6 +455,8 @@ void SearchTest::form_data()
     row("tableWidget_Wyniki", "QTableWidget", "headers", QStringList{"Title", "Orig. Title", "Genre", "Date Pub."});
     row("tableWidget_Wyniki", "QTableWidget", "rows", 0);
     row("tableWidget_Wyniki", "QTableWidget", "fixed", true);
+    // Tab leaves the table.
+    row("tableWidget_Wyniki", "QTableWidget", "tabKeyNavigation", false);
     row("pushButton_Search", "QPushButton", "geometry", QRect(348, 58, 97, 25));
     row("pushButton_Search", "QPushButton", "text", "S E A R C H");
     // Weight 75 on Qt 5's scale, 700 on Qt 6's: bold on both.
@@ -518,6 +520,8 @@ void SearchTest::form()
         actual = texts;
     } else if (aspect == QLatin1String("rows")) {
         actual = qobject_cast<QTableWidget *>(w)->rowCount();
+    } else if (aspect == QLatin1String("tabKeyNavigation")) {
+        actual = qobject_cast<QTableWidget *>(w)->tabKeyNavigation();
     } else if (aspect == QLatin1String("weight")) {
         actual = int(w->font().weight());
     } else {
