@@ -15,6 +15,7 @@
 #include "print/drukuj.h"
 #include "search/wyszukaj.h"
 #include "widgets/failurebox.h"
+#include "widgets/returnoncell.h"
 #include "widgets/tablefill.h"
 
 namespace {
@@ -116,6 +117,8 @@ Quillstack::Quillstack(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(par
     }
     for (RowKind kind : RowKinds)
         tableOf(ui, kind)->setItemDelegate(new LongTextDelegate(tableOf(ui, kind)));
+    // Return on a row of the list opens its book, as a click on it does.
+    connect(new ReturnOnCell(ui.tableWidget_BooksList), &ReturnOnCell::pressedOn, this, &Quillstack::BooksListClicked);
     NewRec = false;
     RecAkt = 0;
     if (!DbFileExists())

@@ -2,9 +2,16 @@
 
 #include "catalogue/catalogue.h"
 #include "widgets/failurebox.h"
+#include "widgets/returnoncell.h"
 #include "widgets/tablefill.h"
 
-Wyszukaj::Wyszukaj(QWidget *parent, Qt::WindowFlags f) : QDialog(parent, f) { ui.setupUi(this); }
+Wyszukaj::Wyszukaj(QWidget *parent, Qt::WindowFlags f) : QDialog(parent, f)
+{
+    ui.setupUi(this);
+    // Return on a result chooses its book, as a click on it does.
+    connect(new ReturnOnCell(ui.tableWidget_Wyniki), &ReturnOnCell::pressedOn, this,
+            [this](QTableWidgetItem *item) { ITEM_CLICKED(item->row(), item->column()); });
+}
 
 void Wyszukaj::BTN_SEARCH_CLICKED()
 {

@@ -1,8 +1,11 @@
-// The windows without a mouse: Tab leaves every text and table it enters.
+// The windows without a mouse: Tab leaves every text and table it enters,
+// and Return on a listed book opens it.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -40,6 +43,42 @@ void tab(bool backwards = false)
         press(Qt::Key_Tab);
 }
 
+void type(const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard focus");
+    QTest::keyClicks(focus, text);
+}
+
+// Presses Tab, or Shift+Tab, until the widget of that name has the focus;
+// false when a walk round the whole window does not reach it.
+bool tabTo(const QString &name, bool backwards = false)
+{
+    for (int presses = 0; presses < 80; ++presses) {
+        if (focusName() == name)
+            return true;
+        tab(backwards);
+    }
+    return false;
+}
+
+// Walks the focused table's current cell to that cell with the arrow keys;
+// the first arrow in a table without a current cell goes to its first cell.
+bool arrowTo(QTableWidget *table, int row, int column)
+{
+    for (int presses = 0; presses < 20; ++presses) {
+        if (!table->currentIndex().isValid())
+            press(Qt::Key_Down);
+        else if (table->currentRow() != row)
+            press(table->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+        else if (table->currentColumn() != column)
+            press(table->currentColumn() < column ? Qt::Key_Right : Qt::Key_Left);
+        else
+            return true;
+    }
+    return false;
+}
+
 void showActive(QWidget &window)
 {
     window.show();
@@ -64,6 +103,8 @@ class KeyboardTest : public TestCase
 private slots:
     void tabLeaves_data();
     void tabLeaves();
+    void returnOpensBook_data();
+    void returnOpensBook();
 };
 
 void KeyboardTest::tabLeaves_data()
@@ -141,6 +182,81 @@ void KeyboardTest::tabLeaves()
     const QString textAfter = table ? tableTexts(table).join('|') : window.form().textEdit_Opis->toPlainText();
     QCOMPARE(textAfter, textBefore);
     QVERIFY(start->findChildren<QLineEdit *>().isEmpty()); // no cell editor was opened
+    QVERIFY(recorder().boxes().isEmpty());
+}
+
+void KeyboardTest::returnOpensBook_data()
+{
+    QTest::addColumn<bool>("inSearch");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("book list, Return") << false << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("book list, keypad Enter") << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("search result, Return") << true << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("search result, keypad Enter") << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Return on a row does what a click on it does: that row's book is shown.
+void KeyboardTest::returnOpensBook()
+{
+    QFETCH(bool, inSearch);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    QVERIFY(makeCatalogue());
+    {
+        // Ids far from the row numbers.
+        CheckDb db;
+        QVERIFY(addBook(db, 5, {{"tytul", "Alpha"}}));
+        QVERIFY(addBook(db, 9, {{"tytul", "Beta"}}));
+        QVERIFY(addBook(db, 14, {{"tytul", "Gamma"}}));
+    }
+    Quillstack window;
+    showActive(window);
+    QCOMPARE(window.recAkt(), 5);
+
+    QTableWidget *table = window.form().tableWidget_BooksList;
+    QPointer<Wyszukaj> dialog;
+    // A modal dialog left open would keep the next test's windows inactive.
+    const auto closeDialog = qScopeGuard([&dialog] {
+        if (dialog)
+            dialog->close();
+    });
+    QStringList rowBooks{"5", "9", "14"};
+    if (inSearch) {
+        window.ActionSearch();
+        dialog = openDialog<Wyszukaj>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog.data()));
+        QCOMPARE(focusName(), QStringLiteral("lineEdit_SzFraza"));
+        type(QStringLiteral("a"));
+        QVERIFY(tabTo(QStringLiteral("pushButton_Search")));
+        press(Qt::Key_Space);
+        rowBooks = dialog->wynikiId;
+        QCOMPARE(rowBooks.size(), 3);
+        table = dialog->ui.tableWidget_Wyniki;
+        // Return reaching the dialog's default button would search again.
+        dialog->ui.lineEdit_SzFraza->setText(QStringLiteral("Gamma"));
+    }
+    // The list is last in the window's order, the results come before the button.
+    tab(true);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
+    const QStringList shown = tableTexts(table);
+
+    for (int row : {2, 1}) {
+        QVERIFY(arrowTo(table, row, 0));
+        press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // Nothing was edited, and the search did not run again.
+        QCOMPARE(tableTexts(table), shown);
+        QCOMPARE(window.recAkt(), rowBooks.at(row).toInt());
+        const QString title = inSearch ? table->item(row, 0)->text() : table->item(row, 1)->text();
+        QCOMPARE(window.form().lineEdit_Tytul->text(), title);
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
+    if (dialog) {
+        QCOMPARE(dialog->wynikiId, rowBooks);
+        QVERIFY(dialog->isVisible());
+    }
     QVERIFY(recorder().boxes().isEmpty());
 }
 

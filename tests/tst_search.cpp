@@ -119,6 +119,7 @@ private slots:
     void largeCatalogue();
     void clickChoosesTheRowsBook();
     void clickOutsideResultsIsIgnored();
+    void resultCellsCannotBeEdited();
     void dialogIsModalAndFreedWhenClosed();
     void form_data();
     void form();
@@ -399,6 +400,28 @@ void SearchTest::clickOutsideResultsIsIgnored()
     QCOMPARE(chosen.count(), 1);
 }
 
+void SearchTest::resultCellsCannotBeEdited()
+{
+    QVERIFY(makeTitleCatalogue());
+    Wyszukaj dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    search(dialog, QStringLiteral("ow"));
+    QTableWidget *table = dialog.ui.tableWidget_Wyniki;
+    QCOMPARE(table->rowCount(), 3);
+    const QStringList titles = columnTexts(table, 0);
+
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClick(table, Qt::Key_Space);
+    QTest::keyClicks(table, QStringLiteral("x"));
+    const QRect cell = table->visualItemRect(table->item(1, 0));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QVERIFY(table->viewport()->findChildren<QLineEdit *>().isEmpty());
+    QCOMPARE(columnTexts(table, 0), titles);
+    dialog.close();
+}
+
 void SearchTest::dialogIsModalAndFreedWhenClosed()
 {
     QVERIFY(makeTitleCatalogue());
@@ -455,7 +478,9 @@ void SearchTest::form_data()
     row("tableWidget_Wyniki", "QTableWidget", "headers", QStringList{"Title", "Orig. Title", "Genre", "Date Pub."});
     row("tableWidget_Wyniki", "QTableWidget", "rows", 0);
     row("tableWidget_Wyniki", "QTableWidget", "fixed", true);
-    // Tab leaves the table.
+    // Nothing typed into a result would be stored, so no cell is edited; Tab
+    // leaves the table.
+    row("tableWidget_Wyniki", "QTableWidget", "editTriggers", int(QAbstractItemView::NoEditTriggers));
     row("tableWidget_Wyniki", "QTableWidget", "tabKeyNavigation", false);
     row("pushButton_Search", "QPushButton", "geometry", QRect(348, 58, 97, 25));
     row("pushButton_Search", "QPushButton", "text", "S E A R C H");
@@ -520,6 +545,8 @@ void SearchTest::form()
         actual = texts;
     } else if (aspect == QLatin1String("rows")) {
         actual = qobject_cast<QTableWidget *>(w)->rowCount();
+    } else if (aspect == QLatin1String("editTriggers")) {
+        actual = int(qobject_cast<QTableWidget *>(w)->editTriggers());
     } else if (aspect == QLatin1String("tabKeyNavigation")) {
         actual = qobject_cast<QTableWidget *>(w)->tabKeyNavigation();
     } else if (aspect == QLatin1String("weight")) {
