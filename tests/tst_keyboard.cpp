@@ -1,5 +1,6 @@
 // The windows without a mouse: Tab leaves every text and table it enters,
-// and Return on a listed book opens it.
+// Return on a listed book opens it, and a book is entered and saved from the
+// keyboard alone.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -79,6 +80,19 @@ bool arrowTo(QTableWidget *table, int row, int column)
     return false;
 }
 
+// Opens the current cell's editor with the edit key, types the text and
+// commits it with Return.
+void editCurrentCell(QTableWidget *table, const QString &text)
+{
+    press(Qt::Key_F2);
+    QVERIFY2(QApplication::focusWidget() != table, "no cell editor opened");
+    type(text);
+    press(Qt::Key_Return);
+    // The delegate commits and closes the editor from the event loop.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
+    QCOMPARE(table->currentItem()->text(), text);
+}
+
 void showActive(QWidget &window)
 {
     window.show();
@@ -105,6 +119,7 @@ private slots:
     void tabLeaves();
     void returnOpensBook_data();
     void returnOpensBook();
+    void bookEnteredWithKeyboardOnly();
 };
 
 void KeyboardTest::tabLeaves_data()
@@ -258,6 +273,75 @@ void KeyboardTest::returnOpensBook()
         QVERIFY(dialog->isVisible());
     }
     QVERIFY(recorder().boxes().isEmpty());
+}
+
+void KeyboardTest::bookEnteredWithKeyboardOnly()
+{
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        QVERIFY(addBook(db, 1));
+    }
+    Quillstack window;
+    showActive(window);
+    const Ui_Quillstack &ui = window.form();
+    QCOMPARE(focusName(), QStringLiteral("lineEdit_Tytul"));
+
+    QVERIFY(tabTo(QStringLiteral("pushButton_NEW")));
+    press(Qt::Key_Space);
+    QVERIFY(window.newRec());
+    QVERIFY(tabTo(QStringLiteral("lineEdit_Tytul")));
+    type(QStringLiteral("Typed Book"));
+    QVERIFY(tabTo(QStringLiteral("textEdit_Opis")));
+    type(QStringLiteral("first line"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("second line"));
+
+    // An author: the new row, its name, and the list's Save.
+    QVERIFY(tabTo(QStringLiteral("pushButton_AUT_NOWY")));
+    press(Qt::Key_Space);
+    QVERIFY(!window.newRec());
+    QCOMPARE(ui.tableWidget_Autorzy->rowCount(), 1);
+    QVERIFY(tabTo(QStringLiteral("tableWidget_Autorzy"), true));
+    QVERIFY(arrowTo(ui.tableWidget_Autorzy, 0, 2));
+    editCurrentCell(ui.tableWidget_Autorzy, QStringLiteral("Ada Author"));
+    tab();
+    QVERIFY(tabTo(QStringLiteral("pushButton")));
+    press(Qt::Key_Space);
+
+    // A borrow, on the third page.
+    QVERIFY(tabTo(QStringLiteral("qt_tabwidget_tabbar")));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    QCOMPARE(ui.tabWidget->currentWidget(), ui.TAB_BIBLIO);
+    QVERIFY(tabTo(QStringLiteral("pushButton_BIBLIO_Nowy")));
+    press(Qt::Key_Space);
+    QCOMPARE(ui.tableWidget_BIBLIO_WypoIN->rowCount(), 1);
+    tab(true);
+    QCOMPARE(focusName(), QStringLiteral("tableWidget_BIBLIO_WypoIN"));
+    QVERIFY(arrowTo(ui.tableWidget_BIBLIO_WypoIN, 0, 2));
+    editCurrentCell(ui.tableWidget_BIBLIO_WypoIN, QStringLiteral("Ben Borrower"));
+    QVERIFY(arrowTo(ui.tableWidget_BIBLIO_WypoIN, 0, 3));
+    editCurrentCell(ui.tableWidget_BIBLIO_WypoIN, QStringLiteral("2024-05-01"));
+    QVERIFY(tabTo(QStringLiteral("pushButton_B_SAVE")));
+    press(Qt::Key_Space);
+
+    QVERIFY(tabTo(QStringLiteral("pushButton_SAVE")));
+    press(Qt::Key_Space);
+    QVERIFY(recorder().boxes().isEmpty());
+
+    CheckDb db;
+    QCOMPARE(db.count(QStringLiteral("qskmain")), 2);
+    const int id = db.value(QStringLiteral("SELECT MAX(id) FROM qskmain")).toInt();
+    QCOMPARE(window.recAkt(), id);
+    const QStringList book = storedBook(db, id);
+    QCOMPARE(book.value(0), QStringLiteral("Typed Book"));
+    QCOMPARE(book.value(7), QStringLiteral("first line\nsecond line"));
+    QCOMPARE(db.rows(QStringLiteral("SELECT imie_nazw FROM qska WHERE id_m = ?"), {id}),
+             (QList<QVariantList>{{QStringLiteral("Ada Author")}}));
+    QCOMPARE(db.rows(QStringLiteral("SELECT osoba, data_wyp FROM qskb WHERE id_m = ?"), {id}),
+             (QList<QVariantList>{{QStringLiteral("Ben Borrower"), QStringLiteral("2024-05-01")}}));
+    QCOMPARE(storedBook(db, 1).value(0), QStringLiteral("tytul-1"));
 }
 
 QTEST_MAIN(KeyboardTest)
