@@ -13,6 +13,9 @@
 #include "datatool/summarytext.h"
 #include "transfer/datatransfer.h"
 #include "transfer/formats.h"
+#include "transfer/shelves.h"
+#include "transfer/tablefiles.h"
+#include "transfer/tellicoformat.h"
 #include "transfer/textencoding.h"
 
 namespace DataTool {
@@ -135,8 +138,8 @@ QString checkExport(Arguments &a, const QStringList &files)
         return QStringLiteral("--dry-run, --keep-duplicates, --encoding and --skip-shelf are options of import");
     if (!a.olderThan.isNull())
         return QStringLiteral("--older-than is an option of loans");
-    if (!a.format.isEmpty() && !ExportFormats::names().contains(a.format))
-        return QStringLiteral("export writes %1, not '%2'").arg(choices(ExportFormats::names()), a.format);
+    if (!a.format.isEmpty() && !Formats::writeNames().contains(a.format))
+        return QStringLiteral("export writes %1, not '%2'").arg(choices(Formats::writeNames()), a.format);
     if (a.bom && a.format != QLatin1String("csv"))
         return QStringLiteral("--bom is for --format csv");
     if (a.replaceInvalid && a.format != QLatin1String("tellico"))
@@ -146,11 +149,15 @@ QString checkExport(Arguments &a, const QStringList &files)
 
 int runExport(const Arguments &a)
 {
-    qint64 replaced = 0;
-    const TransferStatus status = exportBooks(a.catalogue, a.format, a.output, a.bom, a.replaceInvalid, &replaced);
-    if (status.done() && replaced > 0)
-        say(QStringLiteral("Replaced %1 that XML cannot hold with U+FFFD.\n")
-                .arg(replaced == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(replaced)));
+    FormatOptions options;
+    if (a.bom)
+        options.set(QLatin1String(TableFiles::BomOption.name), {});
+    if (a.replaceInvalid)
+        options.set(QLatin1String(TellicoBooks::ReplaceInvalidOption.name), {});
+    QString note;
+    const TransferStatus status = exportBooks(a.catalogue, a.format, a.output, options, &note);
+    if (status.done() && !note.isEmpty())
+        say(note + QLatin1Char('\n'));
     return ended(status);
 }
 
@@ -166,8 +173,8 @@ QString checkImport(Arguments &a, const QStringList &files)
         return QStringLiteral("--replace-invalid is an option of export");
     if (!a.olderThan.isNull())
         return QStringLiteral("--older-than is an option of loans");
-    if (!a.format.isEmpty() && !ImportFormats::names().contains(a.format))
-        return QStringLiteral("import reads %1, not '%2'").arg(choices(ImportFormats::names()), a.format);
+    if (!a.format.isEmpty() && !Formats::readNames().contains(a.format))
+        return QStringLiteral("import reads %1, not '%2'").arg(choices(Formats::readNames()), a.format);
     if (!a.encoding.isEmpty() && !TextEncoding::isKnown(a.encoding))
         return QStringLiteral("unknown encoding '%1'; try windows-1250, iso-8859-2 or windows-1252").arg(a.encoding);
     for (const QString &shelf : a.skipShelves) {
@@ -249,8 +256,10 @@ int runImport(const Arguments &a)
     request.catalogue = a.catalogue;
     request.file = a.file;
     request.format = a.format;
-    request.encoding = a.encoding;
-    request.skipShelves = a.skipShelves;
+    if (!a.encoding.isEmpty())
+        request.options.set(QLatin1String(TextEncoding::Option.name), {a.encoding});
+    if (!a.skipShelves.isEmpty())
+        request.options.set(QLatin1String(ShelfFilter::Option.name), a.skipShelves);
     request.dryRun = a.dryRun;
     request.keepDuplicates = a.keepDuplicates;
     request.stopRequested = &SignalsEndImport::caught;
