@@ -20,6 +20,7 @@
 #include "mainwindow/quillstack.h"
 #include "testsupport.h"
 #include "transfer/backup.h"
+#include "transfer/formats.h"
 #include "transfer/tablefiles.h"
 
 using namespace qstest;
@@ -523,8 +524,21 @@ void DataToolTest::helpAndVersion()
     const Run help = runData({"--help"});
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.startsWith("Usage: quillstack-data [--catalogue PATH] export"));
-    QVERIFY(help.out.contains("Exit status: 0"));
     QVERIFY(help.err.isEmpty());
+    // Made from the commands' options and the formats' records: every one is there.
+    const QString text = QString::fromUtf8(help.out);
+    for (const char *option : {"--catalogue PATH", "-h, --help", "-V, --version", "--format F", "--output FILE",
+                               "--bom", "--replace-invalid", "--dry-run", "--keep-duplicates", "--encoding NAME",
+                               "--skip-shelf NAME", "--older-than DAYS"})
+        QVERIFY2(text.contains(QLatin1String("\n  ") + QLatin1String(option) + QLatin1Char(' ')), option);
+    for (const FileFormat *format : Formats::all())
+        QVERIFY2(text.contains(QLatin1String("\n  ") + QLatin1String(format->name) + QLatin1Char(' ')), format->name);
+    QVERIFY(text.contains("FILE (\"-\" reads standard input)"));
+    QVERIFY(text.contains("\"-\" is standard output"));
+    QVERIFY(text.contains("Exit status: 0 done, 1 the command failed"));
+    QVERIFY(text.contains("2 bad usage or bad input"));
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
     const Run version = runData({"--version"});
     QCOMPARE(version.code, 0);
     QVERIFY2(

@@ -106,9 +106,17 @@ QString packedMember(const FileFormat &format, const QString &output)
 
 } // namespace Formats
 
-QString choices(const QStringList &names)
+namespace {
+
+QString listed(const QStringList &names, const char *beforeLast)
 {
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QLatin1String(beforeLast) + names.last();
 }
+
+} // namespace
+
+QString choices(const QStringList &names) { return listed(names, " or "); }
+
+QString allOf(const QStringList &names) { return listed(names, " and "); }

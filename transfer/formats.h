@@ -35,7 +35,9 @@ QString packedMember(const FileFormat &format, const QString &output);
 
 } // namespace Formats
 
-// "a, b or c", for messages that list the choices.
+// "a, b or c", for messages that list the choices; "a, b and c", for those
+// that list them all.
 QString choices(const QStringList &names);
+QString allOf(const QStringList &names);
 
 #endif // QUILLSTACK_TRANSFER_FORMATS_H
