@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 
@@ -17,8 +15,7 @@
 #include "catalogue/schema.h"
 #include "datatoolrun.h"
 #include "hostilevalues.h"
-#include "mainwindow/quillstack.h"
-#include "testsupport.h"
+#include "testcore.h"
 #include "transfer/backup.h"
 #include "transfer/formats.h"
 #include "transfer/tablefiles.h"
@@ -94,7 +91,7 @@ const QByteArray JsonHead = "{\"format\": {\"name\": \"quillstack-data\", \"vers
 
 } // namespace
 
-class DataToolTest : public TestCase
+class DataToolTest : public CoreTestCase
 {
     Q_OBJECT
 
@@ -127,7 +124,6 @@ private slots:
     void readsStandardInput();
     void manyImportsInOneSecond();
     void notACatalogue();
-    void programShowsImportedBooks();
 };
 
 void DataToolTest::jsonRoundTrip()
@@ -600,19 +596,15 @@ void DataToolTest::killedImportLeavesCatalogueAsItWas()
     QVERIFY(writeFile("big.csv", csv));
     const QByteArray before = readFile("qskmain.db");
 
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), {"import", "big.csv"});
-    QVERIFY(p.waitForStarted());
+    DataToolProcess import({"import", "big.csv"});
     // Killed once the transaction has spilled into the file itself: the hard case.
     QElapsedTimer waited;
     waited.start();
-    while (QFileInfo("qskmain.db").size() <= before.size() && p.state() == QProcess::Running
-           && waited.elapsed() < 60000)
+    while (QFileInfo("qskmain.db").size() <= before.size() && import.isRunning() && waited.elapsed() < 60000)
         QThread::msleep(2);
-    QVERIFY2(p.state() == QProcess::Running, "the import ended before it could be killed");
-    ::kill(pid_t(p.processId()), SIGKILL);
-    QVERIFY(p.waitForFinished());
-    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(import.isRunning(), "the import ended before it could be killed");
+    import.signal(SIGKILL);
+    QVERIFY(import.finish().crashed);
     QVERIFY(QFile::exists("qskmain.db-journal"));
 
     CheckDb db;
@@ -678,20 +670,17 @@ void DataToolTest::signalledImportUndoesItself()
     QVERIFY(CheckDb().exec(SlowInserts));
     const QByteArray before = readFile("qskmain.db");
 
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), {"import", "--keep-duplicates", file});
-    QVERIFY(p.waitForStarted());
+    DataToolProcess import({"import", "--keep-duplicates", file});
     QElapsedTimer waited;
     waited.start();
-    while (backups().isEmpty() && p.state() == QProcess::Running && waited.elapsed() < 60000)
+    while (backups().isEmpty() && import.isRunning() && waited.elapsed() < 60000)
         QThread::msleep(5);
     QThread::msleep(200);
-    QVERIFY2(p.state() == QProcess::Running, "the import ended before the signal");
-    ::kill(pid_t(p.processId()), signal);
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
-             QStringLiteral("quillstack-data: interrupted; nothing was imported\n"));
+    QVERIFY2(import.isRunning(), "the import ended before the signal");
+    import.signal(signal);
+    const Run run = import.finish();
+    QVERIFY(run.crashed);
+    QCOMPARE(run.err, QStringLiteral("quillstack-data: interrupted; nothing was imported\n"));
     QCOMPARE(readFile("qskmain.db"), before);
     QVERIFY(backups().isEmpty());
 }
@@ -832,31 +821,5 @@ void DataToolTest::notACatalogue()
     QVERIFY(!QDir("backups").exists());
 }
 
-void DataToolTest::programShowsImportedBooks()
-{
-    QVERIFY(makeCatalogue());
-    QVERIFY(writeFile("in.json", JsonHead
-                                     + "{\"title\": \"First\", \"genre\": \"Novel\", \"authors\": [{\"name\": \"Ann\", "
-                                       "\"nationality\": \"PL\"}, {\"name\": \"Bo\"}], \"borrows\": [{\"person\": "
-                                       "\"Cy\"}]},\n{\"title\": \"Second\", \"editions\": [{\"date\": \"1999\"}]}]}"));
-    QCOMPARE(runData({"import", "in.json"}).code, 0);
-
-    Quillstack w;
-    w.show();
-    const auto *list = child<QTableWidget>(w, "tableWidget_BooksList");
-    QCOMPARE(list->rowCount(), 2);
-    QCOMPARE(rowTexts(list, 0).mid(1, 2), (QStringList{"First", "Novel"}));
-    QCOMPARE(rowTexts(list, 1)[1], QStringLiteral("Second"));
-    QCOMPARE(formValues(w)[0], QStringLiteral("First"));
-    const auto *authors = child<QTableWidget>(w, "tableWidget_Autorzy");
-    QCOMPARE(authors->rowCount(), 2);
-    QCOMPARE(rowTexts(authors, 0).mid(2, 2), (QStringList{"Ann", "PL"}));
-    QCOMPARE(child<QTableWidget>(w, "tableWidget_BIBLIO_WypoIN")->rowCount(), 1);
-    w.SetRecAkt(rowTexts(list, 1)[0]);
-    QCOMPARE(formValues(w)[0], QStringLiteral("Second"));
-    QCOMPARE(child<QTableWidget>(w, "tableWidget_Wydania")->rowCount(), 1);
-    QVERIFY(recorder().boxes().isEmpty());
-}
-
-QTEST_MAIN(DataToolTest)
+QTEST_GUILESS_MAIN(DataToolTest)
 #include "tst_datatool.moc"

@@ -7,12 +7,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <QTextCodec>
 
 #include "datatoolrun.h"
-#include "testsupport.h"
+#include "testcore.h"
 #include "transfer/librarything.h"
 #include "transfer/tablefiles.h"
 
@@ -189,7 +188,7 @@ bool makeSolarisCatalogue()
 
 } // namespace
 
-class FormatsTest : public TestCase
+class FormatsTest : public CoreTestCase
 {
     Q_OBJECT
 
@@ -646,5 +645,5 @@ void FormatsTest::csvWithByteOrderMark()
     }
 }
 
-QTEST_MAIN(FormatsTest)
+QTEST_GUILESS_MAIN(FormatsTest)
 #include "tst_formats.moc"
