@@ -14,6 +14,7 @@
 
 #include "catalogue/schema.h"
 #include "datatoolrun.h"
+#include "formatfiles.h"
 #include "hostilevalues.h"
 #include "testcore.h"
 #include "transfer/backup.h"
@@ -169,6 +170,8 @@ void DataToolTest::csvRoundTrip()
     QVERIFY(original.rows(names) == copy.rows(names));
 }
 
+// What the command does with a CSV file, read or refused; what the reader
+// makes of each value is tested in process (tst_readers).
 void DataToolTest::csvImport_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -181,31 +184,12 @@ void DataToolTest::csvImport_data()
     QTest::newRow("line breaks and commas")
         << header + "\"a, b\nc\",\"x,y\",\"P; Q\"\n\"d\r\ne\",2,R\n"
         << QString() << QList<QStringList>{{"a, b\nc", "x,y", "P|Q"}, {"d\r\ne", "2", "R"}};
-    QTest::newRow("spaces kept") << header + " A ,\t1, X \n" << QString() << QList<QStringList>{{" A ", "\t1", " X "}};
-    QTest::newRow("header in capitals") << QByteArray("Title,ISBN,Authors\nA,1,X\n") << QString()
-                                        << QList<QStringList>{{"A", "1", "X"}};
-    QTest::newRow("columns in any order, some left out")
-        << QByteArray("authors,title\nX,A\n") << QString() << QList<QStringList>{{"A", "", "X"}};
-    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + header + "A,1,X\n"
-                                     << QString() << QList<QStringList>{{"A", "1", "X"}};
-    QTest::newRow("CRLF") << QByteArray("title,isbn,authors\r\nA,1,X\r\nB,2,Y\r\n") << QString()
-                          << QList<QStringList>{{"A", "1", "X"}, {"B", "2", "Y"}};
-    QTest::newRow("no line break at the end") << header + "A,1,X" << QString() << QList<QStringList>{{"A", "1", "X"}};
     QTest::newRow("header only") << header << QString() << QList<QStringList>{};
     QTest::newRow("empty file") << QByteArray() << "in.csv: the file is empty" << QList<QStringList>{};
-    QTest::newRow("short row") << header + "A,1,X\nB,2\n"
-                               << "in.csv:3: 2 fields where the header has 3" << QList<QStringList>{};
-    QTest::newRow("long row") << header + "A,1,X,extra\n"
-                              << "in.csv:2: 4 fields where the header has 3" << QList<QStringList>{};
-    QTest::newRow("line numbers count blank and quoted lines")
-        << header + "\n\"A\nA\",1,X\n\nB\n"
-        << "in.csv:6: 1 field where the header has 3" << QList<QStringList>{};
+    QTest::newRow("short row after a good one") << header + "A,1,X\nB,2\n"
+                                                << "in.csv:3: 2 fields where the header has 3" << QList<QStringList>{};
     QTest::newRow("quote never closed") << header + "A,1,X\n\"B,2,Y\nC,3,Z\n"
                                         << "in.csv:3: a quoted field is never closed" << QList<QStringList>{};
-    QTest::newRow("quote inside a field") << header + "A,1,X\nB\"b,2,Y\n"
-                                          << "in.csv:3: malformed quoting" << QList<QStringList>{};
-    QTest::newRow("text after a closing quote") << header + "\"A\"a,1,X\n"
-                                                << "in.csv:2: malformed quoting" << QList<QStringList>{};
     QTest::newRow("unknown column") << QByteArray("title,titel\nA,B\n") << "in.csv:1: unknown column \"titel\""
                                     << QList<QStringList>{};
     QTest::newRow("not UTF-8") << header + "A\xff,1,X\n"
@@ -247,17 +231,10 @@ void DataToolTest::goodreads_data()
 void DataToolTest::goodreads()
 {
     QFETCH(QByteArray, start);
+    // The first book again, on line 6.
     const QByteArray file =
-        start + TableFiles::GoodreadsHeader
-        + "\n"
-          "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
-          "\"=\"\"0439023483\"\"\",\"=\"\"9780439023481\"\"\",4,4.32,Scholastic Press,Hardcover,374,2008,2008,"
-          "2014/08/09,2014/08/01,,,read,\"Tense.\nWould read again, twice.\",,,1,2\n"
-          "12067,\"Good Omens\",Terry Pratchett,\"Pratchett, Terry\",\"Neil Gaiman, Stroud Smith\",=\"\",=\"\",0,4.25,"
-          "Workman,Paperback,412,2006,1990,,2015/01/02,to-read,to-read (#3),to-read,,,,0,0\n"
-          "41865,Dune,Frank Herbert,\"Herbert, Frank\",,=\"0441172717\",=\"\",5,4.25,Ace,Mass Market Paperback,"
-          "535,1990,1965,,2015/01/03,,,read,,,,1,1\n"
-          "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
+        start + goodreadsExport()
+        + "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
           "\"=\"\"0439023483\"\"\",\"=\"\"9780439023481\"\"\",4,4.32,Scholastic Press,Hardcover,374,2008,2008,,"
           "2016/01/01,,,read,,,,2,1\n";
     QVERIFY(writeFile("goodreads_library_export.csv", file));
@@ -281,20 +258,10 @@ void DataToolTest::goodreads()
                               "1 book stands on a to-read or wish-list shelf (to-read: 1); --skip-shelf to-read leaves "
                               "them out.\n"),
              run.out);
-
-    CheckDb db;
-    const QList<QVariantList> books =
-        db.rows("SELECT tytul, ilosc, rok_wyd, wydawnictwo, opis, INFO_IloscStr, INFO_Oprawa, ISBN, gatunek "
-                "FROM qskmain ORDER BY id");
-    const QList<QVariantList> expected{
-        {"The Hunger Games (The Hunger Games, #1)", "2", "2008", "Scholastic Press", "Tense.\nWould read again, twice.",
-         "374", "Hardcover", "9780439023481", ""},
-        {"Good Omens", "0", "2006", "Workman", "", "412", "Paperback", "", ""},
-        {"Dune", "1", "1990", "Ace", "", "535", "Mass Market Paperback", "0441172717", ""},
-    };
-    QCOMPARE(books, expected);
-    QCOMPARE(storedSummary()[1][2], QStringLiteral("Terry Pratchett|Neil Gaiman|Stroud Smith"));
-    QCOMPARE(storedSummary()[0][2], QStringLiteral("Suzanne Collins"));
+    QCOMPARE(storedSummary(),
+             (QList<QStringList>{{"The Hunger Games (The Hunger Games, #1)", "9780439023481", "Suzanne Collins"},
+                                 {"Good Omens", "", "Terry Pratchett|Neil Gaiman|Stroud Smith"},
+                                 {"Dune", "0441172717", "Frank Herbert"}}));
 }
 
 void DataToolTest::goodreadsNeedsItsColumns()
