@@ -15,11 +15,11 @@ const char Program[] = "quillstack-data";
 QStringList takers(const QString &name, const Option **found)
 {
     QStringList names;
-    for (const Command *command : commands()) {
-        for (const Option &option : command->options) {
+    for (const Command &command : commands()) {
+        for (const Option &option : command.options) {
             if (option.name() != name)
                 continue;
-            names << QLatin1String(command->name);
+            names << QLatin1String(command.name);
             if (!*found)
                 *found = &option;
         }
@@ -42,15 +42,19 @@ Option valueOption(const char *name, const char *valueName, const QString &descr
     return o;
 }
 
-Option formatOption(const FormatOption &format)
+QList<Option> formatOptions(const QList<const FormatOption *> &options)
 {
-    Option o{QCommandLineOption(QLatin1String(format.name), QLatin1String(format.description),
-                                format.valueName ? QLatin1String(format.valueName) : QString())};
-    o.repeatable = format.repeatable;
-    o.emptyIsDefault = format.valueName && !format.repeatable;
-    o.check = format.check;
-    o.format = &format;
-    return o;
+    QList<Option> all;
+    for (const FormatOption *format : options) {
+        Option o{QCommandLineOption(QLatin1String(format->name), QLatin1String(format->description),
+                                    format->valueName ? QLatin1String(format->valueName) : QString())};
+        o.repeatable = format->repeatable;
+        o.emptyIsDefault = format->valueName && !format->repeatable;
+        o.check = format->check;
+        o.format = format;
+        all << o;
+    }
+    return all;
 }
 
 bool Given::has(const Option &option) const
@@ -140,8 +144,8 @@ QString refuse(const Given &given, const QStringList &names)
 
 QString refuseOthers(const Given &given, const Command &command)
 {
-    for (const Command *other : commands()) {
-        for (const Option &option : other->options) {
+    for (const Command &other : commands()) {
+        for (const Option &option : other.options) {
             bool taken = false;
             for (const Option &own : command.options)
                 taken = taken || own.name() == option.name();

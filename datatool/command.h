@@ -39,8 +39,6 @@ struct Option {
 
 Option switchOption(const char *name, const QString &description);
 Option valueOption(const char *name, const char *valueName, const QString &description);
-// The command line's form of an option the formats declare.
-Option formatOption(const FormatOption &option);
 
 // What the command line gave: the options as the parser read them, and the
 // operands after the command's name.
@@ -74,7 +72,12 @@ private:
 
 // A command: `quillstack-data [--catalogue PATH] NAME [options] [operand]`.
 struct Command {
-    const char *name = nullptr;
+    using Check = QString (*)(const Command &command, const Given &given);
+    using Run = int (*)(const Command &command, const Given &given);
+
+    Command(const char *commandName, Check checkGiven, Run runIt) : name(commandName), check(checkGiven), run(runIt) {}
+
+    const char *name;
     // What it does, for the help; starts with the command's name.
     QString summary;
     // Its options, its own and its formats', in the help's order; --format
@@ -87,19 +90,22 @@ struct Command {
     // The first thing given that does not fit the command, in the words of
     // bad usage; empty when all fits. Options no command's check names are
     // refused after it as belonging to the commands that take them.
-    QString (*check)(const Given &given) = nullptr;
-    int (*run)(const Given &given) = nullptr;
+    Check check;
+    Run run;
 
     const Option &option(const char *name) const;
 };
 
-// The commands, each in a file of its own, and all of them in the order the
-// help shows them.
-const Command &exportCommand();
-const Command &importCommand();
-const Command &loansCommand();
-const Command &statsCommand();
-const QList<const Command *> &commands();
+// The commands, each made in a file of its own, and all of them in the
+// order the help shows them.
+Command exportCommand();
+Command importCommand();
+Command loansCommand();
+Command statsCommand();
+const QList<Command> &commands();
+
+// The command line's form of the options the formats declare.
+QList<Option> formatOptions(const QList<const FormatOption *> &options);
 
 // "a (the default), b or c".
 QString withDefault(const QStringList &formats);

@@ -12,10 +12,10 @@
 
 namespace DataTool {
 
-const QList<const Command *> &commands()
+const QList<Command> &commands()
 {
     // A new command is a file of its own and one more line here.
-    static const QList<const Command *> all{&exportCommand(), &importCommand(), &loansCommand(), &statsCommand()};
+    static const QList<Command> all{exportCommand(), importCommand(), loansCommand(), statsCommand()};
     return all;
 }
 
@@ -39,8 +39,8 @@ QList<QCommandLineOption> parserOptions(const GlobalOptions &global)
     QList<QCommandLineOption> options;
     QStringList names;
     QList<Option> all = global.all();
-    for (const Command *command : commands())
-        all += command->options;
+    for (const Command &command : commands())
+        all += command.options;
     for (const Option &option : all) {
         if (names.contains(option.name()))
             continue;
@@ -77,8 +77,8 @@ QString checkValues(const QStringList &arguments, const QList<QCommandLineOption
 QString commandNames()
 {
     QStringList names;
-    for (const Command *c : commands())
-        names << QLatin1String(c->name);
+    for (const Command &c : commands())
+        names << QLatin1String(c.name);
     return choices(names);
 }
 
@@ -118,12 +118,13 @@ int run(const QStringList &arguments)
     if (catalogue.isEmpty())
         return badUsage(QStringLiteral("--catalogue needs a file name"));
     const Given given(parser, catalogue, positional);
-    for (const Command *command : commands()) {
-        if (name != QLatin1String(command->name))
+    for (const Command &command : commands()) {
+        if (name != QLatin1String(command.name))
             continue;
-        if (const QString error = firstError({command->check(given), refuseOthers(given, *command)}); !error.isEmpty())
+        if (const QString error = firstError({command.check(command, given), refuseOthers(given, command)});
+            !error.isEmpty())
             return badUsage(error);
-        return command->run(given);
+        return command.run(command, given);
     }
     return badUsage(QStringLiteral("unknown command '%1': %2").arg(name, commandNames()));
 }

@@ -7,9 +7,8 @@ namespace DataTool {
 
 namespace {
 
-QString check(const Given &given)
+QString check(const Command &c, const Given &given)
 {
-    const Command &c = exportCommand();
     const QString format = given.value(c.option("format"));
     const FileFormat *writer = Formats::named(format.isEmpty() ? c.formats.first() : format);
     return firstError({noFile(given, c), refuse(given, {"dry-run", "keep-duplicates", "encoding", "skip-shelf"}),
@@ -17,9 +16,8 @@ QString check(const Given &given)
                        writer ? elsewhere(given, c, *writer) : QString()});
 }
 
-int run(const Given &given)
+int run(const Command &c, const Given &given)
 {
-    const Command &c = exportCommand();
     QString note;
     const TransferStatus status = exportBooks(given.catalogue(), given.value(c.option("format")),
                                               given.value(c.option("output")), given.formatOptions(c.options), &note);
@@ -30,24 +28,16 @@ int run(const Given &given)
 
 } // namespace
 
-const Command &exportCommand()
+Command exportCommand()
 {
-    static const Command command = [] {
-        Command c;
-        c.name = "export";
-        c.summary = QStringLiteral("export writes every book with its authors, editions and borrows, to standard "
-                                   "output unless --output names a file.");
-        c.formats = Formats::writeNames();
-        c.options = {
-            valueOption("format", "F", QStringLiteral("%1; see the formats below").arg(withDefault(c.formats))),
-            valueOption("output", "FILE", QStringLiteral("write to FILE instead; \"-\" is standard output"))};
-        for (const FormatOption *option : Formats::writeOptions())
-            c.options << formatOption(*option);
-        c.check = check;
-        c.run = run;
-        return c;
-    }();
-    return command;
+    Command c("export", check, run);
+    c.summary = QStringLiteral("export writes every book with its authors, editions and borrows, to standard "
+                               "output unless --output names a file.");
+    c.formats = Formats::writeNames();
+    c.options = {valueOption("format", "F", QStringLiteral("%1; see the formats below").arg(withDefault(c.formats))),
+                 valueOption("output", "FILE", QStringLiteral("write to FILE instead; \"-\" is standard output"))};
+    c.options += formatOptions(Formats::writeOptions());
+    return c;
 }
 
 } // namespace DataTool

@@ -96,8 +96,8 @@ QString formats()
 QString helpText(const QList<Option> &programOptions)
 {
     QString text;
-    for (const Command *command : commands())
-        text += usage(*command, text.isEmpty());
+    for (const Command &command : commands())
+        text += usage(command, text.isEmpty());
     text += QLatin1Char('\n');
     text += wrapped(QString(),
                     words(QStringLiteral("Takes a Quillstack catalogue out to a file, brings books into it from one, "
@@ -106,9 +106,9 @@ QString helpText(const QList<Option> &programOptions)
     text += QLatin1Char('\n');
     for (const Option &option : programOptions)
         text += listed(label(option), option.option.description());
-    for (const Command *command : commands()) {
-        text += QLatin1Char('\n') + wrapped(QString(), words(command->summary), 0);
-        for (const Option &option : command->options)
+    for (const Command &command : commands()) {
+        text += QLatin1Char('\n') + wrapped(QString(), words(command.summary), 0);
+        for (const Option &option : command.options)
             text += listed(label(option), option.option.description());
     }
     text += QLatin1Char('\n') + formats();

@@ -12,9 +12,8 @@ namespace DataTool {
 
 namespace {
 
-QString check(const Given &given)
+QString check(const Command &c, const Given &given)
 {
-    const Command &c = importCommand();
     if (given.files().size() != 1)
         return given.files().isEmpty() ? QStringLiteral("import needs the FILE to read")
                                        : QStringLiteral("import reads one FILE");
@@ -22,9 +21,8 @@ QString check(const Given &given)
                        refuse(given, {"older-than"}), unknownFormat(given, c, "reads"), badValue(given, c.options)});
 }
 
-int run(const Given &given)
+int run(const Command &c, const Given &given)
 {
-    const Command &c = importCommand();
     ImportRequest request;
     request.catalogue = given.catalogue();
     request.file = given.files().first();
@@ -52,33 +50,26 @@ int run(const Given &given)
 
 } // namespace
 
-const Command &importCommand()
+Command importCommand()
 {
-    static const Command command = [] {
-        Command c;
-        c.name = "import";
-        c.summary = QStringLiteral(
-            "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it when missing. "
-            "It never changes or deletes a stored book, and writes all of the books or none. Before writing it "
-            "copies the catalogue to backups/ beside it.");
-        c.operand = QStringLiteral("FILE");
-        c.formats = Formats::readNames();
-        c.options = {
-            valueOption("format", "F",
-                        QStringLiteral("%1 (see the formats below); guessed from the file's name and first bytes "
-                                       "when not given")
-                            .arg(choices(c.formats))),
-            switchOption("dry-run", QStringLiteral("check the file and report what would be added; write nothing")),
-            switchOption("keep-duplicates", QStringLiteral("also add books with the ISBN, or the title and first "
-                                                           "author, of a stored book or of an earlier book in the "
-                                                           "file"))};
-        for (const FormatOption *option : Formats::readOptions())
-            c.options << formatOption(*option);
-        c.check = check;
-        c.run = run;
-        return c;
-    }();
-    return command;
+    Command c("import", check, run);
+    c.summary = QStringLiteral(
+        "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it when missing. "
+        "It never changes or deletes a stored book, and writes all of the books or none. Before writing it "
+        "copies the catalogue to backups/ beside it.");
+    c.operand = QStringLiteral("FILE");
+    c.formats = Formats::readNames();
+    c.options = {
+        valueOption("format", "F",
+                    QStringLiteral("%1 (see the formats below); guessed from the file's name and first bytes "
+                                   "when not given")
+                        .arg(choices(c.formats))),
+        switchOption("dry-run", QStringLiteral("check the file and report what would be added; write nothing")),
+        switchOption("keep-duplicates", QStringLiteral("also add books with the ISBN, or the title and first "
+                                                       "author, of a stored book or of an earlier book in the "
+                                                       "file"))};
+    c.options += formatOptions(Formats::readOptions());
+    return c;
 }
 
 } // namespace DataTool

@@ -10,9 +10,8 @@ namespace DataTool {
 
 namespace {
 
-QString check(const Given &given)
+QString check(const Command &c, const Given &given)
 {
-    const Command &c = loansCommand();
     return firstError({noFile(given, c), badValue(given, c.options),
                        refuse(given, {"dry-run", "keep-duplicates", "encoding", "skip-shelf"}),
                        refuse(given, {"bom", "replace-invalid"}), unknownFormat(given, c, "writes")});
@@ -29,9 +28,8 @@ std::optional<QDate> today()
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
-int run(const Given &given)
+int run(const Command &c, const Given &given)
 {
-    const Command &c = loansCommand();
     const std::optional<QDate> day = today();
     if (!day)
         return badUsage(QStringLiteral("QUILLSTACK_TODAY is not a date of the form YYYY-MM-DD"));
@@ -47,33 +45,27 @@ int run(const Given &given)
 
 } // namespace
 
-const Command &loansCommand()
+Command loansCommand()
 {
-    static const Command command = [] {
-        Command c;
-        c.name = "loans";
-        c.summary = QStringLiteral("loans lists every book lent and not given back (no date of return), oldest "
-                                   "first, with the days it has been out when the date borrowed reads as "
-                                   "YYYY-MM-DD, DD.MM.YYYY, DD-MM-YYYY or DD/MM/YYYY; as a table unless --format "
-                                   "says otherwise. It only reads the catalogue.");
-        c.formats = CatalogueReports::loanFormats();
-        Option olderThan = valueOption("older-than", "DAYS", QStringLiteral("only the loans out more than DAYS days"));
-        // No default: an empty number is a wrong one.
-        olderThan.emptyIsDefault = false;
-        olderThan.check = [](const QString &days) {
-            bool number = false;
-            if (days.toInt(&number) < 0 || !number)
-                return QStringLiteral("--older-than takes a number of days, not '%1'").arg(days);
-            return QString();
-        };
-        c.options = {olderThan, valueOption("format", "F", withDefault(c.formats)),
-                     valueOption("output", "FILE",
-                                 QStringLiteral("write to FILE instead of standard output; \"-\" is standard output"))};
-        c.check = check;
-        c.run = run;
-        return c;
-    }();
-    return command;
+    Command c("loans", check, run);
+    c.summary = QStringLiteral("loans lists every book lent and not given back (no date of return), oldest "
+                               "first, with the days it has been out when the date borrowed reads as "
+                               "YYYY-MM-DD, DD.MM.YYYY, DD-MM-YYYY or DD/MM/YYYY; as a table unless --format "
+                               "says otherwise. It only reads the catalogue.");
+    c.formats = CatalogueReports::loanFormats();
+    Option olderThan = valueOption("older-than", "DAYS", QStringLiteral("only the loans out more than DAYS days"));
+    // No default: an empty number is a wrong one.
+    olderThan.emptyIsDefault = false;
+    olderThan.check = [](const QString &days) {
+        bool number = false;
+        if (days.toInt(&number) < 0 || !number)
+            return QStringLiteral("--older-than takes a number of days, not '%1'").arg(days);
+        return QString();
+    };
+    c.options = {olderThan, valueOption("format", "F", withDefault(c.formats)),
+                 valueOption("output", "FILE",
+                             QStringLiteral("write to FILE instead of standard output; \"-\" is standard output"))};
+    return c;
 }
 
 } // namespace DataTool

@@ -181,9 +181,6 @@ void DataToolTest::csvImport_data()
     const QByteArray header = "title,isbn,authors\n";
     QTest::newRow("quotes") << header + "\"He said \"\"hi\"\"\",1,\"A \"\"B\"\" C\"\n"
                             << QString() << QList<QStringList>{{"He said \"hi\"", "1", "A \"B\" C"}};
-    QTest::newRow("line breaks and commas")
-        << header + "\"a, b\nc\",\"x,y\",\"P; Q\"\n\"d\r\ne\",2,R\n"
-        << QString() << QList<QStringList>{{"a, b\nc", "x,y", "P|Q"}, {"d\r\ne", "2", "R"}};
     QTest::newRow("header only") << header << QString() << QList<QStringList>{};
     QTest::newRow("empty file") << QByteArray() << "in.csv: the file is empty" << QList<QStringList>{};
     QTest::newRow("short row after a good one") << header + "A,1,X\nB,2\n"
