@@ -8,9 +8,7 @@
 // came of it. Data goes to standard output and messages to standard error.
 namespace DataTool {
 
-enum ExitCode { Ok = 0, Failure = 1, BadInput = 2 };
-
-// `arguments` start with the program's name.
+// `arguments` start with the program's name; returns the exit code.
 int run(const QStringList &arguments);
 
 } // namespace DataTool

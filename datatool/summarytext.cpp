@@ -65,4 +65,23 @@ QString shelves(const ShelfFilter &filter)
     return text;
 }
 
+QString whole(const ImportSummary &s, const QString &catalogue, bool dryRun)
+{
+    QString text =
+        dryRun ? QStringLiteral("Would add %1 to %2; nothing was written.\n") : QStringLiteral("Added %1 to %2.\n");
+    text = text.arg(counts(s), catalogue);
+    if (s.skipped.isEmpty()) {
+        text += QStringLiteral("No duplicates.\n");
+    } else {
+        text += QStringLiteral("Skipped %1:\n").arg(counted(s.skipped.size(), "duplicate", "duplicates"));
+        for (const SkippedBook &b : s.skipped)
+            text += QStringLiteral("  %1: \"%2\": %3\n").arg(b.place, b.title, b.reason);
+    }
+    text += leftBehind(s.leftBehind);
+    text += shelves(s.shelves);
+    if (!s.backup.isEmpty())
+        text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(s.backup);
+    return text;
+}
+
 } // namespace SummaryText

@@ -10,6 +10,10 @@ struct ImportSummary;
 // The pieces of an import's summary, as the person who ran it reads them.
 namespace SummaryText {
 
+// All of it: what was added, or would be in a dry run, to the catalogue,
+// the duplicates skipped, what stayed behind, the shelves and the copy kept.
+QString whole(const ImportSummary &summary, const QString &catalogue, bool dryRun);
+
 // "39 books, 54 authors, 3 editions, 12 borrows".
 QString counts(const ImportSummary &summary);
 

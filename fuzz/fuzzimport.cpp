@@ -9,8 +9,10 @@
 #include "catalogue/catalogdb.h"
 #include "transfer/catalogueexport.h"
 #include "transfer/exportformat.h"
+#include "transfer/formats.h"
 #include "transfer/importer.h"
-#include "transfer/jsonformat.h"
+#include "transfer/leftbehind.h"
+#include "transfer/shelves.h"
 
 namespace FuzzImport {
 
@@ -85,11 +87,13 @@ void compare(const BookRecord &taken, const BookRecord &back)
 // The books the catalogue holds now, written as the JSON export and read back.
 QVector<BookRecord> exportedBooks()
 {
-    JsonWriter writer;
+    const FileFormat &json = *Formats::named(QStringLiteral("json"));
+    const FormatOptions options;
+    const std::unique_ptr<ExportFormat> writer = json.makeWriter(options);
     QByteArray file;
     QString error;
     if (!exportCatalogue(
-            session().db->database(), writer,
+            session().db->database(), *writer,
             [&](QByteArray &out) {
                 file += out;
                 out.clear();
@@ -98,10 +102,16 @@ QVector<BookRecord> exportedBooks()
             error))
         breach("the export failed:", error);
     QVector<BookRecord> books;
-    if (const ReadResult fault = JsonBooks::read(file, [&](const BookRecord &book) {
-            books << book;
-            return true;
-        }))
+    ShelfFilter shelves;
+    LeftBehind left;
+    ReadContext context{options, shelves, left};
+    if (const ReadResult fault = json.read(
+            file,
+            [&](const BookRecord &book) {
+                books << book;
+                return true;
+            },
+            context))
         breach("the export is refused by its reader:",
                QString::number(fault->line) + QLatin1Char(' ') + fault->path + QLatin1String(": ") + fault->message);
     return books;

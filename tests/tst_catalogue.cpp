@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "datatoolrun.h"
 #include "mainwindow/quillstack.h"
 #include "testsupport.h"
 
@@ -100,6 +101,7 @@ private slots:
     void bookListClick();
     void bookListRefresh();
     void bookListRefillStartsAfresh();
+    void importedBooksAreShown();
 };
 
 void CatalogueTest::navigation_data()
@@ -711,6 +713,33 @@ void CatalogueTest::bookListRefillStartsAfresh()
     QCOMPARE(list->rowCount(), 80);
     QCOMPARE(list->item(0, 0)->text(), QString("2"));
     QCOMPARE(list->item(79, 0)->text(), QString("81"));
+}
+
+// What quillstack-data imports, the window shows, lists and all.
+void CatalogueTest::importedBooksAreShown()
+{
+    QVERIFY(makeCatalogue());
+    QVERIFY(writeFile("in.json", "{\"format\": {\"name\": \"quillstack-data\", \"version\": 1}, \"books\": [\n"
+                                 "{\"title\": \"First\", \"genre\": \"Novel\", \"authors\": [{\"name\": \"Ann\", "
+                                 "\"nationality\": \"PL\"}, {\"name\": \"Bo\"}], \"borrows\": [{\"person\": "
+                                 "\"Cy\"}]},\n{\"title\": \"Second\", \"editions\": [{\"date\": \"1999\"}]}]}"));
+    QCOMPARE(runDataTool({"import", "in.json"}).code, 0);
+
+    Quillstack w;
+    w.show();
+    const auto *list = child<QTableWidget>(w, "tableWidget_BooksList");
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(rowTexts(list, 0).mid(1, 2), (QStringList{"First", "Novel"}));
+    QCOMPARE(rowTexts(list, 1)[1], QStringLiteral("Second"));
+    QCOMPARE(formValues(w)[0], QStringLiteral("First"));
+    const auto *authors = child<QTableWidget>(w, "tableWidget_Autorzy");
+    QCOMPARE(authors->rowCount(), 2);
+    QCOMPARE(rowTexts(authors, 0).mid(2, 2), (QStringList{"Ann", "PL"}));
+    QCOMPARE(child<QTableWidget>(w, "tableWidget_BIBLIO_WypoIN")->rowCount(), 1);
+    w.SetRecAkt(rowTexts(list, 1)[0]);
+    QCOMPARE(formValues(w)[0], QStringLiteral("Second"));
+    QCOMPARE(child<QTableWidget>(w, "tableWidget_Wydania")->rowCount(), 1);
+    QVERIFY(recorder().boxes().isEmpty());
 }
 
 QTEST_MAIN(CatalogueTest)

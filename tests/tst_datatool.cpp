@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 
@@ -16,10 +14,11 @@
 
 #include "catalogue/schema.h"
 #include "datatoolrun.h"
+#include "formatfiles.h"
 #include "hostilevalues.h"
-#include "mainwindow/quillstack.h"
-#include "testsupport.h"
+#include "testcore.h"
 #include "transfer/backup.h"
+#include "transfer/formats.h"
 #include "transfer/tablefiles.h"
 
 using namespace qstest;
@@ -93,7 +92,7 @@ const QByteArray JsonHead = "{\"format\": {\"name\": \"quillstack-data\", \"vers
 
 } // namespace
 
-class DataToolTest : public TestCase
+class DataToolTest : public CoreTestCase
 {
     Q_OBJECT
 
@@ -126,7 +125,6 @@ private slots:
     void readsStandardInput();
     void manyImportsInOneSecond();
     void notACatalogue();
-    void programShowsImportedBooks();
 };
 
 void DataToolTest::jsonRoundTrip()
@@ -172,6 +170,8 @@ void DataToolTest::csvRoundTrip()
     QVERIFY(original.rows(names) == copy.rows(names));
 }
 
+// What the command does with a CSV file, read or refused; what the reader
+// makes of each value is tested in process (tst_readers).
 void DataToolTest::csvImport_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -181,34 +181,12 @@ void DataToolTest::csvImport_data()
     const QByteArray header = "title,isbn,authors\n";
     QTest::newRow("quotes") << header + "\"He said \"\"hi\"\"\",1,\"A \"\"B\"\" C\"\n"
                             << QString() << QList<QStringList>{{"He said \"hi\"", "1", "A \"B\" C"}};
-    QTest::newRow("line breaks and commas")
-        << header + "\"a, b\nc\",\"x,y\",\"P; Q\"\n\"d\r\ne\",2,R\n"
-        << QString() << QList<QStringList>{{"a, b\nc", "x,y", "P|Q"}, {"d\r\ne", "2", "R"}};
-    QTest::newRow("spaces kept") << header + " A ,\t1, X \n" << QString() << QList<QStringList>{{" A ", "\t1", " X "}};
-    QTest::newRow("header in capitals") << QByteArray("Title,ISBN,Authors\nA,1,X\n") << QString()
-                                        << QList<QStringList>{{"A", "1", "X"}};
-    QTest::newRow("columns in any order, some left out")
-        << QByteArray("authors,title\nX,A\n") << QString() << QList<QStringList>{{"A", "", "X"}};
-    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + header + "A,1,X\n"
-                                     << QString() << QList<QStringList>{{"A", "1", "X"}};
-    QTest::newRow("CRLF") << QByteArray("title,isbn,authors\r\nA,1,X\r\nB,2,Y\r\n") << QString()
-                          << QList<QStringList>{{"A", "1", "X"}, {"B", "2", "Y"}};
-    QTest::newRow("no line break at the end") << header + "A,1,X" << QString() << QList<QStringList>{{"A", "1", "X"}};
     QTest::newRow("header only") << header << QString() << QList<QStringList>{};
     QTest::newRow("empty file") << QByteArray() << "in.csv: the file is empty" << QList<QStringList>{};
-    QTest::newRow("short row") << header + "A,1,X\nB,2\n"
-                               << "in.csv:3: 2 fields where the header has 3" << QList<QStringList>{};
-    QTest::newRow("long row") << header + "A,1,X,extra\n"
-                              << "in.csv:2: 4 fields where the header has 3" << QList<QStringList>{};
-    QTest::newRow("line numbers count blank and quoted lines")
-        << header + "\n\"A\nA\",1,X\n\nB\n"
-        << "in.csv:6: 1 field where the header has 3" << QList<QStringList>{};
+    QTest::newRow("short row after a good one") << header + "A,1,X\nB,2\n"
+                                                << "in.csv:3: 2 fields where the header has 3" << QList<QStringList>{};
     QTest::newRow("quote never closed") << header + "A,1,X\n\"B,2,Y\nC,3,Z\n"
                                         << "in.csv:3: a quoted field is never closed" << QList<QStringList>{};
-    QTest::newRow("quote inside a field") << header + "A,1,X\nB\"b,2,Y\n"
-                                          << "in.csv:3: malformed quoting" << QList<QStringList>{};
-    QTest::newRow("text after a closing quote") << header + "\"A\"a,1,X\n"
-                                                << "in.csv:2: malformed quoting" << QList<QStringList>{};
     QTest::newRow("unknown column") << QByteArray("title,titel\nA,B\n") << "in.csv:1: unknown column \"titel\""
                                     << QList<QStringList>{};
     QTest::newRow("not UTF-8") << header + "A\xff,1,X\n"
@@ -250,17 +228,10 @@ void DataToolTest::goodreads_data()
 void DataToolTest::goodreads()
 {
     QFETCH(QByteArray, start);
+    // The first book again, on line 6.
     const QByteArray file =
-        start + TableFiles::GoodreadsHeader
-        + "\n"
-          "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
-          "\"=\"\"0439023483\"\"\",\"=\"\"9780439023481\"\"\",4,4.32,Scholastic Press,Hardcover,374,2008,2008,"
-          "2014/08/09,2014/08/01,,,read,\"Tense.\nWould read again, twice.\",,,1,2\n"
-          "12067,\"Good Omens\",Terry Pratchett,\"Pratchett, Terry\",\"Neil Gaiman, Stroud Smith\",=\"\",=\"\",0,4.25,"
-          "Workman,Paperback,412,2006,1990,,2015/01/02,to-read,to-read (#3),to-read,,,,0,0\n"
-          "41865,Dune,Frank Herbert,\"Herbert, Frank\",,=\"0441172717\",=\"\",5,4.25,Ace,Mass Market Paperback,"
-          "535,1990,1965,,2015/01/03,,,read,,,,1,1\n"
-          "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
+        start + goodreadsExport()
+        + "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
           "\"=\"\"0439023483\"\"\",\"=\"\"9780439023481\"\"\",4,4.32,Scholastic Press,Hardcover,374,2008,2008,,"
           "2016/01/01,,,read,,,,2,1\n";
     QVERIFY(writeFile("goodreads_library_export.csv", file));
@@ -284,20 +255,10 @@ void DataToolTest::goodreads()
                               "1 book stands on a to-read or wish-list shelf (to-read: 1); --skip-shelf to-read leaves "
                               "them out.\n"),
              run.out);
-
-    CheckDb db;
-    const QList<QVariantList> books =
-        db.rows("SELECT tytul, ilosc, rok_wyd, wydawnictwo, opis, INFO_IloscStr, INFO_Oprawa, ISBN, gatunek "
-                "FROM qskmain ORDER BY id");
-    const QList<QVariantList> expected{
-        {"The Hunger Games (The Hunger Games, #1)", "2", "2008", "Scholastic Press", "Tense.\nWould read again, twice.",
-         "374", "Hardcover", "9780439023481", ""},
-        {"Good Omens", "0", "2006", "Workman", "", "412", "Paperback", "", ""},
-        {"Dune", "1", "1990", "Ace", "", "535", "Mass Market Paperback", "0441172717", ""},
-    };
-    QCOMPARE(books, expected);
-    QCOMPARE(storedSummary()[1][2], QStringLiteral("Terry Pratchett|Neil Gaiman|Stroud Smith"));
-    QCOMPARE(storedSummary()[0][2], QStringLiteral("Suzanne Collins"));
+    QCOMPARE(storedSummary(),
+             (QList<QStringList>{{"The Hunger Games (The Hunger Games, #1)", "9780439023481", "Suzanne Collins"},
+                                 {"Good Omens", "", "Terry Pratchett|Neil Gaiman|Stroud Smith"},
+                                 {"Dune", "0441172717", "Frank Herbert"}}));
 }
 
 void DataToolTest::goodreadsNeedsItsColumns()
@@ -523,8 +484,21 @@ void DataToolTest::helpAndVersion()
     const Run help = runData({"--help"});
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.startsWith("Usage: quillstack-data [--catalogue PATH] export"));
-    QVERIFY(help.out.contains("Exit status: 0"));
     QVERIFY(help.err.isEmpty());
+    // Made from the commands' options and the formats' records: every one is there.
+    const QString text = QString::fromUtf8(help.out);
+    for (const char *option : {"--catalogue PATH", "-h, --help", "-V, --version", "--format F", "--output FILE",
+                               "--bom", "--replace-invalid", "--dry-run", "--keep-duplicates", "--encoding NAME",
+                               "--skip-shelf NAME", "--older-than DAYS"})
+        QVERIFY2(text.contains(QLatin1String("\n  ") + QLatin1String(option) + QLatin1Char(' ')), option);
+    for (const FileFormat *format : Formats::all())
+        QVERIFY2(text.contains(QLatin1String("\n  ") + QLatin1String(format->name) + QLatin1Char(' ')), format->name);
+    QVERIFY(text.contains("FILE (\"-\" reads standard input)"));
+    QVERIFY(text.contains("\"-\" is standard output"));
+    QVERIFY(text.contains("Exit status: 0 done, 1 the command failed"));
+    QVERIFY(text.contains("2 bad usage or bad input"));
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
     const Run version = runData({"--version"});
     QCOMPARE(version.code, 0);
     QVERIFY2(
@@ -586,19 +560,15 @@ void DataToolTest::killedImportLeavesCatalogueAsItWas()
     QVERIFY(writeFile("big.csv", csv));
     const QByteArray before = readFile("qskmain.db");
 
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), {"import", "big.csv"});
-    QVERIFY(p.waitForStarted());
+    DataToolProcess import({"import", "big.csv"});
     // Killed once the transaction has spilled into the file itself: the hard case.
     QElapsedTimer waited;
     waited.start();
-    while (QFileInfo("qskmain.db").size() <= before.size() && p.state() == QProcess::Running
-           && waited.elapsed() < 60000)
+    while (QFileInfo("qskmain.db").size() <= before.size() && import.isRunning() && waited.elapsed() < 60000)
         QThread::msleep(2);
-    QVERIFY2(p.state() == QProcess::Running, "the import ended before it could be killed");
-    ::kill(pid_t(p.processId()), SIGKILL);
-    QVERIFY(p.waitForFinished());
-    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(import.isRunning(), "the import ended before it could be killed");
+    import.signal(SIGKILL);
+    QVERIFY(import.finish().crashed);
     QVERIFY(QFile::exists("qskmain.db-journal"));
 
     CheckDb db;
@@ -664,20 +634,17 @@ void DataToolTest::signalledImportUndoesItself()
     QVERIFY(CheckDb().exec(SlowInserts));
     const QByteArray before = readFile("qskmain.db");
 
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), {"import", "--keep-duplicates", file});
-    QVERIFY(p.waitForStarted());
+    DataToolProcess import({"import", "--keep-duplicates", file});
     QElapsedTimer waited;
     waited.start();
-    while (backups().isEmpty() && p.state() == QProcess::Running && waited.elapsed() < 60000)
+    while (backups().isEmpty() && import.isRunning() && waited.elapsed() < 60000)
         QThread::msleep(5);
     QThread::msleep(200);
-    QVERIFY2(p.state() == QProcess::Running, "the import ended before the signal");
-    ::kill(pid_t(p.processId()), signal);
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
-             QStringLiteral("quillstack-data: interrupted; nothing was imported\n"));
+    QVERIFY2(import.isRunning(), "the import ended before the signal");
+    import.signal(signal);
+    const Run run = import.finish();
+    QVERIFY(run.crashed);
+    QCOMPARE(run.err, QStringLiteral("quillstack-data: interrupted; nothing was imported\n"));
     QCOMPARE(readFile("qskmain.db"), before);
     QVERIFY(backups().isEmpty());
 }
@@ -818,31 +785,5 @@ void DataToolTest::notACatalogue()
     QVERIFY(!QDir("backups").exists());
 }
 
-void DataToolTest::programShowsImportedBooks()
-{
-    QVERIFY(makeCatalogue());
-    QVERIFY(writeFile("in.json", JsonHead
-                                     + "{\"title\": \"First\", \"genre\": \"Novel\", \"authors\": [{\"name\": \"Ann\", "
-                                       "\"nationality\": \"PL\"}, {\"name\": \"Bo\"}], \"borrows\": [{\"person\": "
-                                       "\"Cy\"}]},\n{\"title\": \"Second\", \"editions\": [{\"date\": \"1999\"}]}]}"));
-    QCOMPARE(runData({"import", "in.json"}).code, 0);
-
-    Quillstack w;
-    w.show();
-    const auto *list = child<QTableWidget>(w, "tableWidget_BooksList");
-    QCOMPARE(list->rowCount(), 2);
-    QCOMPARE(rowTexts(list, 0).mid(1, 2), (QStringList{"First", "Novel"}));
-    QCOMPARE(rowTexts(list, 1)[1], QStringLiteral("Second"));
-    QCOMPARE(formValues(w)[0], QStringLiteral("First"));
-    const auto *authors = child<QTableWidget>(w, "tableWidget_Autorzy");
-    QCOMPARE(authors->rowCount(), 2);
-    QCOMPARE(rowTexts(authors, 0).mid(2, 2), (QStringList{"Ann", "PL"}));
-    QCOMPARE(child<QTableWidget>(w, "tableWidget_BIBLIO_WypoIN")->rowCount(), 1);
-    w.SetRecAkt(rowTexts(list, 1)[0]);
-    QCOMPARE(formValues(w)[0], QStringLiteral("Second"));
-    QCOMPARE(child<QTableWidget>(w, "tableWidget_Wydania")->rowCount(), 1);
-    QVERIFY(recorder().boxes().isEmpty());
-}
-
-QTEST_MAIN(DataToolTest)
+QTEST_GUILESS_MAIN(DataToolTest)
 #include "tst_datatool.moc"

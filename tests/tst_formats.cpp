@@ -2,17 +2,18 @@
 // tab-separated export and calibre's CSV catalog, text in any encoding a byte
 // order mark or the user names, the shelves a user leaves out, books met
 // again under another spelling, and what the summary tells. The command runs
-// as a separate process, as a user runs it.
+// as a separate process, as a user runs it; what the readers make of each
+// value is tested in process (tst_readers).
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <QTextCodec>
 
 #include "datatoolrun.h"
-#include "testsupport.h"
+#include "formatfiles.h"
+#include "testcore.h"
 #include "transfer/librarything.h"
 #include "transfer/tablefiles.h"
 
@@ -37,22 +38,6 @@ QByteArray digest(const QString &name) { return fileDigest(name); }
 
 QByteArray fixture(const char *name) { return readFile(QStringLiteral(QS_TEST_DATA "/") + QLatin1String(name)); }
 
-// The book fields the readers fill, in id order.
-QList<QStringList> storedBooks()
-{
-    CheckDb db;
-    QList<QStringList> books;
-    for (const QVariantList &row :
-         db.rows("SELECT tytul, gatunek, ilosc, rok_wyd, wydawnictwo, jezyk_wydania, opis, MZ_Nazwa, INFO_IloscStr, "
-                 "INFO_Format, INFO_Oprawa, ISBN FROM qskmain ORDER BY id")) {
-        QStringList book;
-        for (const QVariant &v : row)
-            book << v.toString();
-        books << book;
-    }
-    return books;
-}
-
 // Each book's authors as "name/specialty", joined by "|", in id order.
 QStringList storedAuthors()
 {
@@ -67,72 +52,12 @@ QStringList storedAuthors()
     return books;
 }
 
-QList<QVariantList> storedBorrows()
-{
-    CheckDb db;
-    return db.rows("SELECT m.tytul, b.osoba, b.data_wyp, b.data_odd, b.stan_wyp, b.stan_odd FROM qskb b "
-                   "JOIN qskmain m ON m.id = b.id_m ORDER BY b.id");
-}
-
 QStringList storedTitles()
 {
     QStringList titles;
-    for (const QStringList &book : storedBooks())
-        titles << book[0];
+    for (const QVariantList &row : CheckDb().rows("SELECT tytul FROM qskmain ORDER BY id"))
+        titles << row[0].toString();
     return titles;
-}
-
-// The LibraryThing header with the cells of a row put under their columns.
-QByteArray libraryThingRow(const QMap<QString, QString> &cells)
-{
-    QStringList row;
-    for (const QString &column : QString::fromLatin1(LibraryThing::Header).split(QLatin1Char('\t')))
-        row << cells.value(column);
-    return row.join(QLatin1Char('\t')).toUtf8() + '\n';
-}
-
-QByteArray libraryThingFile(const QList<QMap<QString, QString>> &rows)
-{
-    QByteArray file = QByteArray(LibraryThing::Header) + '\n';
-    for (const auto &row : rows)
-        file += libraryThingRow(row);
-    return file;
-}
-
-const QByteArray CalibreHeader =
-    "\"author_sort\",\"authors\",\"comments\",\"cover\",\"formats\",\"id\",\"identifiers\",\"isbn\",\"languages\","
-    "\"library_name\",\"pubdate\",\"publisher\",\"rating\",\"series\",\"series_index\",\"size\",\"tags\","
-    "\"timestamp\",\"title\",\"title_sort\",\"uuid\"\r\n";
-
-// A calibre record of a book with these authors, title, ISBN and comments.
-QByteArray calibreRow(const QString &authors, const QString &title, const QString &isbn,
-                      const QString &comments = QString())
-{
-    const QStringList cells{QString(),
-                            authors,
-                            comments,
-                            QString(),
-                            QString(),
-                            QStringLiteral("7"),
-                            QString(),
-                            isbn,
-                            QStringLiteral("pol"),
-                            QStringLiteral("Calibre Library"),
-                            QStringLiteral("1961-01-01T00:00:00+00:00"),
-                            QStringLiteral("MON"),
-                            QString(),
-                            QString(),
-                            QStringLiteral("1.0"),
-                            QString(),
-                            QString(),
-                            QStringLiteral("2024-01-01T00:00:00+00:00"),
-                            title,
-                            title,
-                            QStringLiteral("u-7")};
-    QStringList quoted;
-    for (QString cell : cells)
-        quoted << QLatin1Char('"') + cell.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-    return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 
 const QByteArray JsonHead = "{\"format\": {\"name\": \"quillstack-data\", \"version\": 1}, \"books\": [\n";
@@ -189,15 +114,13 @@ bool makeSolarisCatalogue()
 
 } // namespace
 
-class FormatsTest : public TestCase
+class FormatsTest : public CoreTestCase
 {
     Q_OBJECT
 
 private slots:
     void libraryThing();
     void calibre();
-    void calibreComments_data();
-    void calibreComments();
     void guessedFormat_data();
     void guessedFormat();
     void malformed_data();
@@ -212,6 +135,8 @@ private slots:
     void csvWithByteOrderMark();
 };
 
+// What the command says of another program's file; what the readers make of
+// each value is tested in process (tst_readers).
 void FormatsTest::libraryThing()
 {
     QVERIFY(makeCatalogue());
@@ -219,33 +144,12 @@ void FormatsTest::libraryThing()
     const Run run = runData({"import", "librarything_export.tsv"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-
-    const QList<QStringList> expected{
-        {"Solaris", "science fiction; polska; klasyka", "1", "2002", "Kraków : Wydawnictwo Literackie, 2002", "Polish",
-         "Ocean myśli.\nKelvin wraca na stację.", "Księgarnia „Matras”", "340", "20 x 13 cm", "Paperback",
-         "8308031935"},
-        {"Good Omens", "humour; fantasy", "0", "2006", "Workman (2006), Paperback", "English",
-         "Zabawna.\nPolecam, choć to nie Lem.", "", "412", "", "Paperback", "0060853980"},
-        {"Pan Tadeusz, czyli ostatni zajazd na Litwie", "poezja; epopeja", "2", "1955", "Warszawa : Czytelnik, 1955",
-         "Polish; English", "Wydanie z ilustracjami „Andriollego”.\n\nPrezent od babci;\tna półce w salonie.",
-         "Antykwariat „Pod Globusem”", "452", "", "Hardcover", ""},
-        {"Le \"Petit\" Prince", "", "1", "1999", "Gallimard (1999), Poche", "French", "", "", "96", "", "Paperback",
-         "2070291340"},
-    };
-    QCOMPARE(storedBooks(), expected);
-    QCOMPARE(storedAuthors(),
-             QStringList({"Stanisław Lem/Author", "Terry Pratchett/Author|Neil Gaiman/Author",
-                          "Adam Mickiewicz/Author|Michał Elwiro Andriolli/Illustrator|Stanisław Pigoń/Editor",
-                          "Antoine de Saint-Exupéry/Author"}));
-    const QList<QVariantList> borrows{
-        {"Solaris", "Zofia Żółkiewska", "2024-04-12", "", "", ""},
-        {"Pan Tadeusz, czyli ostatni zajazd na Litwie", "Jan Brzęczyszczykiewicz", "2023-01-05", "2023-02-01", "", ""}};
-    QCOMPARE(storedBorrows(), borrows);
+    QCOMPARE(storedTitles(), QStringList({"Solaris", "Good Omens", "Pan Tadeusz, czyli ostatni zajazd na Litwie",
+                                          "Le \"Petit\" Prince"}));
+    QCOMPARE(CheckDb().count("qskb"), 2);
 
     QVERIFY2(run.out.startsWith("Added 4 books, 7 authors, 0 editions, 2 borrows to qskmain.db.\nNo duplicates.\n"),
              qPrintable(run.out));
-    // LibraryThing's own record numbers and sort helpers are no loss; the
-    // rest is listed. A second loan status beside a borrow is no loss either.
     QVERIFY2(run.out.contains("Left behind, for want of a field in the catalogue:\n"
                               "  Collections: 4 values\n"
                               "  Entry Date: 4 values\n"
@@ -267,18 +171,7 @@ void FormatsTest::calibre()
     const Run run = runData({"import", "books.csv"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-
-    const QList<QStringList> expected{
-        {"Solaris", "science fiction; polska", "", "2002", "Wydawnictwo Literackie", "pol",
-         "Ocean myśli.\nKelvin & Snaut wracają.\nKoniec.", "", "", "", "", "9788308031933"},
-        {"Good Omens", "humour; fantasy", "", "", "Workman", "eng", "", "", "", "", "", "0060853980"},
-        {"Válka s mloky", "satira; sci-fi; klasika", "", "1936", "Fr. Borový", "ces; deu",
-         "Salamandry mloci <3 \"Válka\"\nDruhý odstavec.", "", "", "", "", "978-80-7390-123-5"},
-    };
-    QCOMPARE(storedBooks(), expected);
-    QCOMPARE(storedAuthors(), QStringList({"Stanisław Lem/", "Terry Pratchett/|Neil Gaiman/",
-                                           "Karel Čapek/|Jerzy Żuławski/|Jiří Šťastný/"}));
-    QVERIFY(storedBorrows().isEmpty());
+    QCOMPARE(storedTitles(), QStringList({"Solaris", "Good Omens", "Válka s mloky"}));
 
     QVERIFY2(run.out.startsWith("Added 3 books, 6 authors, 0 editions, 0 borrows to qskmain.db.\nNo duplicates.\n"),
              qPrintable(run.out));
@@ -293,38 +186,6 @@ void FormatsTest::calibre()
                               "  timestamp: 3 values\n"),
              qPrintable(run.out));
     QVERIFY2(!run.out.contains("shelf"), qPrintable(run.out));
-}
-
-void FormatsTest::calibreComments_data()
-{
-    QTest::addColumn<QString>("comments");
-    QTest::addColumn<QString>("description");
-
-    QTest::newRow("paragraphs") << "<div><p>Pierwszy.</p><p>Drugi.</p></div>"
-                                << "Pierwszy.\nDrugi.";
-    QTest::newRow("line breaks") << "a<br/>b<br>c<BR />d"
-                                 << "a\nb\nc\nd";
-    QTest::newRow("blank line") << "a<br/><br/>b"
-                                << "a\n\nb";
-    QTest::newRow("references") << "x &lt; y &amp;&amp; &quot;z&quot; &#261;&#x142; &copy;"
-                                << "x < y && \"z\" ął &copy;";
-    QTest::newRow("inline tags go") << "<p><b>Bold</b> and <a href=\"x\">link</a></p>"
-                                    << "Bold and link";
-    QTest::newRow("plain text stays") << "3 < 4 & 5 > 2"
-                                      << "3 < 4 & 5 > 2";
-    QTest::newRow("list items") << "<ul><li>jeden</li><li>dwa</li></ul>"
-                                << "jeden\ndwa";
-}
-
-void FormatsTest::calibreComments()
-{
-    QFETCH(QString, comments);
-    QFETCH(QString, description);
-    QVERIFY(makeCatalogue());
-    QVERIFY(writeFile("in.csv", "\xEF\xBB\xBF" + CalibreHeader + calibreRow("A", "T", "", comments)));
-    const Run run = runData({"import", "--format", "calibre", "in.csv"});
-    QVERIFY2(run.code == 0, qPrintable(run.err));
-    QCOMPARE(storedBooks().value(0).value(6), description);
 }
 
 void FormatsTest::guessedFormat_data()
@@ -646,5 +507,5 @@ void FormatsTest::csvWithByteOrderMark()
     }
 }
 
-QTEST_MAIN(FormatsTest)
+QTEST_GUILESS_MAIN(FormatsTest)
 #include "tst_formats.moc"

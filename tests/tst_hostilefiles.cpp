@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -15,7 +14,7 @@
 #include <unistd.h>
 
 #include "datatoolrun.h"
-#include "testsupport.h"
+#include "testcore.h"
 #include "transfer/csvformat.h"
 #include "transfer/inputfile.h"
 #include "transfer/tablefiles.h"
@@ -79,7 +78,7 @@ QList<QVariantList> stored()
 
 } // namespace
 
-class HostileFilesTest : public TestCase
+class HostileFilesTest : public CoreTestCase
 {
     Q_OBJECT
 
@@ -384,5 +383,5 @@ void HostileFilesTest::fuzzFindingsComeBackExactly()
     QCOMPARE(copy.rows(names), original.rows(names));
 }
 
-QTEST_MAIN(HostileFilesTest)
+QTEST_GUILESS_MAIN(HostileFilesTest)
 #include "tst_hostilefiles.moc"

@@ -8,12 +8,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 #include "catalogue/catalogdb.h"
 #include "datatoolrun.h"
-#include "testsupport.h"
+#include "testcore.h"
 #include "transfer/keyfolder.h"
 #include "transfer/loans.h"
 #include "transfer/loosedate.h"
@@ -115,7 +114,7 @@ bool makeRegister(Register &r)
 
 } // namespace
 
-class LoansTest : public TestCase
+class LoansTest : public CoreTestCase
 {
     Q_OBJECT
 
@@ -663,17 +662,12 @@ void LoansTest::lockedCatalogueIsWaitedFor()
     // A reader waits for a writer that finishes, as the export does.
     CheckDb holder;
     QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUILLSTACK_TODAY"), QStringLiteral("2024-03-15"));
-    p.setProcessEnvironment(env);
-    p.start(QString::fromLocal8Bit(qgetenv("QUILLSTACK_DATA_EXE")), {"stats"});
-    QVERIFY(p.waitForStarted());
+    DataToolProcess stats({"stats"});
     QTest::qWait(300);
     QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), 0);
-    QVERIFY(p.readAllStandardOutput().startsWith("Books"));
+    const Run waited = stats.finish();
+    QCOMPARE(waited.code, 0);
+    QVERIFY(waited.out.startsWith("Books"));
 
     QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     const Run run = runData({"loans"});
@@ -683,5 +677,5 @@ void LoansTest::lockedCatalogueIsWaitedFor()
              qPrintable(run.err));
 }
 
-QTEST_MAIN(LoansTest)
+QTEST_GUILESS_MAIN(LoansTest)
 #include "tst_loans.moc"

@@ -6,13 +6,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "datatoolrun.h"
 #include "hostilevalues.h"
-#include "testsupport.h"
+#include "testcore.h"
 #include "transfer/zipstream.h"
 
 using namespace qstest;
@@ -20,8 +19,6 @@ using namespace qstest;
 namespace {
 
 using Run = DataRun;
-
-Run runData(const QStringList &arguments) { return runDataTool(arguments); }
 
 QByteArray digest(const QString &name) { return fileDigest(name); }
 
@@ -120,7 +117,7 @@ QStringList storedRows(CheckDb &db, const QString &table, const QString &title)
 
 } // namespace
 
-class TellicoTest : public TestCase
+class TellicoTest : public CoreTestCase
 {
     Q_OBJECT
 
@@ -159,7 +156,7 @@ void TellicoTest::importsCollection()
     QFETCH(QString, file);
     QFETCH(QString, isbn);
     QFETCH(bool, handmade);
-    const Run run = runData({"import", file});
+    const Run run = runDataTool({"import", file});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
 
@@ -218,9 +215,9 @@ void TellicoTest::roundTrip()
 {
     QFETCH(QString, file);
     QVERIFY(makeHostileCatalogue());
-    const Run json = runData({"export", "--output", "first.json"});
+    const Run json = runDataTool({"export", "--output", "first.json"});
     QCOMPARE(json.code, 0);
-    const Run out = runData({"export", "--format", "tellico", "--output", file});
+    const Run out = runDataTool({"export", "--format", "tellico", "--output", file});
     QVERIFY2(out.code == 0, qPrintable(out.err));
     QVERIFY2(out.err.isEmpty(), qPrintable(out.err));
     const QByteArray written = readFile(file);
@@ -235,10 +232,10 @@ void TellicoTest::roundTrip()
     }
 
     // The format is told from the file itself.
-    const Run in = runData({"--catalogue", "copy.db", "import", file});
+    const Run in = runDataTool({"--catalogue", "copy.db", "import", file});
     QVERIFY2(in.code == 0, qPrintable(in.err));
     QVERIFY2(!in.out.contains("Left behind"), in.out);
-    const Run back = runData({"--catalogue", "copy.db", "export"});
+    const Run back = runDataTool({"--catalogue", "copy.db", "export"});
     QCOMPARE(back.code, 0);
     const QByteArray original = readFile("first.json");
     QVERIFY(original.contains("\"title\": null"));
@@ -250,7 +247,7 @@ void TellicoTest::roundTrip()
 // and every value Tellico did not touch is as it was.
 void TellicoTest::editsMadeInTellicoWin()
 {
-    const Run run = runData({"import", fixture("edited-in-tellico.tc")});
+    const Run run = runDataTool({"import", fixture("edited-in-tellico.tc")});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     CheckDb db;
     const QString title = QStringLiteral("Solaris (wydanie drugie)");
@@ -294,17 +291,17 @@ void TellicoTest::charactersXmlCannotHold()
         CheckDb db;
         QVERIFY(db.exec("UPDATE " + table + " SET " + column + " = ?", {value}));
     }
-    const Run refused = runData({"export", "--format", "tellico", "--output", "books.tc"});
+    const Run refused = runDataTool({"export", "--format", "tellico", "--output", "books.tc"});
     QCOMPARE(refused.code, 1);
     QCOMPARE(refused.err, "quillstack-data: export from qskmain.db failed: " + where
                               + " holds a character XML cannot hold; --replace-invalid writes U+FFFD for it\n");
     QVERIFY(!QFile::exists("books.tc"));
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{"qskmain.db"});
 
-    const Run replaced = runData({"export", "--format", "tellico", "--replace-invalid", "--output", "books.tc"});
+    const Run replaced = runDataTool({"export", "--format", "tellico", "--replace-invalid", "--output", "books.tc"});
     QCOMPARE(replaced.code, 0);
     QCOMPARE(replaced.err, QStringLiteral("Replaced 1 character that XML cannot hold with U+FFFD.\n"));
-    QVERIFY(runData({"--catalogue", "copy.db", "import", "books.tc"}).code == 0);
+    QVERIFY(runDataTool({"--catalogue", "copy.db", "import", "books.tc"}).code == 0);
     CheckDb copy(QStringLiteral("copy.db"));
     QString expected = value;
     expected.chop(value.endsWith(QChar(0xFFFF)) || value.endsWith(QChar(0)) || value.endsWith('\x07') ? 1 : 0);
@@ -387,7 +384,7 @@ void TellicoTest::malformed()
 
     // Told from the bytes as Tellico's, and named so.
     for (const QStringList &format : {QStringList{}, QStringList{"--format", "tellico"}}) {
-        const Run run = runData(QStringList{"import"} + format + QStringList{file});
+        const Run run = runDataTool(QStringList{"import"} + format + QStringList{file});
         QCOMPARE(run.code, 2);
         QVERIFY2(run.err.startsWith("quillstack-data: " + error), qPrintable(run.err));
         QVERIFY2(run.err.endsWith("; nothing was imported\n"), qPrintable(run.err));
@@ -441,7 +438,7 @@ void TellicoTest::linesAcrossLargeFiles()
     QVERIFY(xml.size() > (3 << 20));
     QVERIFY(file.endsWith(".tc") ? writeZip(file, "tellico.xml", xml) : writeFile(file, xml));
 
-    const Run run = runData({"import", file});
+    const Run run = runDataTool({"import", file});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QCOMPARE(QString::fromUtf8(run.out).split('\n').filter("same title").join('\n'), expected.join('\n'));
     QCOMPARE(CheckDb().count("qskmain"), 6000 - expected.size());
@@ -456,7 +453,7 @@ void TellicoTest::declaredEncoding()
                            "d\xBC</title></entry></collection>\n"
                            "</tellico>\n";
     QVERIFY(writeFile("latin2.xml", xml));
-    const Run run = runData({"import", "latin2.xml"});
+    const Run run = runDataTool({"import", "latin2.xml"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QCOMPARE(CheckDb().value("SELECT tytul FROM qskmain").toString(), QString::fromUtf8("Łódź"));
 }
@@ -472,20 +469,20 @@ void TellicoTest::failedExportKeepsEarlierFile()
                 + QByteArray(1500, 'x') + R"("})";
     json += "]}";
     QVERIFY(writeFile("books.json", json));
-    QCOMPARE(runData({"import", "books.json"}).code, 0);
+    QCOMPARE(runDataTool({"import", "books.json"}).code, 0);
     QVERIFY(CheckDb().exec("UPDATE qskmain SET opis = 'bell \x07' WHERE id = (SELECT max(id) FROM qskmain)"));
     QVERIFY(writeFile("books.tc", "made before"));
     const QStringList before = QDir().entryList(QDir::Files);
 
-    const Run refused = runData({"export", "--format", "tellico", "--output", "books.tc"});
+    const Run refused = runDataTool({"export", "--format", "tellico", "--output", "books.tc"});
     QCOMPARE(refused.code, 1);
     QVERIFY2(refused.err.contains(QString::fromUtf8("Księga 2999")), qPrintable(refused.err));
     QCOMPARE(readFile("books.tc"), QByteArray("made before"));
     QCOMPARE(QDir().entryList(QDir::Files), before);
 
     // And when all is well, it is replaced by a whole archive.
-    QCOMPARE(runData({"export", "--format", "tellico", "--replace-invalid", "--output", "books.tc"}).code, 0);
-    QCOMPARE(runData({"--catalogue", "copy.db", "import", "books.tc"}).code, 0);
+    QCOMPARE(runDataTool({"export", "--format", "tellico", "--replace-invalid", "--output", "books.tc"}).code, 0);
+    QCOMPARE(runDataTool({"--catalogue", "copy.db", "import", "books.tc"}).code, 0);
     QCOMPARE(CheckDb(QStringLiteral("copy.db")).count("qskmain"), 3000);
 }
 
@@ -524,17 +521,17 @@ void TellicoTest::isbnAsTellicoRewritesIt()
     QFETCH(QString, read);
     QVERIFY(makeOneBookCatalogue());
     QVERIFY(CheckDb().exec("UPDATE qskmain SET ISBN = ?", {exact}));
-    QCOMPARE(runData({"export", "--format", "tellico", "--output", "books.xml"}).code, 0);
+    QCOMPARE(runDataTool({"export", "--format", "tellico", "--output", "books.xml"}).code, 0);
     QByteArray xml = readFile("books.xml");
     const QByteArray written = "<isbn>" + exact.toUtf8() + "</isbn>\n";
     QVERIFY(xml.contains(written));
     xml.replace(written, tellico.isEmpty() ? QByteArray() : "<isbn>" + tellico.toUtf8() + "</isbn>\n");
     QVERIFY(writeFile("books.xml", xml));
 
-    const Run run = runData({"--catalogue", "copy.db", "import", "books.xml"});
+    const Run run = runDataTool({"--catalogue", "copy.db", "import", "books.xml"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QCOMPARE(CheckDb(QStringLiteral("copy.db")).value("SELECT ISBN FROM qskmain").toString(), read);
 }
 
-QTEST_MAIN(TellicoTest)
+QTEST_GUILESS_MAIN(TellicoTest)
 #include "tst_tellico.moc"

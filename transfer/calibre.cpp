@@ -3,6 +3,7 @@
 #include "transfer/bookbuilder.h"
 #include "transfer/csvformat.h"
 #include "transfer/htmltext.h"
+#include "transfer/textencoding.h"
 
 namespace Calibre {
 
@@ -162,5 +163,16 @@ ReadResult read(const QByteArray &utf8, const BookSink &sink)
     return Csv::read(
         utf8, [&](const QStringList &cells, int line, qint64 offset) { return reader.record(cells, line, offset); });
 }
+
+const FileFormat Format = [] {
+    FileFormat f;
+    f.name = "calibre";
+    f.help = "calibre's CSV catalog";
+    f.evidence = Evidence::Header;
+    f.looksLike = looksLike;
+    f.read = [](const QByteArray &utf8, const BookSink &sink, ReadContext &) { return read(utf8, sink); };
+    f.readOptions = {&TextEncoding::Option};
+    return f;
+}();
 
 } // namespace Calibre

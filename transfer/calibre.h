@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "transfer/bookrecord.h"
+#include "transfer/fileformat.h"
 
 // The CSV catalog calibre writes (calibredb catalog books.csv): a header of
 // calibre's field names, in whatever order and choice the user asked for,
@@ -14,6 +14,9 @@ namespace Calibre {
 bool looksLike(const QByteArray &utf8);
 
 ReadResult read(const QByteArray &utf8, const BookSink &sink);
+
+// Read, not written.
+extern const FileFormat Format;
 
 } // namespace Calibre
 

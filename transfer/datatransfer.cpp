@@ -17,7 +17,6 @@
 #include "transfer/inputfile.h"
 #include "transfer/loans.h"
 #include "transfer/stats.h"
-#include "transfer/tellicoformat.h"
 #include "transfer/textencoding.h"
 #include "transfer/zipfile.h"
 #include "transfer/zipstream.h"
@@ -148,7 +147,7 @@ QString inputFault(const ImportRequest &r, const InputError &e)
 
 // Reads the whole file and finds what an import would do; the stored books
 // are read, if there are any, and nothing is opened for writing.
-TransferStatus dryRun(const ImportRequest &r, const QString &format, const QByteArray &data, ImportSummary &summary)
+TransferStatus dryRun(const ImportRequest &r, const FileFormat &format, const QByteArray &data, ImportSummary &summary)
 {
     DuplicateIndex index;
     if (!r.keepDuplicates && QFileInfo(r.catalogue).isFile()) {
@@ -161,8 +160,9 @@ TransferStatus dryRun(const ImportRequest &r, const QString &format, const QByte
     }
     Plan plan(index, r.keepDuplicates, summary);
     bool stopped = false;
-    const ReadResult fault = ImportFormats::read(
-        format, data,
+    ReadContext context{r.options, summary.shelves, summary.leftBehind};
+    const ReadResult fault = format.read(
+        data,
         [&](const BookRecord &book) {
             if (stopAsked(r)) {
                 stopped = true;
@@ -171,7 +171,7 @@ TransferStatus dryRun(const ImportRequest &r, const QString &format, const QByte
             plan.take(book);
             return true;
         },
-        summary.shelves, summary.leftBehind);
+        context);
     if (stopped)
         return failed(QStringLiteral("interrupted"));
     if (fault)
@@ -186,7 +186,7 @@ TransferStatus dryRun(const ImportRequest &r, const QString &format, const QByte
 class Import
 {
 public:
-    Import(const ImportRequest &r, const QString &format, const QByteArray &data, ImportSummary &summary,
+    Import(const ImportRequest &r, const FileFormat &format, const QByteArray &data, ImportSummary &summary,
            const ImportProgress &progress)
         : m_r(r),
           m_format(format),
@@ -242,8 +242,9 @@ private:
             return writeFailed(inserter.error());
         const qint64 total = m_data.size();
         bool stopped = false;
-        const ReadResult fault = ImportFormats::read(
-            m_format, m_data,
+        ReadContext context{m_r.options, m_summary.shelves, m_summary.leftBehind};
+        const ReadResult fault = m_format.read(
+            m_data,
             [&](const BookRecord &book) {
                 if (stopAsked(m_r)) {
                     stopped = true;
@@ -253,7 +254,7 @@ private:
                     m_progress(book.offset, total);
                 return !m_plan.take(book) || inserter.add(book);
             },
-            m_summary.shelves, m_summary.leftBehind);
+            context);
         // A reader the sink stopped has found nothing wrong with the file: the reason is the sink's.
         if (stopped)
             return failed(QStringLiteral("interrupted; nothing was imported"));
@@ -279,7 +280,7 @@ private:
     }
 
     const ImportRequest &m_r;
-    const QString &m_format;
+    const FileFormat &m_format;
     const QByteArray &m_data;
     const ImportProgress &m_progress;
     const bool m_existed;
@@ -292,15 +293,16 @@ private:
 
 } // namespace
 
-TransferStatus exportBooks(const QString &catalogue, const QString &formatName, const QString &output, bool bom,
-                           bool replaceInvalid, qint64 *replaced)
+TransferStatus exportBooks(const QString &catalogue, const QString &formatName, const QString &output,
+                           const FormatOptions &options, QString *note)
 {
     if (!QFileInfo(catalogue).isFile())
         return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
-    // A Tellico .tc file is a zip archive, packed as the XML is written.
-    const bool zipped =
-        formatName == QLatin1String("tellico") && output.endsWith(QLatin1String(".tc"), Qt::CaseInsensitive);
-    Output out(output, zipped ? QLatin1String(TellicoBooks::MemberName) : QString());
+    const FileFormat *fileFormat = Formats::named(formatName.isEmpty() ? Formats::writeNames().first() : formatName);
+    if (!fileFormat || !fileFormat->makeWriter)
+        return failed(QStringLiteral("no writer for the format '%1'").arg(formatName));
+    // An archive is packed as the file is written.
+    Output out(output, Formats::packedMember(*fileFormat, output));
     if (!out.open())
         return failed(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
 
@@ -313,15 +315,10 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
         QSqlQuery begin(db.database());
         if (!runStatement(begin, QStringLiteral("BEGIN")))
             error = sqliteMessage(begin.lastError());
-        const std::unique_ptr<ExportFormat> format =
-            ExportFormats::make(formatName.isEmpty() ? ExportFormats::names().first() : formatName, bom);
-        auto *tellico = dynamic_cast<TellicoWriter *>(format.get());
-        if (tellico)
-            tellico->setReplaceInvalid(replaceInvalid);
+        const std::unique_ptr<ExportFormat> format = fileFormat->makeWriter(options);
         const auto flush = [&](QByteArray &buffer) {
-            if (tellico && !tellico->error().isEmpty()) {
-                error = QStringLiteral("%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it")
-                            .arg(tellico->error());
+            if (const QString fault = format->fault(); !fault.isEmpty()) {
+                error = fault;
                 return false;
             }
             if (out.write(buffer))
@@ -333,8 +330,8 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
             error = QStringLiteral("cannot write: %1").arg(out.errorString());
         QSqlQuery end(db.database());
         runStatement(end, QStringLiteral("COMMIT"));
-        if (tellico && replaced)
-            *replaced = tellico->replaced();
+        if (note)
+            *note = format->note();
     }
     if (!error.isEmpty())
         return failed(QStringLiteral("export from %1 failed: %2").arg(catalogue, error));
@@ -351,18 +348,25 @@ TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary,
     // XML file decodes itself.
     QByteArray text = data;
     if (!TextEncoding::decodesItself(data)) {
-        if (const ReadResult fault = TextEncoding::toUtf8(data, request.encoding, text))
+        if (const ReadResult fault = TextEncoding::toUtf8(data, request.options.value(TextEncoding::Option), text))
             return badInput(inputFault(request, *fault));
     }
-    const QString format = request.format.isEmpty() ? ImportFormats::guess(request.file, text) : request.format;
-    if (!request.skipShelves.isEmpty() && !ImportFormats::hasShelves(format))
-        return badInput(QStringLiteral("--skip-shelf is for Goodreads and LibraryThing files; %1 is read as %2")
-                            .arg(request.file, format));
+    const FileFormat *format =
+        request.format.isEmpty() ? &Formats::guess(request.file, text) : Formats::named(request.format);
+    if (!format || !format->read)
+        return badInput(
+            inputFault(request, {0, QString(), QStringLiteral("no reader for the format '%1'").arg(request.format)}));
+    // An option the format does not take is refused, or passed over where it does no harm.
+    for (const FormatOption *option : Formats::readOptions()) {
+        if (request.options.isSet(*option) && option->elsewhere && !format->readOptions.contains(option))
+            return badInput(QStringLiteral("%1; %2 is read as %3")
+                                .arg(QLatin1String(option->elsewhere), request.file, QLatin1String(format->name)));
+    }
     summary = ImportSummary();
-    summary.shelves = ShelfFilter(request.skipShelves);
+    summary.shelves = ShelfFilter(request.options.values(ShelfFilter::Option));
     if (request.dryRun)
-        return dryRun(request, format, text, summary);
-    return Import(request, format, text, summary, progress).run();
+        return dryRun(request, *format, text, summary);
+    return Import(request, *format, text, summary, progress).run();
 }
 
 // ----- the reports

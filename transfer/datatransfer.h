@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "transfer/fileformat.h"
 #include "transfer/leftbehind.h"
 #include "transfer/shelves.h"
 
@@ -30,20 +31,19 @@ struct TransferStatus {
 };
 
 // Writes every book of the catalogue in the format (one of
-// ExportFormats::names()) to the file; none, or "-", is standard output. A
-// file appears only once it is complete; Tellico's, to a name ending in
-// ".tc", is zipped. `bom` starts a CSV file with the byte order mark
-// spreadsheet programs look for. Characters XML cannot hold stop a Tellico
-// export, unless `replaceInvalid` has them replaced, and counted in `replaced`.
-TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output, bool bom = false,
-                           bool replaceInvalid = false, qint64 *replaced = nullptr);
+// Formats::writeNames(), or empty for the first) to the file; none, or "-",
+// is standard output. A file appears only once it is complete, zipped when
+// the format packs files of that name. `options` are the values of the
+// format's options of export; what the format has to tell once the file is
+// complete goes to `note`.
+TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output,
+                           const FormatOptions &options = FormatOptions(), QString *note = nullptr);
 
 struct ImportRequest {
     QString catalogue;
-    QString file;            // "-" is standard input
-    QString format;          // one of ImportFormats::names(), or empty to guess it
-    QString encoding;        // of a text file without a byte order mark; empty for UTF-8
-    QStringList skipShelves; // the books on these shelves stay out
+    QString file;          // "-" is standard input
+    QString format;        // one of Formats::readNames(), or empty to guess it
+    FormatOptions options; // of the formats: --encoding, --skip-shelf, ...
     bool dryRun = false;
     bool keepDuplicates = false;
     // Asked before each book: true ends the import as a failure, nothing written.

@@ -25,6 +25,12 @@ public:
     virtual void row(QByteArray &out, RowKind kind, const TextView *values) = 0;
     virtual void endBook(QByteArray &out) = 0;
     virtual void end(QByteArray &out) = 0;
+
+    // Why the writing must stop, in words for the person who runs it; empty
+    // while all is well. Asked before each piece is written out.
+    virtual QString fault() const { return QString(); }
+    // What to tell the person once the file is complete; empty for nothing.
+    virtual QString note() const { return QString(); }
 };
 
 // The full-fidelity file: every value of every book and row, NULL included,

@@ -1,129 +1,122 @@
 #include "transfer/formats.h"
 
 #include "transfer/calibre.h"
-#include "transfer/exportformat.h"
 #include "transfer/jsonformat.h"
-#include "transfer/leftbehind.h"
 #include "transfer/librarything.h"
-#include "transfer/shelves.h"
 #include "transfer/tablefiles.h"
 #include "transfer/tellicoformat.h"
 
+namespace Formats {
+
 namespace {
 
-struct ImportFormat {
-    const char *name;
-    ReadResult (*read)(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves, LeftBehind &left);
-    bool hasShelves;
+// One line per format, in the order the help lists them.
+// clang-format off
+const FileFormat *const Registered[] = {
+    &JsonBooks::Format,
+    &TableFiles::CsvFormat,
+    &TableFiles::GoodreadsFormat,
+    &LibraryThing::Format,
+    &Calibre::Format,
+    &TellicoBooks::Format,
 };
+// clang-format on
 
-const ImportFormat Readers[] = {
-    {"json", [](const QByteArray &d, const BookSink &s, ShelfFilter &, LeftBehind &) { return JsonBooks::read(d, s); },
-     false},
-    {"csv",
-     [](const QByteArray &d, const BookSink &s, ShelfFilter &, LeftBehind &) { return TableFiles::readCsv(d, s); },
-     false},
-    {"goodreads",
-     [](const QByteArray &d, const BookSink &s, ShelfFilter &f, LeftBehind &) {
-         return TableFiles::readGoodreads(d, s, f);
-     },
-     true},
-    {"librarything",
-     [](const QByteArray &d, const BookSink &s, ShelfFilter &f, LeftBehind &) { return LibraryThing::read(d, s, f); },
-     true},
-    {"calibre", [](const QByteArray &d, const BookSink &s, ShelfFilter &, LeftBehind &) { return Calibre::read(d, s); },
-     false},
-    {"tellico",
-     [](const QByteArray &d, const BookSink &s, ShelfFilter &, LeftBehind &l) { return TellicoBooks::read(d, s, l); },
-     false},
-};
-
-struct ExportWriter {
-    const char *name;
-    std::unique_ptr<ExportFormat> (*make)(bool bom);
-};
-
-const ExportWriter Writers[] = {
-    {"json", [](bool) { return std::unique_ptr<ExportFormat>(new JsonWriter); }},
-    {"csv", [](bool bom) { return std::unique_ptr<ExportFormat>(new CsvWriter(bom)); }},
-    {"tellico", [](bool) { return std::unique_ptr<ExportFormat>(new TellicoWriter(false)); }},
-};
-
-template <typename Table>
-QStringList namesOf(const Table &table)
+template <typename Take>
+QStringList namesOf(Take take)
 {
     QStringList names;
-    for (const auto &entry : table)
-        names << QLatin1String(entry.name);
+    for (const FileFormat *f : all()) {
+        if (take(*f))
+            names << QLatin1String(f->name);
+    }
     return names;
+}
+
+QList<const FormatOption *> optionsOf(QList<const FormatOption *> FileFormat::*side)
+{
+    QList<const FormatOption *> options;
+    for (const FileFormat *f : all()) {
+        for (const FormatOption *option : f->*side) {
+            if (!options.contains(option))
+                options << option;
+        }
+    }
+    return options;
 }
 
 } // namespace
 
-namespace ImportFormats {
-
-QStringList names() { return namesOf(Readers); }
-
-QString guess(const QString &fileName, const QByteArray &data)
+const QList<const FileFormat *> &all()
 {
-    if (fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
-        return QStringLiteral("json");
-    if (fileName.endsWith(QLatin1String(".tc"), Qt::CaseInsensitive) || TellicoBooks::looksLikeTellico(data))
-        return QStringLiteral("tellico");
-    if (TableFiles::looksLikeGoodreads(data))
-        return QStringLiteral("goodreads");
-    if (LibraryThing::looksLike(data))
-        return QStringLiteral("librarything");
-    if (Calibre::looksLike(data))
-        return QStringLiteral("calibre");
-    for (const char c : data) {
-        if (c == '{')
-            return QStringLiteral("json");
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
-            break;
-    }
-    return QStringLiteral("csv");
+    static const QList<const FileFormat *> formats(std::begin(Registered), std::end(Registered));
+    return formats;
 }
 
-ReadResult read(const QString &format, const QByteArray &data, const BookSink &sink, ShelfFilter &shelves,
-                LeftBehind &left)
+const FileFormat *named(const QString &name)
 {
-    for (const ImportFormat &f : Readers) {
-        if (format == QLatin1String(f.name))
-            return f.read(data, sink, shelves, left);
-    }
-    return InputError{0, QString(), QStringLiteral("no reader for the format '%1'").arg(format)};
-}
-
-bool hasShelves(const QString &format)
-{
-    for (const ImportFormat &f : Readers) {
-        if (format == QLatin1String(f.name))
-            return f.hasShelves;
-    }
-    return false;
-}
-
-} // namespace ImportFormats
-
-namespace ExportFormats {
-
-QStringList names() { return namesOf(Writers); }
-
-std::unique_ptr<ExportFormat> make(const QString &format, bool bom)
-{
-    for (const ExportWriter &w : Writers) {
-        if (format == QLatin1String(w.name))
-            return w.make(bom);
+    for (const FileFormat *f : all()) {
+        if (name == QLatin1String(f->name))
+            return f;
     }
     return nullptr;
 }
 
-} // namespace ExportFormats
+QStringList readNames()
+{
+    return namesOf([](const FileFormat &f) { return f.read != nullptr; });
+}
 
-QString choices(const QStringList &names)
+QStringList writeNames()
+{
+    return namesOf([](const FileFormat &f) { return f.makeWriter != nullptr; });
+}
+
+const FileFormat &guess(const QString &fileName, const QByteArray &utf8)
+{
+    for (const FileFormat *f : all()) {
+        for (const QString &suffix : f->suffixes) {
+            if (f->read && fileName.endsWith(suffix, Qt::CaseInsensitive))
+                return *f;
+        }
+    }
+    for (const Evidence evidence : {Evidence::Signature, Evidence::Header, Evidence::Shape}) {
+        for (const FileFormat *f : all()) {
+            if (f->read && f->evidence == evidence && f->looksLike(utf8))
+                return *f;
+        }
+    }
+    for (const FileFormat *f : all()) {
+        if (f->read && f->evidence == Evidence::Otherwise)
+            return *f;
+    }
+    return *all().first();
+}
+
+QList<const FormatOption *> readOptions() { return optionsOf(&FileFormat::readOptions); }
+
+QList<const FormatOption *> writeOptions() { return optionsOf(&FileFormat::writeOptions); }
+
+QString packedMember(const FileFormat &format, const QString &output)
+{
+    if (format.packedSuffix && output.endsWith(QLatin1String(format.packedSuffix), Qt::CaseInsensitive))
+        return QLatin1String(format.packedMember);
+    return QString();
+}
+
+} // namespace Formats
+
+namespace {
+
+QString listed(const QStringList &names, const char *beforeLast)
 {
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QLatin1String(beforeLast) + names.last();
 }
+
+} // namespace
+
+QString choices(const QStringList &names) { return listed(names, " or "); }
+
+QString allOf(const QStringList &names) { return listed(names, " and "); }

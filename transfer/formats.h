@@ -5,43 +5,39 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include "transfer/fileformat.h"
 
-#include "transfer/bookrecord.h"
+// Every file format, registered once: the import, the export, the command
+// line's help and the guessing all read this table.
+namespace Formats {
 
-class ExportFormat;
-class LeftBehind;
-class ShelfFilter;
+// In the order of registration, which is the order the help lists them in.
+const QList<const FileFormat *> &all();
+// The format of that name; null when there is none.
+const FileFormat *named(const QString &name);
 
-// The file formats books come in by, each under the name --format takes. A
-// new reader is one more line in the table in formats.cpp.
-namespace ImportFormats {
+// The names of the formats import reads, and of those export writes (the
+// first is export's default).
+QStringList readNames();
+QStringList writeNames();
 
-// The names, in the order the help lists them.
-QStringList names();
 // The format of a file when none is named: by its name, then by how it starts.
-QString guess(const QString &fileName, const QByteArray &data);
-// Reads the books of a file in the named format, which is one of names();
-// in a format with shelves, the books on the shelves the filter names stay out;
-// a reader that counts what stays behind for the whole file counts it in `left`.
-ReadResult read(const QString &format, const QByteArray &data, const BookSink &sink, ShelfFilter &shelves,
-                LeftBehind &left);
-// Whether the format keeps books on shelves that --skip-shelf can name.
-bool hasShelves(const QString &format);
+const FileFormat &guess(const QString &fileName, const QByteArray &utf8);
 
-} // namespace ImportFormats
+// The formats' options of import, and of export, each once, in the order of
+// registration.
+QList<const FormatOption *> readOptions();
+QList<const FormatOption *> writeOptions();
 
-// The file formats the catalogue goes out in; the first is the default.
-namespace ExportFormats {
+// The zip member that holds the format's file when the output name asks
+// for an archive; empty for a plain file.
+QString packedMember(const FileFormat &format, const QString &output);
 
-QStringList names();
-// The writer of the named format, which is one of names(); `bom` starts a
-// CSV file with the byte order mark.
-std::unique_ptr<ExportFormat> make(const QString &format, bool bom = false);
+} // namespace Formats
 
-} // namespace ExportFormats
-
-// "a, b or c", for messages that list the choices.
+// "a, b or c", for messages that list the choices; "a, b and c", for those
+// that list them all.
 QString choices(const QStringList &names);
+QString allOf(const QStringList &names);
 
 #endif // QUILLSTACK_TRANSFER_FORMATS_H

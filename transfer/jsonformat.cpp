@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "catalogue/catalogdb.h"
+#include "transfer/exportformat.h"
+#include "transfer/textencoding.h"
 
 namespace JsonBooks {
 
@@ -582,5 +584,31 @@ ReadResult read(const QByteArray &data, const BookSink &sink)
         return handler.error;
     return syntaxError(result, stream, data, handler);
 }
+
+bool looksLike(const QByteArray &utf8)
+{
+    for (const char c : utf8) {
+        if (c == '{')
+            return true;
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+            return false;
+    }
+    return false;
+}
+
+const FileFormat Format = [] {
+    FileFormat f;
+    f.name = "json";
+    f.help = "Quillstack's own file: every value exactly as stored, NULL included";
+    f.suffixes = QStringList{QStringLiteral(".json")};
+    f.evidence = Evidence::Shape;
+    f.looksLike = looksLike;
+    f.read = [](const QByteArray &data, const BookSink &sink, ReadContext &) { return read(data, sink); };
+    f.readOptions = {&TextEncoding::Option};
+    f.makeWriter = [](const FormatOptions &) -> std::unique_ptr<ExportFormat> {
+        return std::make_unique<JsonWriter>();
+    };
+    return f;
+}();
 
 } // namespace JsonBooks

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "transfer/bookrecord.h"
+#include "transfer/fileformat.h"
 
 // The full-fidelity file: every value of every book and row, NULL included,
 // under English keys (see JsonWriter for the writing).
@@ -17,6 +17,12 @@ inline constexpr int FormatVersion = 1;
 // A fault names its line and the path to the value. Nesting deeper than 64
 // levels, a text longer than 16 MiB and a key twice in one object are faults.
 ReadResult read(const QByteArray &data, const BookSink &sink);
+
+// Whether the text starts, after white space, with an object.
+bool looksLike(const QByteArray &utf8);
+
+// Read and written; the export's default.
+extern const FileFormat Format;
 
 } // namespace JsonBooks
 

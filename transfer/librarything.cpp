@@ -4,6 +4,7 @@
 #include "transfer/isbn.h"
 #include "transfer/shelves.h"
 #include "transfer/tabseparated.h"
+#include "transfer/textencoding.h"
 
 namespace LibraryThing {
 
@@ -226,5 +227,18 @@ ReadResult read(const QByteArray &utf8, const BookSink &sink, ShelfFilter &shelv
     return TabSeparated::read(
         utf8, [&](const QStringList &cells, int line, qint64 offset) { return reader.record(cells, line, offset); });
 }
+
+const FileFormat Format = [] {
+    FileFormat f;
+    f.name = "librarything";
+    f.help = "LibraryThing's tab-separated export";
+    f.evidence = Evidence::Header;
+    f.looksLike = looksLike;
+    f.read = [](const QByteArray &utf8, const BookSink &sink, ReadContext &context) {
+        return read(utf8, sink, context.shelves);
+    };
+    f.readOptions = {&TextEncoding::Option, &ShelfFilter::Option};
+    return f;
+}();
 
 } // namespace LibraryThing

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "transfer/bookrecord.h"
+#include "transfer/fileformat.h"
 
 class ShelfFilter;
 
@@ -20,6 +20,9 @@ bool looksLike(const QByteArray &utf8);
 
 // Reads UTF-8 text; books in a collection the filter leaves out are passed over.
 ReadResult read(const QByteArray &utf8, const BookSink &sink, ShelfFilter &shelves);
+
+// Read, not written.
+extern const FileFormat Format;
 
 } // namespace LibraryThing
 

@@ -2,6 +2,17 @@
 
 #include "transfer/matchkey.h"
 
+const FormatOption ShelfFilter::Option = {
+    "skip-shelf",
+    "NAME",
+    "leave out the books on that Goodreads shelf or LibraryThing collection, such as to-read or Wishlist; may be "
+    "repeated",
+    true,
+    [](const QString &name) {
+        return name.trimmed().isEmpty() ? QStringLiteral("--skip-shelf needs the name of a shelf") : QString();
+    },
+    "--skip-shelf is for Goodreads and LibraryThing files"};
+
 ShelfFilter::ShelfFilter(const QStringList &leaveOut) : m_names(leaveOut)
 {
     for (const QString &name : leaveOut)

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include "transfer/fileformat.h"
+
 // The shelves of a Goodreads export and the collections of a LibraryThing one:
 // the books on the shelves the user names stay out of the import, and the
 // books waiting on a to-read or wish-list shelf are counted, since a collector
@@ -14,6 +16,9 @@ class ShelfFilter
 {
 public:
     explicit ShelfFilter(const QStringList &leaveOut = {});
+
+    // --skip-shelf NAME, repeatable, taken by the formats with shelves.
+    static const FormatOption Option;
 
     // Whether a book standing on these shelves is left out.
     bool leavesOut(const QStringList &shelves);

@@ -8,6 +8,7 @@
 #include "transfer/exportformat.h"
 #include "transfer/isbn.h"
 #include "transfer/shelves.h"
+#include "transfer/textencoding.h"
 
 namespace TableFiles {
 
@@ -203,6 +204,38 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink, ShelfFilt
         },
         Csv::Dialect::BareFormulaCells);
 }
+
+const FormatOption BomOption = {
+    "bom", nullptr, "start the CSV file with the byte order mark that spreadsheet programs need to read it as UTF-8",
+    false, nullptr, "--bom is for --format csv"};
+
+const FileFormat CsvFormat = [] {
+    FileFormat f;
+    f.name = "csv";
+    f.help = "a spreadsheet: one row per book with its id, the 18 fields and the authors' names joined by \"; \"; "
+             "read by the names of its header, in any order";
+    f.evidence = Evidence::Otherwise;
+    f.read = [](const QByteArray &data, const BookSink &sink, ReadContext &) { return readCsv(data, sink); };
+    f.readOptions = {&TextEncoding::Option};
+    f.makeWriter = [](const FormatOptions &options) -> std::unique_ptr<ExportFormat> {
+        return std::make_unique<CsvWriter>(options.isSet(BomOption));
+    };
+    f.writeOptions = {&BomOption};
+    return f;
+}();
+
+const FileFormat GoodreadsFormat = [] {
+    FileFormat f;
+    f.name = "goodreads";
+    f.help = "a Goodreads library export";
+    f.evidence = Evidence::Header;
+    f.looksLike = looksLikeGoodreads;
+    f.read = [](const QByteArray &data, const BookSink &sink, ReadContext &context) {
+        return readGoodreads(data, sink, context.shelves);
+    };
+    f.readOptions = {&TextEncoding::Option, &ShelfFilter::Option};
+    return f;
+}();
 
 } // namespace TableFiles
 

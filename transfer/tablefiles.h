@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "transfer/bookrecord.h"
+#include "transfer/fileformat.h"
 
 class ShelfFilter;
 
@@ -28,6 +28,13 @@ ReadResult readGoodreads(const QByteArray &data, const BookSink &sink);
 // Leaves out the books on a shelf (Bookshelves or Exclusive Shelf) that the
 // filter names.
 ReadResult readGoodreads(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves);
+
+// --bom, which starts a CSV export with the byte order mark.
+extern const FormatOption BomOption;
+
+// The spreadsheet file, read and written; and Goodreads' export, read.
+extern const FileFormat CsvFormat;
+extern const FileFormat GoodreadsFormat;
 
 } // namespace TableFiles
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "transfer/bookrecord.h"
 #include "transfer/exportformat.h"
+#include "transfer/fileformat.h"
 
 class LeftBehind;
 
@@ -32,6 +32,12 @@ bool looksLikeTellico(const QByteArray &data);
 // `left`. A fault inside a zip archive names the member and its line.
 ReadResult read(const QByteArray &data, const BookSink &sink, LeftBehind &left);
 
+// --replace-invalid, which has the writer put U+FFFD for what XML cannot hold.
+extern const FormatOption ReplaceInvalidOption;
+
+// Read and written: zipped when the output's name ends in ".tc".
+extern const FileFormat Format;
+
 } // namespace TellicoBooks
 
 // Writes the catalogue as a Tellico book collection: Tellico's own fields
@@ -53,13 +59,10 @@ public:
     void endBook(QByteArray &out) override;
     void end(QByteArray &out) override;
 
-    void setReplaceInvalid(bool replace);
-
-    // Why the writing stopped: the book and field of a value XML cannot
-    // hold; empty while all is well.
-    QString error() const { return m_error; }
-    // How many characters were replaced with U+FFFD.
-    qint64 replaced() const { return m_replaced; }
+    // The book and field of a value XML cannot hold, and how to write it anyway.
+    QString fault() const override;
+    // How many characters were replaced with U+FFFD, if any were.
+    QString note() const override;
 
 private:
     struct Private;

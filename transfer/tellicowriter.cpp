@@ -321,7 +321,20 @@ TellicoWriter::TellicoWriter(bool replaceInvalid) : d(std::make_unique<Private>(
 
 TellicoWriter::~TellicoWriter() = default;
 
-void TellicoWriter::setReplaceInvalid(bool replace) { d->replaceInvalid = replace; }
+QString TellicoWriter::fault() const
+{
+    if (m_error.isEmpty())
+        return QString();
+    return QStringLiteral("%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it").arg(m_error);
+}
+
+QString TellicoWriter::note() const
+{
+    if (m_replaced == 0)
+        return QString();
+    return QStringLiteral("Replaced %1 that XML cannot hold with U+FFFD.")
+        .arg(m_replaced == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(m_replaced));
+}
 
 void TellicoWriter::begin(QByteArray &out)
 {
@@ -586,3 +599,34 @@ void TellicoWriter::end(QByteArray &out)
     }
     add(out, "</tellico>\n");
 }
+
+namespace TellicoBooks {
+
+const FormatOption ReplaceInvalidOption = {
+    "replace-invalid",
+    nullptr,
+    "write U+FFFD for characters XML cannot hold (tellico), which otherwise stop the export",
+    false,
+    nullptr,
+    "--replace-invalid is an option of export --format tellico"};
+
+const FileFormat Format = [] {
+    FileFormat f;
+    f.name = "tellico";
+    f.help = "a Tellico book collection, every value kept: zipped as a .tc file, or plain XML";
+    f.suffixes = QStringList{QStringLiteral(".tc")};
+    f.evidence = Evidence::Signature;
+    f.looksLike = looksLikeTellico;
+    f.read = [](const QByteArray &data, const BookSink &sink, ReadContext &context) {
+        return read(data, sink, context.left);
+    };
+    f.makeWriter = [](const FormatOptions &options) -> std::unique_ptr<ExportFormat> {
+        return std::make_unique<TellicoWriter>(options.isSet(ReplaceInvalidOption));
+    };
+    f.writeOptions = {&ReplaceInvalidOption};
+    f.packedSuffix = ".tc";
+    f.packedMember = MemberName;
+    return f;
+}();
+
+} // namespace TellicoBooks

@@ -103,6 +103,19 @@ ReadResult decode(const char *from, qint64 size, const QString &encoding, QByteA
 
 bool isKnown(const QString &name) { return !name.isEmpty() && open(name) != nullptr; }
 
+const FormatOption Option = {
+    "encoding",
+    "NAME",
+    "the file's encoding when it is not UTF-8 and has no byte order mark, for example windows-1250, iso-8859-2 or "
+    "windows-1252",
+    false,
+    [](const QString &name) {
+        if (!name.isEmpty() && !isKnown(name))
+            return QStringLiteral("unknown encoding '%1'; try windows-1250, iso-8859-2 or windows-1252").arg(name);
+        return QString();
+    },
+    nullptr};
+
 bool decodesItself(const QByteArray &data)
 {
     if (data.startsWith("PK\x03\x04"))

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "transfer/bookrecord.h"
+#include "transfer/fileformat.h"
 
 // The text files the import reads come as UTF-8, or as whatever a byte order
 // mark or the user names. The readers after this step see UTF-8 without a
@@ -13,6 +13,10 @@ namespace TextEncoding {
 
 // Whether ICU knows an encoding of that name (windows-1250, iso-8859-2, ...).
 bool isKnown(const QString &name);
+
+// --encoding NAME, taken by the formats that read text; a file that decodes
+// itself passes it over.
+extern const FormatOption Option;
 
 // The text of `data` as UTF-8, into `out`: decoded from UTF-16 LE or BE when a
 // byte order mark says so, from `encoding` when one is named and there is no

@@ -6,12 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace qstest {
 
-// One run of quillstack-data: its exit code (-1 when it crashed or hung), its
-// two streams and how long it took.
+// One run of quillstack-data: its exit code (-1 when it crashed, was killed
+// or hung), its two streams and how long it took.
 struct DataRun {
     int code = -1;
+    bool crashed = false; // ended by a signal
     QByteArray out;
     QString err;
     qint64 ms = 0;
@@ -28,6 +31,27 @@ struct DataInput {
 // Runs the quillstack-data that QUILLSTACK_DATA_EXE names, with a limit of
 // two minutes.
 DataRun runDataTool(const QStringList &arguments, const DataInput &input = DataInput());
+
+// quillstack-data running beside the test, for a test that acts while it
+// runs: locks the catalogue, kills it or signals it.
+class DataToolProcess
+{
+public:
+    explicit DataToolProcess(const QStringList &arguments, const DataInput &input = DataInput());
+    ~DataToolProcess();
+    DataToolProcess(const DataToolProcess &) = delete;
+    DataToolProcess &operator=(const DataToolProcess &) = delete;
+
+    bool isRunning() const;
+    // Sends it the signal, such as SIGINT for Ctrl-C.
+    void signal(int signal);
+    // Waits for it to end, for two minutes at most.
+    DataRun finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 bool writeFile(const QString &name, const QByteArray &data);
 // The file's bytes; empty when it cannot be read.

@@ -1,6 +1,6 @@
 #include "hostilevalues.h"
 
-#include "testsupport.h"
+#include "testcore.h"
 
 namespace qstest {
 

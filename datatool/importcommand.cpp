@@ -1,0 +1,75 @@
+#include <cstdio>
+#include <optional>
+
+#include "datatool/command.h"
+#include "datatool/progressbar.h"
+#include "datatool/summarytext.h"
+#include "transfer/datatransfer.h"
+#include "transfer/formats.h"
+#include "transfer/stopsignals.h"
+
+namespace DataTool {
+
+namespace {
+
+QString check(const Command &c, const Given &given)
+{
+    if (given.files().size() != 1)
+        return given.files().isEmpty() ? QStringLiteral("import needs the FILE to read")
+                                       : QStringLiteral("import reads one FILE");
+    return firstError({refuse(given, {"output", "bom"}), refuse(given, {"replace-invalid"}),
+                       refuse(given, {"older-than"}), unknownFormat(given, c, "reads"), badValue(given, c.options)});
+}
+
+int run(const Command &c, const Given &given)
+{
+    ImportRequest request;
+    request.catalogue = given.catalogue();
+    request.file = given.files().first();
+    request.format = given.value(c.option("format"));
+    request.options = given.formatOptions(c.options);
+    request.dryRun = given.has(c.option("dry-run"));
+    request.keepDuplicates = given.has(c.option("keep-duplicates"));
+    request.stopRequested = &StopSignals::caught;
+    ImportSummary summary;
+    std::optional<ProgressBar> bar;
+    StopSignals signalsStopImport;
+    const TransferStatus status = importBooks(request, summary, [&bar](qint64 done, qint64 total) {
+        if (!bar)
+            bar.emplace(total);
+        bar->step(done);
+    });
+    if (bar)
+        bar->finish();
+    if (status.done())
+        std::fputs(SummaryText::whole(summary, request.catalogue, request.dryRun).toLocal8Bit().constData(), stdout);
+    const int code = ended(status);
+    signalsStopImport.endAsAsked();
+    return code;
+}
+
+} // namespace
+
+Command importCommand()
+{
+    Command c("import", check, run);
+    c.summary = QStringLiteral(
+        "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it when missing. "
+        "It never changes or deletes a stored book, and writes all of the books or none. Before writing it "
+        "copies the catalogue to backups/ beside it.");
+    c.operand = QStringLiteral("FILE");
+    c.formats = Formats::readNames();
+    c.options = {
+        valueOption("format", "F",
+                    QStringLiteral("%1 (see the formats below); guessed from the file's name and first bytes "
+                                   "when not given")
+                        .arg(choices(c.formats))),
+        switchOption("dry-run", QStringLiteral("check the file and report what would be added; write nothing")),
+        switchOption("keep-duplicates", QStringLiteral("also add books with the ISBN, or the title and first "
+                                                       "author, of a stored book or of an earlier book in the "
+                                                       "file"))};
+    c.options += formatOptions(Formats::readOptions());
+    return c;
+}
+
+} // namespace DataTool
