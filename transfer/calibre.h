@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 // The CSV catalog calibre writes (calibredb catalog books.csv): a header of
 // calibre's field names, in whatever order and choice the user asked for,

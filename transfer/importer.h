@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "catalogue/bookrecord.h"
 #include "catalogue/bulk.h"
 #include "catalogue/rawstatement.h"
-#include "transfer/bookrecord.h"
 
 class QSqlDatabase;
 

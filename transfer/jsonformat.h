@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 // The full-fidelity file: every value of every book and row, NULL included,
 // under English keys (see JsonWriter for the writing).

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 class ShelfFilter;
 

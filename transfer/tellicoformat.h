@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 #include "transfer/exportformat.h"
 
 class LeftBehind;

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 // The text files the import reads come as UTF-8, or as whatever a byte order
 // mark or the user names. The readers after this step see UTF-8 without a
