@@ -11,7 +11,10 @@
 #include <QProcess>
 #include <QTest>
 
-#include "catalogue/catalogdb.h"
+#include <chrono>
+#include <functional>
+
+#include "catalogue/connection.h"
 #include "datatoolrun.h"
 #include "testsupport.h"
 #include "transfer/keyfolder.h"
@@ -55,23 +58,30 @@ QVariantMap book(const QString &title, const QString &isbn, const QString &year 
     return {{QStringLiteral("tytul"), title}, {QStringLiteral("ISBN"), isbn}, {QStringLiteral("rok_wyd"), year}};
 }
 
+// The catalogue as the commands read it: read-only, in one read transaction.
+Outcome readCatalogue(const std::function<Outcome(CatalogueConnection &)> &read)
+{
+    CatalogueConnection db(QStringLiteral("qskmain.db"), CatalogueConnection::Access::ReadOnly,
+                           std::chrono::seconds(2));
+    const Outcome begun = db.begin();
+    return begun.ok() ? read(db) : begun;
+}
+
 LoanList loansOf(std::optional<int> olderThan = std::nullopt)
 {
     LoanList list;
-    CatalogDb db(QStringLiteral("qskmain.db"), QStringLiteral("QSQLITE_OPEN_READONLY"));
-    QString error;
-    if (!db.isOpen() || !readLoans(db.database(), Today, olderThan, list, error))
-        QTest::qFail(qPrintable(QStringLiteral("reading the loans: ") + error), __FILE__, __LINE__);
+    const Outcome read = readCatalogue([&](CatalogueConnection &db) { return readLoans(db, Today, olderThan, list); });
+    if (!read.ok())
+        QTest::qFail(qPrintable(QStringLiteral("reading the loans: ") + read.error), __FILE__, __LINE__);
     return list;
 }
 
 CatalogueStats statsOf()
 {
     CatalogueStats stats;
-    CatalogDb db(QStringLiteral("qskmain.db"), QStringLiteral("QSQLITE_OPEN_READONLY"));
-    QString error;
-    if (!db.isOpen() || !gatherStats(db.database(), stats, error))
-        QTest::qFail(qPrintable(QStringLiteral("reading the statistics: ") + error), __FILE__, __LINE__);
+    const Outcome read = readCatalogue([&](CatalogueConnection &db) { return gatherStats(db, stats); });
+    if (!read.ok())
+        QTest::qFail(qPrintable(QStringLiteral("reading the statistics: ") + read.error), __FILE__, __LINE__);
     return stats;
 }
 

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "catalogue/rawstatement.h"
 #include "catalogue/schema.h"
+#include "catalogue/textview.h"
 
 // Appends a value as a JSON string, or null for NULL.
 void appendJsonText(QByteArray &out, const TextView &value);

@@ -1,7 +1,6 @@
 #include "transfer/importer.h"
 
-#include "catalogue/bulk.h"
-#include "catalogue/statements.h"
+#include "catalogue/bookstreams.h"
 #include "transfer/isbn.h"
 #include "transfer/matchkey.h"
 
@@ -16,15 +15,21 @@ void DuplicateIndex::remember(const QString &isbn, const QString &title, const Q
         m_titles.insert({title, firstAuthor}, place);
 }
 
-bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
+namespace {
+
+QString textOf(const TextView &v) { return v.null ? QString() : textFromUtf8(v.data, v.size); }
+
+} // namespace
+
+Outcome DuplicateIndex::addStored(CatalogueConnection &db)
 {
-    return readStoredBookKeys(
-        db,
-        [this](const StoredBookKey &key) {
-            remember(isbnKey(key.isbn), matchKey(key.title), matchKey(key.firstAuthor),
-                     QStringLiteral("book %1 of the catalogue").arg(key.id));
-        },
-        error);
+    StoredBookKeys stored(db);
+    while (stored.next()) {
+        const StoredBookKey &key = stored.key();
+        remember(Isbn::matchKey(textOf(key.isbn)), matchKey(textOf(key.title)), matchKey(textOf(key.firstAuthor)),
+                 QStringLiteral("book %1 of the catalogue").arg(key.id));
+    }
+    return stored.outcome();
 }
 
 std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QString &place)
@@ -45,56 +50,4 @@ std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QStri
     }
     remember(isbn, title, firstAuthor, place);
     return std::nullopt;
-}
-
-BookInserter::BookInserter(QSqlDatabase &db) : m_book(db, CatalogSql::insertBook())
-{
-    for (RowKind kind : RowKinds)
-        m_rows[size_t(kind)] = std::make_unique<RawStatement>(db, CatalogSql::insertRow(kind));
-}
-
-bool BookInserter::isReady()
-{
-    for (const RawStatement *s : {&m_book, m_rows[0].get(), m_rows[1].get(), m_rows[2].get()}) {
-        if (!s->isValid()) {
-            m_error = s->error();
-            return false;
-        }
-    }
-    return true;
-}
-
-// Binds the values from parameter `first` on, runs the statement and makes it ready again.
-bool BookInserter::run(RawStatement &statement, const QVariant *values, int count, int first)
-{
-    m_bound.resize(count);
-    for (int i = 0; i < count; ++i) {
-        if (values[i].isNull()) {
-            statement.bindNull(first + i);
-        } else {
-            m_bound[i] = values[i].toString().toUtf8();
-            statement.bindText(first + i, m_bound[i]);
-        }
-    }
-    const bool done = statement.step() == RawStatement::Done;
-    if (!done)
-        m_error = statement.error();
-    statement.reset();
-    return done;
-}
-
-bool BookInserter::add(const BookRecord &book)
-{
-    if (!run(m_book, book.fields.data(), BookColumnCount, 1))
-        return false;
-    const qint64 id = m_book.lastInsertId();
-    for (RowKind kind : RowKinds) {
-        RawStatement &insert = *m_rows[size_t(kind)];
-        for (const RowValues &row : book.rowsOf(kind)) {
-            insert.bindInt64(1, id);
-            if (!run(insert, row.constData(), int(row.size()), 2))
-                return false;
-        }
-    }
-    return true;
 }

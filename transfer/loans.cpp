@@ -1,15 +1,12 @@
 #include "transfer/loans.h"
 
-#include <QSqlDatabase>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 #include <vector>
 
-#include "catalogue/rawstatement.h"
-#include "catalogue/statements.h"
+#include "catalogue/bookstreams.h"
 #include "transfer/csvformat.h"
 #include "transfer/exportformat.h"
 #include "transfer/loosedate.h"
@@ -111,18 +108,14 @@ constexpr Narrowing Narrowings[] = {{Title, 24},     {Condition, 12}, {Person, 1
 
 } // namespace
 
-bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderThan, LoanList &list, QString &error)
+Outcome readLoans(CatalogueConnection &db, const QDate &today, std::optional<int> olderThan, LoanList &list)
 {
     list = LoanList();
     list.olderThan = olderThan;
-    RawStatement q(db, CatalogSql::openLoans());
-    if (!q.isValid()) {
-        error = q.error();
-        return false;
-    }
-    RawStatement::Step step;
-    while ((step = q.step()) == RawStatement::Row) {
-        const TextView borrowed = q.text(3);
+    OpenLoanStream loans(db);
+    while (loans.next()) {
+        const OpenLoan &open = loans.loan();
+        const TextView &borrowed = open.borrowedOn;
         const std::optional<QDate> date = readLooseDate(borrowed.data, borrowed.size);
         const std::optional<qint64> days = date ? std::optional<qint64>(date->daysTo(today)) : std::nullopt;
         if (olderThan) {
@@ -133,9 +126,9 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
             if (*days <= *olderThan)
                 continue;
         }
-        Loan loan{q.int64(0), q.int64(1), days, {}, {}, {}};
+        Loan loan{open.borrowId, open.bookId, days, {}, {}, {}};
         // In the order of LoanText: person, title, ISBN, date borrowed, condition.
-        const TextView texts[] = {q.text(2), q.text(5), q.text(6), borrowed, q.text(4)};
+        const TextView texts[] = {open.person, open.title, open.isbn, borrowed, open.conditionBefore};
         for (int t = 0; t < LoanTextCount; ++t) {
             loan.at[size_t(t)] = int(list.texts.size());
             loan.size[size_t(t)] = texts[t].size;
@@ -144,10 +137,8 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
         }
         list.loans.append(loan);
     }
-    if (step == RawStatement::Failed) {
-        error = q.error();
-        return false;
-    }
+    if (!loans.outcome().ok())
+        return loans.outcome();
     // Oldest first, then those whose date does not read; among equals the id
     // order the rows came in. Sorted as small keys, then moved once.
     struct Key {
@@ -167,7 +158,7 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
     for (const Key &k : keys)
         sorted.append(list.loans[k.at]);
     list.loans = std::move(sorted);
-    return true;
+    return Outcome::done();
 }
 
 QByteArray loansText(const LoanList &list)

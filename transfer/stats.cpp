@@ -1,14 +1,11 @@
 #include "transfer/stats.h"
 
-#include <QSqlDatabase>
-
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "catalogue/rawstatement.h"
-#include "catalogue/statements.h"
+#include "catalogue/bookstreams.h"
 #include "transfer/exportformat.h"
 #include "transfer/keyfolder.h"
 
@@ -298,56 +295,47 @@ void widenIsbn(std::string &s)
     s += char('0' + check13(s));
 }
 
-// Where a book's value stands in a row of the book statements: after the id.
-constexpr int at(BookField field) { return 1 + static_cast<int>(field); }
-constexpr int TitleAt = at(BookField::Title);
-constexpr int GenreAt = at(BookField::Genre);
-constexpr int YearAt = at(BookField::PublicationDate);
-constexpr int PublisherAt = at(BookField::Publisher);
-constexpr int IsbnAt = at(BookField::Isbn);
-
 class Gatherer
 {
 public:
-    Gatherer(QSqlDatabase &db, CatalogueStats &stats, QString &error) : m_db(db), m_stats(stats), m_error(error) {}
+    Gatherer(CatalogueConnection &db, CatalogueStats &stats) : m_db(db), m_stats(stats) {}
 
-    bool run()
+    Outcome run()
     {
         m_stats = CatalogueStats();
         if (!readBookIds() || !readAuthors() || !readBooks() || !readRows(RowKind::Editions)
             || !readRows(RowKind::Borrows) || !groupRepeats())
-            return false;
+            return m_failure;
         m_stats.authors = m_authors.distinct();
         m_stats.topAuthors = m_authors.top(10);
         m_stats.topPublishers = m_publishers.top(10);
         m_stats.topGenres = m_genres.top(10);
         m_stats.borrowersHolding = m_borrowers.distinct();
-        return true;
+        return Outcome::done();
     }
 
 private:
-    // Steps the statement, handing each row to `take`.
-    template <typename Take>
-    bool each(const QString &sql, Take take)
+    // Steps the stream, handing it to `take` on each row.
+    template <typename Stream, typename Take>
+    bool each(Stream &&stream, Take take)
     {
-        RawStatement q(m_db, sql);
-        if (!q.isValid()) {
-            m_error = q.error();
-            return false;
-        }
-        RawStatement::Step step;
-        while ((step = q.step()) == RawStatement::Row)
-            take(q);
-        if (step == RawStatement::Failed) {
-            m_error = q.error();
-            return false;
-        }
-        return true;
+        while (stream.next())
+            take(stream);
+        return done(stream);
+    }
+
+    // Whether the stream ran to its end; its failure is noted otherwise.
+    bool done(const CatalogueStream &stream)
+    {
+        if (stream.outcome().ok())
+            return true;
+        m_failure = stream.outcome();
+        return false;
     }
 
     bool readBookIds()
     {
-        const bool ok = each(CatalogSql::bookIds(), [&](RawStatement &q) { m_bookIds.add(q.int64(0)); });
+        const bool ok = each(BookIdStream(m_db), [&](BookIdStream &q) { m_bookIds.add(q.id()); });
         m_bookIds.seal();
         m_firstAuthor.assign(m_bookIds.slotCount(), NoRow);
         m_onLoan.assign(m_bookIds.slotCount(), false);
@@ -356,17 +344,17 @@ private:
 
     // The slot of the row's book; -1 when the row is counted under "worth a
     // look" instead: its book is gone, or it holds only blanks.
-    qint64 usable(RowKind kind, RawStatement &q, int texts)
+    qint64 usable(RowKind kind, const RowStream &q, int texts)
     {
-        const qint64 id = q.int64(0);
-        const qint64 bookId = q.int64(1);
+        const qint64 id = q.id();
+        const qint64 bookId = q.bookId();
         const qint64 slot = m_bookIds.slot(bookId);
         if (slot < 0) {
             m_stats.orphanRows.append({kind, id, bookId});
             return -1;
         }
         for (int c = 0; c < texts; ++c)
-            if (!isBlank(q.text(c + 2)))
+            if (!isBlank(q.value(c)))
                 return slot;
         m_stats.blankRows.append({kind, id, bookId});
         return -1;
@@ -375,12 +363,12 @@ private:
     bool readAuthors()
     {
         const int texts = rowKindInfo(RowKind::Authors).textColumns.count;
-        return each(CatalogSql::rowsInIdOrder(RowKind::Authors), [&](RawStatement &q) {
+        return each(RowStream(m_db, RowKind::Authors), [&](const RowStream &q) {
             const qint64 slot = usable(RowKind::Authors, q, texts);
-            const int author = slot >= 0 ? m_authors.add(q.text(2)) : NoAuthor;
+            const int author = slot >= 0 ? m_authors.add(q.value(0)) : NoAuthor;
             // Rows come in id order: a book's first row is its first author,
             // blank or not, as the import takes it.
-            const qint64 book = slot >= 0 ? slot : m_bookIds.slot(q.int64(1));
+            const qint64 book = slot >= 0 ? slot : m_bookIds.slot(q.bookId());
             if (book >= 0 && m_firstAuthor[size_t(book)] == NoRow)
                 m_firstAuthor[size_t(book)] = author;
         });
@@ -414,26 +402,26 @@ private:
 
     bool readBooks()
     {
-        return each(CatalogSql::allBooksInIdOrder(), [&](RawStatement &q) {
-            const qint64 id = q.int64(0);
+        return each(BookStream(m_db), [&](const BookStream &q) {
+            const qint64 id = q.id();
             ++m_stats.books;
             bool blank = true;
-            for (int c = 1; c <= BookColumnCount && blank; ++c)
-                blank = isBlank(q.text(c));
+            for (int c = 0; c < BookColumnCount && blank; ++c)
+                blank = isBlank(q.fields()[c]);
             if (blank)
                 m_stats.blankBooks.append(id);
-            m_genres.add(q.text(GenreAt));
-            m_publishers.add(q.text(PublisherAt));
-            const int year = yearIn(q.text(YearAt));
+            m_genres.add(q.field(BookField::Genre));
+            m_publishers.add(q.field(BookField::Publisher));
+            const int year = yearIn(q.field(BookField::PublicationDate));
             if (year < 0)
                 ++m_stats.booksWithoutYear;
             else
                 ++m_stats.decades[year / 10 * 10];
-            checkIsbn(id, q.text(IsbnAt));
+            checkIsbn(id, q.field(BookField::Isbn));
             const qint64 slot = m_bookIds.slot(id);
             const int first = slot >= 0 ? m_firstAuthor[size_t(slot)] : NoRow;
             const int author = first == NoRow ? NoAuthor : first;
-            titleKey(q.text(TitleAt), author, m_key);
+            titleKey(q.field(BookField::Title), author, m_key);
             if (!m_key.empty())
                 m_sameTitle.see(m_key, id, author);
         });
@@ -442,7 +430,7 @@ private:
     bool readRows(RowKind kind)
     {
         const int texts = rowKindInfo(kind).textColumns.count;
-        return each(CatalogSql::rowsInIdOrder(kind), [&](RawStatement &q) {
+        return each(RowStream(m_db, kind), [&](const RowStream &q) {
             const qint64 slot = usable(kind, q, texts);
             if (slot < 0)
                 return;
@@ -452,11 +440,11 @@ private:
             }
             ++m_stats.borrows;
             // person, date borrowed, date of return: as the loans read them.
-            if (onlySpaces(q.text(4)) && !onlySpaces(q.text(2))) {
+            if (onlySpaces(q.value(2)) && !onlySpaces(q.value(0))) {
                 if (!m_onLoan[size_t(slot)])
                     ++m_stats.booksOnLoan;
                 m_onLoan[size_t(slot)] = true;
-                m_borrowers.add(q.text(2));
+                m_borrowers.add(q.value(0));
             }
         });
     }
@@ -465,11 +453,9 @@ private:
     // keys; what still has two books or more is a group.
     bool groupRepeats()
     {
-        RawStatement q(m_db, CatalogSql::bookById());
-        if (!q.isValid()) {
-            m_error = q.error();
+        BookLookup q(m_db);
+        if (!done(q))
             return false;
-        }
         struct Keyed {
             std::string key;
             qint64 id;
@@ -480,23 +466,20 @@ private:
                                QVector<CatalogueStats::Group> &groups) {
             std::vector<Keyed> keyed;
             for (const RepeatFinder::Candidate &c : run) {
-                q.reset();
-                q.bindInt64(1, c.id);
-                const RawStatement::Step step = q.step();
-                if (step == RawStatement::Failed) {
-                    m_error = q.error();
-                    return false;
-                }
-                if (step != RawStatement::Row)
+                if (!q.find(c.id)) {
+                    if (!done(q))
+                        return false;
                     continue;
+                }
+                const TextView &title = q.field(BookField::Title);
                 std::string key;
                 if (byIsbn) {
-                    compactIsbn(q.text(IsbnAt), key);
+                    compactIsbn(q.field(BookField::Isbn), key);
                     widenIsbn(key);
                 } else {
-                    titleKey(q.text(TitleAt), c.author, key);
+                    titleKey(title, c.author, key);
                 }
-                keyed.push_back({key, c.id, byIsbn ? QString() : textOf(q.text(TitleAt)).simplified(), c.author});
+                keyed.push_back({key, c.id, byIsbn ? QString() : textOf(title).simplified(), c.author});
             }
             std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
             for (size_t i = 0; i < keyed.size();) {
@@ -534,9 +517,9 @@ private:
     static constexpr int NoRow = -2;    // the book has no author row yet
     static constexpr int NoAuthor = -1; // its first row has no name
 
-    QSqlDatabase &m_db;
+    CatalogueConnection &m_db;
     CatalogueStats &m_stats;
-    QString &m_error;
+    Outcome m_failure;
     BookIds m_bookIds;
     KeyFolder m_folder;
     Tally m_authors{m_folder};
@@ -657,7 +640,7 @@ bool CatalogueStats::nothingWorthALook() const
            && sameTitleAndAuthor.isEmpty() && orphanRows.isEmpty() && blankRows.isEmpty() && blankBooks.isEmpty();
 }
 
-bool gatherStats(QSqlDatabase &db, CatalogueStats &stats, QString &error) { return Gatherer(db, stats, error).run(); }
+Outcome gatherStats(CatalogueConnection &db, CatalogueStats &stats) { return Gatherer(db, stats).run(); }
 
 QByteArray statsText(const CatalogueStats &s)
 {
