@@ -1,21 +1,22 @@
 #ifndef QUILLSTACK_TRANSFER_IMPORTER_H
 #define QUILLSTACK_TRANSFER_IMPORTER_H
 
-#include <QHash>
-#include <QPair>
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "catalogue/bookrecord.h"
 #include "catalogue/outcome.h"
+#include "transfer/duplicaterule.h"
 
 class CatalogueConnection;
 
 // Tells books that are already in the catalogue, or earlier in the same
-// file: the same ISBN, compared without hyphens and spaces and with an
-// ISBN-10 taken as its ISBN-13, or the same title with the same first
-// author, compared with case, diacritics and runs of spaces folded.
+// file, by the duplicate rule (DuplicateRule): the same ISBN, or the same
+// title with the same first author.
 class DuplicateIndex
 {
 public:
@@ -26,12 +27,18 @@ public:
     std::optional<QString> check(const BookRecord &book, const QString &place);
 
 private:
-    static QString isbnKey(const QVariant &isbn);
-    // Takes the keys, not the texts.
-    void remember(const QString &isbn, const QString &title, const QString &firstAuthor, const QString &place);
+    // Makes the keys of a book from its ISBN, title and first author's name.
+    void makeKeys(std::string_view isbn, std::string_view title, std::string_view firstAuthor);
+    // Remembers the keys made last.
+    void remember(const QString &place);
 
-    QHash<QString, QString> m_isbns;
-    QHash<QPair<QString, QString>, QString> m_titles;
+    DuplicateRule m_rule;
+    std::unordered_map<std::string, QString> m_isbns;
+    std::unordered_map<std::string, QString> m_titles;
+    std::string m_isbn;
+    std::string m_title;
+    std::string m_titleOnly;
+    std::string m_author;
 };
 
 #endif // QUILLSTACK_TRANSFER_IMPORTER_H

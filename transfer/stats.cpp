@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "catalogue/bookstreams.h"
+#include "transfer/duplicaterule.h"
 #include "transfer/exportformat.h"
-#include "transfer/keyfolder.h"
+#include "transfer/isbn.h"
 
 namespace {
 
 QString textOf(const TextView &v) { return v.null ? QString() : QString::fromUtf8(v.data, v.size); }
+
+std::string_view view(const TextView &v) { return {v.data, size_t(v.size)}; }
 
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -33,39 +36,13 @@ bool onlySpaces(const TextView &v)
     return true;
 }
 
-// What matchKey() makes of a stored text, as UTF-8. Plain ASCII, most of
-// what a catalogue holds, is folded here without the trip through UTF-16.
-void foldKey(KeyFolder &folder, const TextView &v, std::string &key)
-{
-    key.clear();
-    bool ascii = true;
-    for (int i = 0; i < v.size && ascii; ++i)
-        ascii = static_cast<unsigned char>(v.data[i]) < 0x80;
-    if (!ascii) {
-        folder.fold(v.data, v.size, key);
-        return;
-    }
-    bool space = false;
-    for (int i = 0; i < v.size; ++i) {
-        char c = v.data[i];
-        if (isSpace(c)) {
-            space = !key.empty();
-            continue;
-        }
-        if (space)
-            key += ' ';
-        space = false;
-        key += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    }
-}
-
 // Values counted under their matching key, each shown as first spelled. The
 // stored spellings are remembered too, since a repeated spelling, the usual
 // case, then costs no folding.
 class Tally
 {
 public:
-    explicit Tally(KeyFolder &folder) : m_folder(folder) {}
+    explicit Tally(DuplicateRule &rule) : m_rule(rule) {}
 
     // The value's entry; -1 for a value with nothing to count (blank, or
     // only what folding drops).
@@ -79,7 +56,7 @@ public:
         if (known != m_byRaw.end()) {
             index = known->second;
         } else {
-            foldKey(m_folder, v, m_key);
+            m_rule.nameKey(view(v), m_key);
             if (!m_key.empty()) {
                 const auto [at, added] = m_byKey.try_emplace(m_key, int(m_entries.size()));
                 if (added)
@@ -121,12 +98,13 @@ private:
         QString shown;
         qint64 count;
     };
-    KeyFolder &m_folder;
+    DuplicateRule &m_rule;
     std::unordered_map<std::string, int> m_byRaw;
     std::unordered_map<std::string, int> m_byKey;
     std::vector<Entry> m_entries;
     std::string m_raw;
     std::string m_key;
+    std::string m_title;
 };
 
 // The ids of the stored books, to tell the rows whose book is gone, and a
@@ -238,63 +216,6 @@ int yearIn(const TextView &v)
     return -1;
 }
 
-// ISBNs on their UTF-8 bytes, as Isbn:: reads them on text: hyphens and
-// spaces dropped, x made X.
-void compactIsbn(const TextView &v, std::string &out)
-{
-    out.clear();
-    for (int i = 0; i < v.size; ++i) {
-        const char c = v.data[i];
-        if (c != '-' && c != ' ')
-            out += c == 'x' ? 'X' : c;
-    }
-}
-
-bool allDigits(const std::string &s, size_t from, size_t to)
-{
-    for (size_t i = from; i < to; ++i)
-        if (s[i] < '0' || s[i] > '9')
-            return false;
-    return true;
-}
-
-// Ten digits (the last may be X) or thirteen: the shape of an ISBN.
-bool shapedLikeIsbn(const std::string &s)
-{
-    if (s.size() == 13)
-        return allDigits(s, 0, 13);
-    return s.size() == 10 && allDigits(s, 0, 9) && (s[9] == 'X' || (s[9] >= '0' && s[9] <= '9'));
-}
-
-bool checks10(const std::string &s)
-{
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += (10 - i) * (s[size_t(i)] - '0');
-    sum += s[9] == 'X' ? 10 : s[9] - '0';
-    return sum % 11 == 0;
-}
-
-int check13(const std::string &s) // of the first twelve digits
-{
-    int sum = 0;
-    for (int i = 0; i < 12; ++i)
-        sum += (i % 2 ? 3 : 1) * (s[size_t(i)] - '0');
-    return (10 - sum % 10) % 10;
-}
-
-bool checks(const std::string &s) { return s.size() == 10 ? checks10(s) : check13(s) == s[12] - '0'; }
-
-// What spellings of one ISBN share, as Isbn::matchKey makes it: an ISBN-10
-// widened to its ISBN-13.
-void widenIsbn(std::string &s)
-{
-    if (s.size() != 10 || !shapedLikeIsbn(s) || !checks10(s))
-        return;
-    s = "978" + s.substr(0, 9);
-    s += char('0' + check13(s));
-}
-
 class Gatherer
 {
 public:
@@ -380,24 +301,30 @@ private:
             m_stats.withoutIsbn.append(id);
             return;
         }
-        compactIsbn(isbn, m_key);
-        if (!shapedLikeIsbn(m_key))
-            m_stats.notAnIsbn.append(id);
-        else if (!checks(m_key))
+        switch (Isbn::check(view(isbn))) {
+        case Isbn::Verdict::Valid:
+            break;
+        case Isbn::Verdict::WrongCheckDigit:
             m_stats.wrongCheckDigit.append(id);
-        widenIsbn(m_key);
-        m_sameIsbn.see(m_key, id);
+            break;
+        case Isbn::Verdict::NotAnIsbn:
+            m_stats.notAnIsbn.append(id);
+            break;
+        }
+    }
+
+    void seeIsbn(qint64 id, const TextView &isbn)
+    {
+        DuplicateRule::isbnKey(view(isbn), m_key);
+        if (!m_key.empty())
+            m_sameIsbn.see(m_key, id);
     }
 
     // The title's key with the first author's: empty for a blank title, which matches nothing.
     void titleKey(const TextView &title, int author, std::string &key)
     {
-        foldKey(m_folder, title, key);
-        if (key.empty())
-            return;
-        key += '\x1f';
-        if (author >= 0)
-            key += m_authors.key(author);
+        m_rule.nameKey(view(title), m_title);
+        DuplicateRule::titleKey(m_title, author >= 0 ? m_authors.key(author) : std::string(), key);
     }
 
     bool readBooks()
@@ -418,6 +345,7 @@ private:
             else
                 ++m_stats.decades[year / 10 * 10];
             checkIsbn(id, q.field(BookField::Isbn));
+            seeIsbn(id, q.field(BookField::Isbn));
             const qint64 slot = m_bookIds.slot(id);
             const int first = slot >= 0 ? m_firstAuthor[size_t(slot)] : NoRow;
             const int author = first == NoRow ? NoAuthor : first;
@@ -474,8 +402,7 @@ private:
                 const TextView &title = q.field(BookField::Title);
                 std::string key;
                 if (byIsbn) {
-                    compactIsbn(q.field(BookField::Isbn), key);
-                    widenIsbn(key);
+                    DuplicateRule::isbnKey(view(q.field(BookField::Isbn)), key);
                 } else {
                     titleKey(title, c.author, key);
                 }
@@ -521,16 +448,17 @@ private:
     CatalogueStats &m_stats;
     Outcome m_failure;
     BookIds m_bookIds;
-    KeyFolder m_folder;
-    Tally m_authors{m_folder};
-    Tally m_publishers{m_folder};
-    Tally m_genres{m_folder};
-    Tally m_borrowers{m_folder};
+    DuplicateRule m_rule;
+    Tally m_authors{m_rule};
+    Tally m_publishers{m_rule};
+    Tally m_genres{m_rule};
+    Tally m_borrowers{m_rule};
     std::vector<int> m_firstAuthor; // per slot: an entry of m_authors, or NoRow or NoAuthor
     std::vector<bool> m_onLoan;     // per slot
     RepeatFinder m_sameIsbn;
     RepeatFinder m_sameTitle;
     std::string m_key;
+    std::string m_title;
 };
 
 // ----- writing
