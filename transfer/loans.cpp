@@ -8,7 +8,7 @@
 
 #include "catalogue/bookstreams.h"
 #include "transfer/csvformat.h"
-#include "transfer/exportformat.h"
+#include "transfer/jsontext.h"
 #include "transfer/loosedate.h"
 
 namespace {
@@ -258,29 +258,43 @@ QByteArray loansCsv(const LoanList &list)
 
 QByteArray loansJson(const LoanList &list)
 {
-    QByteArray out = "{\n\"format\": {\"name\": \"quillstack-data-loans\", \"version\": 1},\n\"loans\": [\n";
+    static const JsonText::Key borrowId("borrow_id"), bookId("book_id"), person("person"), title("title"), isbn("isbn"),
+        borrowedOn("borrowed_on"), daysOut("days_out"), condition("condition_before");
+    QByteArray out;
     out.reserve(list.loans.size() * 256);
-    auto text = [&](const char *key, const Loan &l, LoanText t) {
-        out += ", \"";
-        out += key;
-        out += "\": ";
-        appendJsonText(out, TextView{list.data(l, t), list.size(l, t), false});
+    JsonText json(out);
+    json.beginDocument("quillstack-data-loans", 1);
+    json.key("loans");
+    json.beginArray(JsonText::Lines);
+    auto text = [&](const JsonText::Key &key, const Loan &l, LoanText t) {
+        json.key(key);
+        json.text(list.data(l, t), list.size(l, t));
     };
-    for (int i = 0; i < list.loans.size(); ++i) {
-        const Loan &l = list.loans[i];
-        out += "{\"borrow_id\": " + QByteArray::number(l.id) + ", \"book_id\": " + QByteArray::number(l.bookId);
-        text("person", l, LoanText::Person);
-        text("title", l, LoanText::Title);
-        text("isbn", l, LoanText::Isbn);
-        text("borrowed_on", l, LoanText::BorrowedOn);
-        out += ", \"days_out\": " + (l.daysOut ? QByteArray::number(*l.daysOut) : QByteArray("null"));
-        text("condition_before", l, LoanText::Condition);
-        out += i + 1 < list.loans.size() ? "},\n" : "}\n";
+    for (const Loan &l : list.loans) {
+        json.beginObject();
+        json.key(borrowId);
+        json.number(l.id);
+        json.key(bookId);
+        json.number(l.bookId);
+        text(person, l, LoanText::Person);
+        text(title, l, LoanText::Title);
+        text(isbn, l, LoanText::Isbn);
+        text(borrowedOn, l, LoanText::BorrowedOn);
+        json.key(daysOut);
+        if (l.daysOut)
+            json.number(*l.daysOut);
+        else
+            json.null();
+        text(condition, l, LoanText::Condition);
+        json.endObject();
     }
-    out += "]";
-    if (list.olderThan)
-        out += ",\n\"older_than_days\": " + QByteArray::number(*list.olderThan)
-               + ",\n\"undated_left_out\": " + QByteArray::number(list.undatedLeftOut);
-    out += "\n}\n";
+    json.endArray();
+    if (list.olderThan) {
+        json.key("older_than_days");
+        json.number(*list.olderThan);
+        json.key("undated_left_out");
+        json.number(list.undatedLeftOut);
+    }
+    json.endDocument();
     return out;
 }

@@ -7,8 +7,8 @@
 
 #include "catalogue/bookstreams.h"
 #include "transfer/duplicaterule.h"
-#include "transfer/exportformat.h"
 #include "transfer/isbn.h"
+#include "transfer/jsontext.h"
 
 namespace {
 
@@ -520,44 +520,44 @@ void appendTop(QString &out, const char *heading, const QVector<CatalogueStats::
         out += QStringLiteral("  %1 %2\n").arg(cut(c.name, 60), -width).arg(c.count, 9);
 }
 
-void appendJsonString(QByteArray &out, const QString &text)
+void writeTop(JsonText &json, const char *key, const QVector<CatalogueStats::Count> &top)
 {
-    const QByteArray utf8 = text.toUtf8();
-    appendJsonText(out, TextView{utf8.constData(), int(utf8.size()), false});
+    json.objects(key, top, [&](const CatalogueStats::Count &c) {
+        json.key("name");
+        json.text(c.name);
+        json.key("count");
+        json.number(c.count);
+    });
 }
 
-void appendJsonIds(QByteArray &out, const QVector<qint64> &ids)
+void writeRows(JsonText &json, const char *key, const QVector<CatalogueStats::RowRef> &rows)
 {
-    out += '[';
-    for (int i = 0; i < ids.size(); ++i) {
-        if (i > 0)
-            out += ", ";
-        out += QByteArray::number(ids[i]);
-    }
-    out += ']';
+    json.objects(key, rows, [&](const CatalogueStats::RowRef &r) {
+        json.key("list");
+        const char *list = rowKindInfo(r.kind).key;
+        json.text(list, int(qstrlen(list)));
+        json.key("id");
+        json.number(r.id);
+        json.key("book_id");
+        json.number(r.bookId);
+    });
 }
 
-void appendJsonTop(QByteArray &out, const char *key, const QVector<CatalogueStats::Count> &top)
+void writeGroups(JsonText &json, const char *key, const QVector<CatalogueStats::Group> &groups, bool byIsbn)
 {
-    out += QByteArray(",\n\"") + key + "\": [";
-    for (int i = 0; i < top.size(); ++i) {
-        out += i > 0 ? ", {\"name\": " : "{\"name\": ";
-        appendJsonString(out, top[i].name);
-        out += ", \"count\": " + QByteArray::number(top[i].count) + '}';
-    }
-    out += ']';
-}
-
-void appendJsonRows(QByteArray &out, const char *key, const QVector<CatalogueStats::RowRef> &rows)
-{
-    out += QByteArray(",\n  \"") + key + "\": [";
-    for (int i = 0; i < rows.size(); ++i) {
-        out += i > 0 ? ", {\"list\": \"" : "{\"list\": \"";
-        out += rowKindInfo(rows[i].kind).key;
-        out += "\", \"id\": " + QByteArray::number(rows[i].id) + ", \"book_id\": " + QByteArray::number(rows[i].bookId)
-               + '}';
-    }
-    out += ']';
+    json.objects(key, groups, [&](const CatalogueStats::Group &g) {
+        if (byIsbn) {
+            json.key("isbn");
+            json.text(g.isbn);
+        } else {
+            json.key("title");
+            json.text(g.title);
+            json.key("author");
+            json.text(g.author);
+        }
+        json.key("book_ids");
+        json.numbers(g.ids);
+    });
 }
 
 } // namespace
@@ -628,54 +628,42 @@ QByteArray statsText(const CatalogueStats &s)
 
 QByteArray statsJson(const CatalogueStats &s)
 {
-    QByteArray out = "{\n\"format\": {\"name\": \"quillstack-data-stats\", \"version\": 1}";
-    auto number = [&](const char *key, qint64 n) { out += QByteArray(",\n\"") + key + "\": " + QByteArray::number(n); };
+    QByteArray out;
+    JsonText json(out);
+    json.beginDocument("quillstack-data-stats", 1);
+    auto number = [&](const char *key, qint64 n) {
+        json.key(key);
+        json.number(n);
+    };
     number("books", s.books);
     number("authors", s.authors);
     number("editions", s.editions);
     number("borrows", s.borrows);
     number("books_on_loan", s.booksOnLoan);
     number("borrowers_holding", s.borrowersHolding);
-    appendJsonTop(out, "top_authors", s.topAuthors);
-    appendJsonTop(out, "top_publishers", s.topPublishers);
-    appendJsonTop(out, "top_genres", s.topGenres);
-    out += ",\n\"books_per_decade\": [";
-    for (auto it = s.decades.begin(); it != s.decades.end(); ++it)
-        out += QByteArray(it == s.decades.begin() ? "" : ", ") + "{\"decade\": " + QByteArray::number(it.key())
-               + ", \"books\": " + QByteArray::number(it.value()) + '}';
-    out += ']';
+    writeTop(json, "top_authors", s.topAuthors);
+    writeTop(json, "top_publishers", s.topPublishers);
+    writeTop(json, "top_genres", s.topGenres);
+    json.objects("books_per_decade", s.decades.keys(), [&](int decade) {
+        number("decade", decade);
+        number("books", s.decades.value(decade));
+    });
     number("books_without_year", s.booksWithoutYear);
-    out += ",\n\"worth_a_look\": {\n  \"books_without_isbn\": ";
-    appendJsonIds(out, s.withoutIsbn);
-    out += ",\n  \"isbn_wrong_check_digit\": ";
-    appendJsonIds(out, s.wrongCheckDigit);
-    out += ",\n  \"isbn_not_an_isbn\": ";
-    appendJsonIds(out, s.notAnIsbn);
-    auto groups = [&](const char *key, const QVector<CatalogueStats::Group> &list, bool byIsbn) {
-        out += QByteArray(",\n  \"") + key + "\": [";
-        for (int i = 0; i < list.size(); ++i) {
-            out += i > 0 ? ", {" : "{";
-            if (byIsbn) {
-                out += "\"isbn\": ";
-                appendJsonString(out, list[i].isbn);
-            } else {
-                out += "\"title\": ";
-                appendJsonString(out, list[i].title);
-                out += ", \"author\": ";
-                appendJsonString(out, list[i].author);
-            }
-            out += ", \"book_ids\": ";
-            appendJsonIds(out, list[i].ids);
-            out += '}';
-        }
-        out += ']';
+    json.key("worth_a_look");
+    json.beginObject(JsonText::Lines, 2);
+    auto ids = [&](const char *key, const QVector<qint64> &list) {
+        json.key(key);
+        json.numbers(list);
     };
-    groups("same_isbn", s.sameIsbn, true);
-    groups("same_title_and_first_author", s.sameTitleAndAuthor, false);
-    appendJsonRows(out, "rows_without_book", s.orphanRows);
-    appendJsonRows(out, "blank_rows", s.blankRows);
-    out += ",\n  \"blank_books\": ";
-    appendJsonIds(out, s.blankBooks);
-    out += "\n}\n}\n";
+    ids("books_without_isbn", s.withoutIsbn);
+    ids("isbn_wrong_check_digit", s.wrongCheckDigit);
+    ids("isbn_not_an_isbn", s.notAnIsbn);
+    writeGroups(json, "same_isbn", s.sameIsbn, true);
+    writeGroups(json, "same_title_and_first_author", s.sameTitleAndAuthor, false);
+    writeRows(json, "rows_without_book", s.orphanRows);
+    writeRows(json, "blank_rows", s.blankRows);
+    ids("blank_books", s.blankBooks);
+    json.endObject();
+    json.endDocument();
     return out;
 }
