@@ -2,110 +2,18 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "catalogue/bookstreams.h"
 #include "transfer/duplicaterule.h"
-#include "transfer/isbn.h"
-#include "transfer/jsontext.h"
+#include "transfer/statsrules.h"
+
+// The statistics' reading: the catalogue once, table by table, in id order,
+// each value through the rules as it passes.
 
 namespace {
 
-QString textOf(const TextView &v) { return v.null ? QString() : QString::fromUtf8(v.data, v.size); }
-
-std::string_view view(const TextView &v) { return {v.data, size_t(v.size)}; }
-
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Empty, NULL, or white space only.
-bool isBlank(const TextView &v)
-{
-    for (int i = 0; i < v.size; ++i)
-        if (!isSpace(v.data[i]))
-            return false;
-    return true;
-}
-
-// Empty, NULL, or spaces only: a date of return the loans take for none.
-bool onlySpaces(const TextView &v)
-{
-    for (int i = 0; i < v.size; ++i)
-        if (v.data[i] != ' ')
-            return false;
-    return true;
-}
-
-// Values counted under their matching key, each shown as first spelled. The
-// stored spellings are remembered too, since a repeated spelling, the usual
-// case, then costs no folding.
-class Tally
-{
-public:
-    explicit Tally(DuplicateRule &rule) : m_rule(rule) {}
-
-    // The value's entry; -1 for a value with nothing to count (blank, or
-    // only what folding drops).
-    int add(const TextView &v)
-    {
-        if (isBlank(v))
-            return -1;
-        m_raw.assign(v.data, size_t(v.size));
-        const auto known = m_byRaw.find(m_raw);
-        int index = -1;
-        if (known != m_byRaw.end()) {
-            index = known->second;
-        } else {
-            m_rule.nameKey(view(v), m_key);
-            if (!m_key.empty()) {
-                const auto [at, added] = m_byKey.try_emplace(m_key, int(m_entries.size()));
-                if (added)
-                    m_entries.push_back({&at->first, textOf(v).simplified(), 0});
-                index = at->second;
-            }
-            m_byRaw.emplace(m_raw, index);
-        }
-        if (index >= 0)
-            ++m_entries[size_t(index)].count;
-        return index;
-    }
-
-    qint64 distinct() const { return qint64(m_entries.size()); }
-    const std::string &key(int index) const { return *m_entries[size_t(index)].key; }
-    const QString &shown(int index) const { return m_entries[size_t(index)].shown; }
-
-    // The most frequent, the more frequent first, then by name.
-    QVector<CatalogueStats::Count> top(int n) const
-    {
-        std::vector<const Entry *> order;
-        order.reserve(m_entries.size());
-        for (const Entry &e : m_entries)
-            order.push_back(&e);
-        const auto cmp = [](const Entry *a, const Entry *b) {
-            return a->count != b->count ? a->count > b->count : *a->key < *b->key;
-        };
-        const size_t count = std::min(order.size(), size_t(n));
-        std::partial_sort(order.begin(), order.begin() + count, order.end(), cmp);
-        QVector<CatalogueStats::Count> out;
-        for (size_t i = 0; i < count; ++i)
-            out.append({order[i]->shown, order[i]->count});
-        return out;
-    }
-
-private:
-    struct Entry {
-        const std::string *key; // in m_byKey, whose nodes stay put
-        QString shown;
-        qint64 count;
-    };
-    DuplicateRule &m_rule;
-    std::unordered_map<std::string, int> m_byRaw;
-    std::unordered_map<std::string, int> m_byKey;
-    std::vector<Entry> m_entries;
-    std::string m_raw;
-    std::string m_key;
-    std::string m_title;
-};
+using namespace StatsRules;
 
 // The ids of the stored books, to tell the rows whose book is gone, and a
 // slot for each book: its id where ids lie close together, as autoincrement
@@ -201,21 +109,6 @@ private:
     std::vector<Seen> m_seen;
 };
 
-// The first run of exactly four digits: a year, when it reads as one.
-int yearIn(const TextView &v)
-{
-    for (int i = 0; i < v.size;) {
-        int j = i;
-        while (j < v.size && v.data[j] >= '0' && v.data[j] <= '9')
-            ++j;
-        if (j - i == 4)
-            return (v.data[i] - '0') * 1000 + (v.data[i + 1] - '0') * 100 + (v.data[i + 2] - '0') * 10
-                   + (v.data[i + 3] - '0');
-        i = j > i ? j : i + 1;
-    }
-    return -1;
-}
-
 class Gatherer
 {
 public:
@@ -297,17 +190,16 @@ private:
 
     void checkIsbn(qint64 id, const TextView &isbn)
     {
-        if (isBlank(isbn)) {
-            m_stats.withoutIsbn.append(id);
-            return;
-        }
-        switch (Isbn::check(view(isbn))) {
-        case Isbn::Verdict::Valid:
+        switch (isbnState(isbn)) {
+        case IsbnState::Fine:
             break;
-        case Isbn::Verdict::WrongCheckDigit:
+        case IsbnState::Missing:
+            m_stats.withoutIsbn.append(id);
+            break;
+        case IsbnState::WrongCheckDigit:
             m_stats.wrongCheckDigit.append(id);
             break;
-        case Isbn::Verdict::NotAnIsbn:
+        case IsbnState::NotAnIsbn:
             m_stats.notAnIsbn.append(id);
             break;
         }
@@ -461,209 +353,6 @@ private:
     std::string m_title;
 };
 
-// ----- writing
-
-// A row of each list, and many.
-const char *const RowNames[3][2] = {
-    {"author row", "author rows"}, {"edition row", "edition rows"}, {"borrow row", "borrow rows"}};
-
-QString plural(qint64 n, const char *one, const char *many)
-{
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
-}
-
-QString cut(const QString &s, int width) { return s.size() <= width ? s : s.left(width - 1) + QChar(0x2026); }
-
-// The text shows this many ids on a line; the JSON has them all.
-constexpr int IdsShown = 20;
-
-QString idList(const QVector<qint64> &ids)
-{
-    QStringList shown;
-    for (int i = 0; i < ids.size() && i < IdsShown; ++i)
-        shown << QString::number(ids[i]);
-    QString text = shown.join(QStringLiteral(", "));
-    if (ids.size() > IdsShown)
-        text += QStringLiteral(" and %1 more").arg(ids.size() - IdsShown);
-    return text;
-}
-
-// A line of "worth a look", broken at a space where it would pass 80
-// columns, the rest indented under it.
-void appendWrapped(QString &out, const QString &line)
-{
-    constexpr int Width = 80;
-    const QString indent(6, QLatin1Char(' '));
-    QString rest = QStringLiteral("  ") + line;
-    while (rest.size() > Width) {
-        int at = rest.lastIndexOf(QLatin1Char(' '), Width);
-        if (at <= indent.size())
-            at = rest.indexOf(QLatin1Char(' '), Width);
-        if (at < 0)
-            break;
-        out += rest.left(at) + QLatin1Char('\n');
-        rest = indent + rest.mid(at + 1);
-    }
-    out += rest + QLatin1Char('\n');
-}
-
-void appendTop(QString &out, const char *heading, const QVector<CatalogueStats::Count> &top)
-{
-    out += QLatin1String(heading) + QLatin1Char('\n');
-    if (top.isEmpty())
-        out += QStringLiteral("  (none)\n");
-    // As wide as the longest name, up to what leaves room for the count.
-    int width = 0;
-    for (const CatalogueStats::Count &c : top)
-        width = qMax(width, qMin(int(c.name.size()), 60));
-    for (const CatalogueStats::Count &c : top)
-        out += QStringLiteral("  %1 %2\n").arg(cut(c.name, 60), -width).arg(c.count, 9);
-}
-
-void writeTop(JsonText &json, const char *key, const QVector<CatalogueStats::Count> &top)
-{
-    json.objects(key, top, [&](const CatalogueStats::Count &c) {
-        json.key("name");
-        json.text(c.name);
-        json.key("count");
-        json.number(c.count);
-    });
-}
-
-void writeRows(JsonText &json, const char *key, const QVector<CatalogueStats::RowRef> &rows)
-{
-    json.objects(key, rows, [&](const CatalogueStats::RowRef &r) {
-        json.key("list");
-        const char *list = rowKindInfo(r.kind).key;
-        json.text(list, int(qstrlen(list)));
-        json.key("id");
-        json.number(r.id);
-        json.key("book_id");
-        json.number(r.bookId);
-    });
-}
-
-void writeGroups(JsonText &json, const char *key, const QVector<CatalogueStats::Group> &groups, bool byIsbn)
-{
-    json.objects(key, groups, [&](const CatalogueStats::Group &g) {
-        if (byIsbn) {
-            json.key("isbn");
-            json.text(g.isbn);
-        } else {
-            json.key("title");
-            json.text(g.title);
-            json.key("author");
-            json.text(g.author);
-        }
-        json.key("book_ids");
-        json.numbers(g.ids);
-    });
-}
-
 } // namespace
 
-bool CatalogueStats::nothingWorthALook() const
-{
-    return withoutIsbn.isEmpty() && wrongCheckDigit.isEmpty() && notAnIsbn.isEmpty() && sameIsbn.isEmpty()
-           && sameTitleAndAuthor.isEmpty() && orphanRows.isEmpty() && blankRows.isEmpty() && blankBooks.isEmpty();
-}
-
 Outcome gatherStats(CatalogueConnection &db, CatalogueStats &stats) { return Gatherer(db, stats).run(); }
-
-QByteArray statsText(const CatalogueStats &s)
-{
-    QString out;
-    auto count = [&](const char *label, qint64 n) {
-        out += QStringLiteral("%1 %2\n").arg(QLatin1String(label), -22).arg(n, 9);
-    };
-    count("Books", s.books);
-    count("Authors", s.authors);
-    count("Editions", s.editions);
-    count("Borrows", s.borrows);
-    count("Books on loan now", s.booksOnLoan);
-    count("Borrowers holding them", s.borrowersHolding);
-    out += QLatin1Char('\n');
-    appendTop(out, "Most frequent authors", s.topAuthors);
-    appendTop(out, "Most frequent publishers", s.topPublishers);
-    appendTop(out, "Most frequent genres", s.topGenres);
-    out += QStringLiteral("Books per decade of publication\n");
-    for (auto it = s.decades.begin(); it != s.decades.end(); ++it)
-        out += QStringLiteral("  %1 %2\n").arg(QString::number(it.key()) + QLatin1Char('s'), -8).arg(it.value(), 9);
-    out += QStringLiteral("  %1 %2\n").arg(QStringLiteral("no year"), -8).arg(s.booksWithoutYear, 9);
-
-    out += QStringLiteral("\nWorth a look\n");
-    if (s.nothingWorthALook())
-        out += QStringLiteral("  nothing\n");
-    auto books = [&](const QVector<qint64> &ids, const char *one, const char *many) {
-        if (!ids.isEmpty())
-            appendWrapped(out, QStringLiteral("%1: %2").arg(plural(ids.size(), one, many), idList(ids)));
-    };
-    books(s.withoutIsbn, "book without an ISBN", "books without an ISBN");
-    books(s.wrongCheckDigit, "book whose ISBN has a wrong check digit", "books whose ISBN has a wrong check digit");
-    books(s.notAnIsbn, "book whose ISBN is not the shape of one", "books whose ISBN is not the shape of one");
-    for (const CatalogueStats::Group &g : s.sameIsbn)
-        appendWrapped(out, QStringLiteral("Likely duplicates, books %1: same ISBN %2").arg(idList(g.ids), g.isbn));
-    for (const CatalogueStats::Group &g : s.sameTitleAndAuthor)
-        appendWrapped(out, QStringLiteral("Likely duplicates, books %1: same title \"%2\" and %3")
-                               .arg(idList(g.ids), cut(g.title, 50),
-                                    g.author.isEmpty() ? QStringLiteral("no author")
-                                                       : QStringLiteral("first author ") + cut(g.author, 30)));
-    auto rows = [&](const QVector<CatalogueStats::RowRef> &list, const char *what) {
-        for (RowKind kind : RowKinds) {
-            QVector<qint64> ids;
-            for (const CatalogueStats::RowRef &r : list)
-                if (r.kind == kind)
-                    ids.append(r.id);
-            if (!ids.isEmpty())
-                appendWrapped(out, QStringLiteral("%1 %2: %3")
-                                       .arg(plural(ids.size(), RowNames[int(kind)][0], RowNames[int(kind)][1]),
-                                            QLatin1String(what), idList(ids)));
-        }
-    };
-    rows(s.orphanRows, "whose book no longer exists");
-    rows(s.blankRows, "holding only blanks");
-    books(s.blankBooks, "book holding only blanks", "books holding only blanks");
-    return out.toUtf8();
-}
-
-QByteArray statsJson(const CatalogueStats &s)
-{
-    QByteArray out;
-    JsonText json(out);
-    json.beginDocument("quillstack-data-stats", 1);
-    auto number = [&](const char *key, qint64 n) {
-        json.key(key);
-        json.number(n);
-    };
-    number("books", s.books);
-    number("authors", s.authors);
-    number("editions", s.editions);
-    number("borrows", s.borrows);
-    number("books_on_loan", s.booksOnLoan);
-    number("borrowers_holding", s.borrowersHolding);
-    writeTop(json, "top_authors", s.topAuthors);
-    writeTop(json, "top_publishers", s.topPublishers);
-    writeTop(json, "top_genres", s.topGenres);
-    json.objects("books_per_decade", s.decades.keys(), [&](int decade) {
-        number("decade", decade);
-        number("books", s.decades.value(decade));
-    });
-    number("books_without_year", s.booksWithoutYear);
-    json.key("worth_a_look");
-    json.beginObject(JsonText::Lines, 2);
-    auto ids = [&](const char *key, const QVector<qint64> &list) {
-        json.key(key);
-        json.numbers(list);
-    };
-    ids("books_without_isbn", s.withoutIsbn);
-    ids("isbn_wrong_check_digit", s.wrongCheckDigit);
-    ids("isbn_not_an_isbn", s.notAnIsbn);
-    writeGroups(json, "same_isbn", s.sameIsbn, true);
-    writeGroups(json, "same_title_and_first_author", s.sameTitleAndAuthor, false);
-    writeRows(json, "rows_without_book", s.orphanRows);
-    writeRows(json, "blank_rows", s.blankRows);
-    ids("blank_books", s.blankBooks);
-    json.endObject();
-    json.endDocument();
-    return out;
-}
