@@ -58,8 +58,7 @@ BookIdStream::BookIdStream(CatalogueConnection &connection) : CatalogueStream(co
 namespace {
 
 // The statement's id and eighteen values, as the book statements give them.
-template <typename Fields>
-qint64 readBook(const RawStatement &q, Fields &fields)
+qint64 readBook(const RawStatement &q, std::array<TextView, BookColumnCount> &fields)
 {
     for (int c = 0; c < BookColumnCount; ++c)
         fields[size_t(c)] = q.text(c + 1);
@@ -71,14 +70,6 @@ qint64 readBook(const RawStatement &q, Fields &fields)
 BookStream::BookStream(CatalogueConnection &connection) : CatalogueStream(connection)
 {
     prepare(CatalogSql::allBooksInIdOrder());
-}
-
-bool BookStream::next()
-{
-    if (!step())
-        return false;
-    m_id = readBook(statement(), m_fields);
-    return true;
 }
 
 RowStream::RowStream(CatalogueConnection &connection, RowKind kind) : CatalogueStream(connection)
@@ -176,7 +167,6 @@ bool BookLookup::find(qint64 id)
     q.bindInt64(1, id);
     switch (q.step()) {
     case RawStatement::Row:
-        readBook(q, m_fields);
         return true;
     case RawStatement::Done:
         return false;

@@ -62,20 +62,15 @@ public:
     qint64 id() const { return number(0); }
 };
 
-// Every book in id order: its id and its eighteen values.
+// Every book in id order: its id and its eighteen values, each read from
+// SQLite only when asked for.
 class BookStream : public CatalogueStream
 {
 public:
     explicit BookStream(CatalogueConnection &connection);
-    bool next();
-    qint64 id() const { return m_id; }
-    const TextView &field(BookField f) const { return m_fields[size_t(f)]; }
-    // The eighteen values in form order.
-    const TextView *fields() const { return m_fields.data(); }
-
-private:
-    qint64 m_id = 0;
-    std::array<TextView, BookColumnCount> m_fields;
+    bool next() { return step(); }
+    qint64 id() const { return number(0); }
+    TextView field(BookField f) const { return text(1 + static_cast<int>(f)); }
 };
 
 // Every row of a kind in id order, the rows whose book is gone included.
@@ -122,13 +117,10 @@ class BookLookup : public CatalogueStream
 {
 public:
     explicit BookLookup(CatalogueConnection &connection);
-    // Reads the book: true when it is stored, its values then in field();
-    // false when it is not or the read fails.
+    // Reads the book: true when it is stored, its values then in field(),
+    // valid until the next find(); false when it is not or the read fails.
     bool find(qint64 id);
-    const TextView &field(BookField f) const { return m_fields[size_t(f)]; }
-
-private:
-    std::array<TextView, BookColumnCount> m_fields;
+    TextView field(BookField f) const { return text(1 + static_cast<int>(f)); }
 };
 
 // A borrow not given back: its date of return empty or only spaces, its

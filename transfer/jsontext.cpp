@@ -44,7 +44,11 @@ void appendQuoted(QByteArray &out, const char *data, int size)
 
 } // namespace
 
-JsonText::Key::Key(const char *name)
+// What separates the members of a container on one line.
+const char InlineSeparator[] = ", ";
+constexpr int InlineSeparatorSize = sizeof InlineSeparator - 1;
+
+JsonText::Key::Key(const char *name) : m_text(InlineSeparator)
 {
     appendQuoted(m_text, name, int(qstrlen(name)));
     m_text += ": ";
@@ -52,15 +56,15 @@ JsonText::Key::Key(const char *name)
 
 void JsonText::separate()
 {
-    if (m_open.isEmpty())
+    if (m_open.empty())
         return;
-    Open &open = m_open.last();
+    Open &open = m_open.back();
     if (open.layout == Lines) {
         if (open.hasMember)
             *m_out += ",\n";
         m_out->append(open.indent, ' ');
     } else if (open.hasMember) {
-        *m_out += ", ";
+        *m_out += InlineSeparator;
     }
     open.hasMember = true;
 }
@@ -79,18 +83,19 @@ void JsonText::begin(char bracket, Layout layout, int indent)
     *m_out += bracket;
     if (layout == Lines)
         *m_out += '\n';
-    m_open.append({layout, indent, false});
+    m_open.push_back({layout, indent, false});
 }
 
 void JsonText::end(char bracket)
 {
-    const Open open = m_open.takeLast();
+    const Open open = m_open.back();
+    m_open.pop_back();
     if (open.layout == Lines) {
         if (open.hasMember)
             *m_out += '\n';
         // The bracket stands where the container's own line began.
-        if (!m_open.isEmpty() && m_open.last().layout == Lines)
-            m_out->append(m_open.last().indent, ' ');
+        if (!m_open.empty() && m_open.back().layout == Lines)
+            m_out->append(m_open.back().indent, ' ');
     }
     *m_out += bracket;
 }
@@ -121,8 +126,14 @@ void JsonText::key(const char *name) { key(Key(name)); }
 
 void JsonText::key(const Key &key)
 {
-    separate();
-    *m_out += key.m_text;
+    // A member on one line takes the separator with its key, in one append.
+    Open *open = m_open.empty() ? nullptr : &m_open.back();
+    if (open && open->layout == Inline && open->hasMember) {
+        *m_out += key.m_text;
+    } else {
+        separate();
+        m_out->append(key.m_text.constData() + InlineSeparatorSize, key.m_text.size() - InlineSeparatorSize);
+    }
     m_afterKey = true;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 #include "catalogue/textview.h"
 
 // JSON as the data tool writes it (the export, the loans, the statistics),
@@ -27,7 +29,9 @@ public:
 
     private:
         friend class JsonText;
-        QByteArray m_text; // quoted, with the colon and space after it
+        // Quoted, with the colon and space after it, and the separator that
+        // goes before it on one line.
+        QByteArray m_text;
     };
 
     JsonText() = default;
@@ -92,7 +96,7 @@ private:
     void beforeValue();
 
     QByteArray *m_out = nullptr;
-    QVector<Open> m_open;
+    std::vector<Open> m_open;
     bool m_afterKey = false;
 };
 

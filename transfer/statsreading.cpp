@@ -226,7 +226,7 @@ private:
             ++m_stats.books;
             bool blank = true;
             for (int c = 0; c < BookColumnCount && blank; ++c)
-                blank = isBlank(q.fields()[c]);
+                blank = isBlank(q.field(static_cast<BookField>(c)));
             if (blank)
                 m_stats.blankBooks.append(id);
             m_genres.add(q.field(BookField::Genre));
@@ -291,7 +291,7 @@ private:
                         return false;
                     continue;
                 }
-                const TextView &title = q.field(BookField::Title);
+                const TextView title = q.field(BookField::Title);
                 std::string key;
                 if (byIsbn) {
                     DuplicateRule::isbnKey(view(q.field(BookField::Isbn)), key);
