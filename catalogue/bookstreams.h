@@ -41,7 +41,6 @@ protected:
     // Steps the statement: true on a row; false past the last, or on a failure, noted.
     bool step();
     bool fail(const QString &error);
-    CatalogueConnection &connection() { return m_connection; }
     RawStatement &statement() { return *m_statement; }
     TextView text(int column) const;
     qint64 number(int column) const;
