@@ -137,6 +137,16 @@ void JsonText::key(const Key &key)
     m_afterKey = true;
 }
 
+void JsonText::member(const Key &name, const TextView &value)
+{
+    key(name);
+    m_afterKey = false;
+    if (value.null)
+        *m_out += "null";
+    else
+        appendQuoted(*m_out, value.data, value.size);
+}
+
 void JsonText::text(const TextView &value)
 {
     if (value.null)

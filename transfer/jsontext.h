@@ -57,6 +57,8 @@ public:
     // The key of the next member of an object.
     void key(const char *name);
     void key(const Key &key);
+    // A member of text: the key, then the value (NULL as null).
+    void member(const Key &key, const TextView &value);
 
     // Values, as an array's next item or the value of the key before.
     void text(const TextView &value); // NULL as null

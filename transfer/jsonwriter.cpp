@@ -16,10 +16,8 @@ struct ColumnKeys {
 
 void writeObject(JsonText &json, const ColumnKeys &keys, const TextView *values)
 {
-    for (int c = 0; c < keys.of.size(); ++c) {
-        json.key(keys.of[c]);
-        json.text(values[c]);
-    }
+    for (int c = 0; c < keys.of.size(); ++c)
+        json.member(keys.of[c], values[c]);
 }
 
 const ColumnKeys &rowKeys(int kind)
