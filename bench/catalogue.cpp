@@ -1,16 +1,14 @@
 #include "bench/catalogue.h"
 
-#include <sqlite3.h>
-
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
+#include "catalogue/bookwriter.h"
 #include "catalogue/catalogdb.h"
-#include "catalogue/schema.h"
-#include "catalogue/statements.h"
+#include "catalogue/connection.h"
 
 namespace bench {
 
@@ -165,38 +163,14 @@ std::string title(Rng &rng, bool marked)
     return s;
 }
 
-struct Statement {
-    sqlite3_stmt *stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
-};
+QVariant text(const std::string &s) { return QString::fromStdString(s); }
 
-bool exec(sqlite3 *db, const char *sql, std::string &error)
+RowValues texts(std::initializer_list<const std::string *> values)
 {
-    char *msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        error = msg ? msg : "sqlite3_exec failed";
-        sqlite3_free(msg);
-        return false;
-    }
-    return true;
-}
-
-// Binds the texts in order, runs the statement once and resets it.
-bool insert(sqlite3 *db, sqlite3_stmt *stmt, std::initializer_list<const std::string *> texts, long idM,
-            std::string &error)
-{
-    int i = 1;
-    if (idM > 0)
-        sqlite3_bind_int64(stmt, i++, idM);
-    for (const std::string *t : texts)
-        sqlite3_bind_text(stmt, i++, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-    if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db);
-        return false;
-    }
-    return true;
+    RowValues row;
+    for (const std::string *v : values)
+        row << text(*v);
+    return row;
 }
 
 } // namespace
@@ -204,38 +178,22 @@ bool insert(sqlite3 *db, sqlite3_stmt *stmt, std::initializer_list<const std::st
 bool generateCatalogue(const std::string &dir, int books, std::string &error, int longListEvery, int longListBorrows,
                        bool halfOnLoan)
 {
-    const std::string path = dir + "/" + CatalogDb::FileName;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        error = db ? sqlite3_errmsg(db) : "sqlite3_open_v2 failed";
-        sqlite3_close(db);
+    // Written by the catalogue's own writer, in one transaction.
+    CatalogueConnection db(QString::fromStdString(dir + "/" + CatalogDb::FileName), CatalogueConnection::Access::Write,
+                           std::chrono::milliseconds(0));
+    const auto failed = [&error](const Outcome &outcome) {
+        error = outcome.error.toStdString();
         return false;
-    }
-    struct Closer {
-        sqlite3 *db;
-        ~Closer() { sqlite3_close(db); }
-    } closer{db};
-
-    // Settings of this connection only; the file itself stays an ordinary one.
-    if (!exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", error))
-        return false;
-    for (const char *statement : CatalogSchema)
-        if (!exec(db, statement, error))
-            return false;
-    if (!exec(db, "BEGIN", error))
-        return false;
-
-    // The program's own inserts.
-    Statement book, author, edition, borrow;
-    for (auto [stmt, sql] :
-         {std::pair{&book, CatalogSql::insertBook()}, std::pair{&author, CatalogSql::insertRow(RowKind::Authors)},
-          std::pair{&edition, CatalogSql::insertRow(RowKind::Editions)},
-          std::pair{&borrow, CatalogSql::insertRow(RowKind::Borrows)}}) {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt->stmt, nullptr) != SQLITE_OK) {
-            error = sqlite3_errmsg(db);
-            return false;
-        }
-    }
+    };
+    const Outcome begun = db.begin();
+    if (!begun.ok())
+        return failed(begun);
+    const Result<int> tables = createMissingTables(db);
+    if (!tables.ok())
+        return failed(tables);
+    BookWriter writer(db);
+    if (!writer.outcome().ok())
+        return failed(writer.outcome());
 
     Rng rng(static_cast<uint64_t>(books));
     std::string f[18];
@@ -278,11 +236,9 @@ bool generateCatalogue(const std::string &dir, int books, std::string &error, in
         appendNumber(f[17], 100 + rng.below(900));
         f[17] += '-';
         appendNumber(f[17], rng.below(10));
-        if (!insert(db, book.stmt,
-                    {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9], &f[10], &f[11], &f[12],
-                     &f[13], &f[14], &f[15], &f[16], &f[17]},
-                    0, error))
-            return false;
+        BookRecord book;
+        for (int c = 0; c < BookColumnCount; ++c)
+            book.fields[size_t(c)] = text(f[c]);
 
         std::string a[4];
         for (int n = 0; n < 2; ++n) {
@@ -291,24 +247,24 @@ bool generateCatalogue(const std::string &dir, int books, std::string &error, in
             a[2] = rng.pick(Interests);
             a[3] = n == 0 ? "1-" : "";
             appendNumber(a[3], 2 + rng.below(20));
-            if (!insert(db, author.stmt, {&a[0], &a[1], &a[2], &a[3]}, id, error))
-                return false;
+            book.rowsOf(RowKind::Authors) << texts({&a[0], &a[1], &a[2], &a[3]});
         }
         std::string e[5] = {date(rng), rng.pick(Publishers), rng.pick(Languages), "", rng.pick(Countries)};
         appendNumber(e[3], 1 + rng.below(12));
-        if (!insert(db, edition.stmt, {&e[0], &e[1], &e[2], &e[3], &e[4]}, id, error))
-            return false;
+        book.rowsOf(RowKind::Editions) << texts({&e[0], &e[1], &e[2], &e[3], &e[4]});
         const bool longList = longListEvery > 0 && id % longListEvery == 0;
         for (int n = longList ? longListBorrows : 1; n > 0; --n) {
             std::string b[5] = {person(rng), date(rng), rng.below(5) ? date(rng) : std::string(), rng.pick(Conditions),
                                 rng.pick(Conditions)};
             if (halfOnLoan)
                 b[2] = id % 2 ? b[1] : std::string();
-            if (!insert(db, borrow.stmt, {&b[0], &b[1], &b[2], &b[3], &b[4]}, id, error))
-                return false;
+            book.rowsOf(RowKind::Borrows) << texts({&b[0], &b[1], &b[2], &b[3], &b[4]});
         }
+        if (!writer.add(book))
+            return failed(writer.outcome());
     }
-    return exec(db, "COMMIT", error);
+    const Outcome committed = db.commit();
+    return committed.ok() || failed(committed);
 }
 
 } // namespace bench

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include "catalogue/sqlsupport.h"
 #include "catalogue/statements.h"
 
 namespace {

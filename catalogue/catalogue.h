@@ -6,38 +6,10 @@
 #include <QVector>
 
 #include <optional>
-#include <utility>
 
 #include "catalogue/catalogdb.h"
+#include "catalogue/outcome.h"
 #include "catalogue/schema.h"
-
-// How a call went: it ran (Ok); a statement failed or a value was refused
-// (Failed, with the driver's error text or CatalogDb::UnstorableText); or the
-// catalogue was not open and nothing ran (NotOpen).
-struct Outcome {
-    enum Code { NotOpen, Failed, Ok };
-    Code code = NotOpen;
-    QString error;
-
-    bool ok() const { return code == Ok; }
-    bool failed() const { return code == Failed; }
-};
-
-// A call's value and how it went; the value is empty unless the call ran.
-template <typename T>
-struct Result : Outcome {
-    T value{};
-};
-
-// Marks a call whose failure the caller passes over on purpose, as the
-// window does for deletes, the book list and the id look-ups: an Outcome is
-// dropped, and a Result gives its value, empty when the call failed.
-inline void silently(const Outcome &) {}
-template <typename T>
-T silently(Result<T> result)
-{
-    return std::move(result.value);
-}
 
 // Texts in rows of equal length, kept row after row in one vector, so that a
 // list of many books costs one allocation rather than one a row.

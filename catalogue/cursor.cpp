@@ -3,15 +3,25 @@
 #include <QSqlRecord>
 
 #include "catalogue/catalogdb.h"
+#include "catalogue/sqlsupport.h"
 #include "catalogue/statements.h"
 
-CatalogCursor::CatalogCursor(CatalogDb &db) : m_query(db.database()) { m_query.setForwardOnly(true); }
+CatalogCursor::CatalogCursor(CatalogDb &db) : m_query(std::make_unique<QSqlQuery>(db.database()))
+{
+    m_query->setForwardOnly(true);
+}
+
+CatalogCursor::~CatalogCursor() = default;
+
+bool CatalogCursor::next() { return m_query->next(); }
+
+void CatalogCursor::finish() { m_query->finish(); }
 
 bool CatalogCursor::run(const QString &sql, const QVariantList &values, const QStringList &columns)
 {
-    m_ran = runStatement(m_query, sql, values);
+    m_ran = runStatement(*m_query, sql, values);
     if (m_ran) {
-        const QSqlRecord record = m_query.record();
+        const QSqlRecord record = m_query->record();
         m_index.resize(columns.size());
         for (int i = 0; i < columns.size(); ++i)
             m_index[i] = record.indexOf(columns[i]);
@@ -22,7 +32,7 @@ bool CatalogCursor::run(const QString &sql, const QVariantList &values, const QS
 QVariant CatalogCursor::value(int column) const
 {
     const int index = m_index.value(column, -1);
-    return m_query.isValid() && index >= 0 ? m_query.value(index) : QVariant();
+    return m_query->isValid() && index >= 0 ? m_query->value(index) : QVariant();
 }
 
 QString CatalogCursor::text(int column) const

@@ -1,14 +1,17 @@
 #ifndef QUILLSTACK_CATALOGUE_CURSOR_H
 #define QUILLSTACK_CATALOGUE_CURSOR_H
 
-#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include <memory>
 
 #include "catalogue/schema.h"
 
 class CatalogDb;
+class QSqlQuery;
 
 // Rows of one statement, streamed forward one at a time and never held
 // together; each value is found by its column's name once per statement.
@@ -22,21 +25,21 @@ public:
     // Whether the statement ran; one that could not (a missing table, say) yields no row.
     bool isValid() const { return m_ran; }
     // Steps to the next row; false past the last.
-    bool next() { return m_query.next(); }
+    bool next();
 
 protected:
     explicit CatalogCursor(CatalogDb &db);
-    ~CatalogCursor() = default;
+    ~CatalogCursor();
 
     // Runs the statement and finds its columns; a column it lacks reads as empty.
     bool run(const QString &sql, const QVariantList &values, const QStringList &columns);
     // The text of the located column `column`; empty when the cursor stands on no row.
     QString text(int column) const;
     QVariant value(int column) const;
-    void finish() { m_query.finish(); }
+    void finish();
 
 private:
-    QSqlQuery m_query;
+    std::unique_ptr<QSqlQuery> m_query;
     QVector<int> m_index;
     bool m_ran = false;
 };

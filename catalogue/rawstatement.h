@@ -4,22 +4,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include "catalogue/textview.h"
+
 class QSqlDatabase;
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A value of a column as SQLite holds it: UTF-8 bytes, valid until the
-// statement steps again, or NULL.
-struct TextView {
-    const char *data = nullptr;
-    int size = 0;
-    bool null = true;
-};
-
 // A statement run straight through SQLite on the catalogue's open connection,
-// for the import and export, where Qt's conversion of every value to UTF-16
-// and back would cost more than SQLite's own work. Declared after the
-// CatalogDb it runs on, so it is finalised before the file closes.
+// for the data tool's reads and writes, where Qt's conversion of every value
+// to UTF-16 and back would cost more than SQLite's own work. Declared after
+// the CatalogDb it runs on, so it is finalised before the file closes. Only
+// the catalogue's own units use it.
 class RawStatement
 {
 public:

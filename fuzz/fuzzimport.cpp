@@ -1,12 +1,13 @@
 #include "fuzz/fuzzimport.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
-#include "catalogue/catalogdb.h"
+#include "catalogue/bookwriter.h"
+#include "catalogue/connection.h"
 #include "transfer/catalogueexport.h"
 #include "transfer/exportformat.h"
 #include "transfer/formats.h"
@@ -22,8 +23,8 @@ namespace {
 // globals would otherwise outlive the application object.
 struct Session {
     QCoreApplication *app = nullptr;
-    CatalogDb *db = nullptr;
-    BookInserter *inserter = nullptr;
+    CatalogueConnection *db = nullptr;
+    BookWriter *writer = nullptr;
     DuplicateIndex stored; // the stored books, copied for each input
 };
 
@@ -39,11 +40,10 @@ Session &session()
     std::abort();
 }
 
-void exec(const char *statement)
+void check(const Outcome &outcome, const char *what)
 {
-    QSqlQuery q(session().db->database());
-    if (!runStatement(q, QLatin1String(statement)))
-        breach("cannot run", QLatin1String(statement));
+    if (!outcome.ok())
+        breach(what, outcome.error);
 }
 
 // A value as it compares: null apart from every text, the empty one included.
@@ -93,7 +93,7 @@ QVector<BookRecord> exportedBooks()
     QByteArray file;
     QString error;
     if (!exportCatalogue(
-            session().db->database(), *writer,
+            *session().db, *writer,
             [&](QByteArray &out) {
                 file += out;
                 out.clear();
@@ -126,24 +126,21 @@ void setUp()
     static char *argv[] = {name, nullptr};
     Session &s = session();
     s.app = new QCoreApplication(argc, argv);
-    s.db = new CatalogDb(QStringLiteral(":memory:"), QString());
-    if (!s.db->isOpen())
-        breach("no catalogue");
-    QString error;
-    int made = 0;
-    if (!createMissingTables(s.db->database(), error, made))
-        breach("no tables:", error);
-    s.inserter = new BookInserter(s.db->database());
-    if (!s.inserter->isReady())
-        breach("no statements:", s.inserter->error());
+    s.db = new CatalogueConnection(QStringLiteral(":memory:"), CatalogueConnection::Access::Write,
+                                   std::chrono::milliseconds(0));
+    check(s.db->opened(), "no catalogue:");
+    check(s.db->begin(), "no transaction:");
+    check(createMissingTables(*s.db), "no tables:");
+    s.writer = new BookWriter(*s.db);
+    check(s.writer->outcome(), "no statements:");
     BookRecord book;
     book.fields[0] = QStringLiteral("Solaris");
     book.fields[BookColumnCount - 1] = QStringLiteral("978-83-08-04979-2");
     book.rowsOf(RowKind::Authors).append(RowValues{QStringLiteral("Stanisław Lem")});
-    if (!s.inserter->add(book))
-        breach("cannot store a book:", s.inserter->error());
-    if (!s.stored.addStored(s.db->database(), error))
-        breach("cannot read the stored books:", error);
+    if (!s.writer->add(book))
+        breach("cannot store a book:", s.writer->outcome().error);
+    check(s.db->commit(), "cannot store a book:");
+    check(s.stored.addStored(*s.db), "cannot read the stored books:");
 }
 
 int run(const uint8_t *data, size_t size, const Reader &reader)
@@ -153,14 +150,14 @@ int run(const uint8_t *data, size_t size, const Reader &reader)
     // Not copied, so that a read past the end of the input is caught.
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
     Session &s = session();
-    exec("BEGIN");
+    check(s.db->begin(), "cannot begin:");
     DuplicateIndex index = s.stored;
     QVector<BookRecord> taken;
     bool stopped = false;
     const ReadResult fault = reader(bytes, [&](const BookRecord &book) {
         if (index.check(book, QStringLiteral("line %1").arg(book.line)))
             return true;
-        if (!s.inserter->add(book)) {
+        if (!s.writer->add(book)) {
             stopped = true;
             return false;
         }
@@ -168,7 +165,7 @@ int run(const uint8_t *data, size_t size, const Reader &reader)
         return true;
     });
     if (stopped)
-        breach("a book the reader accepted cannot be stored:", s.inserter->error());
+        breach("a book the reader accepted cannot be stored:", s.writer->outcome().error);
     if (fault && fault->message.isEmpty())
         breach("a fault without a message");
     if (!fault && !taken.isEmpty()) {
@@ -179,7 +176,7 @@ int run(const uint8_t *data, size_t size, const Reader &reader)
         for (int i = 0; i < taken.size(); ++i)
             compare(taken[i], back[i + 1]);
     }
-    exec("ROLLBACK");
+    check(s.db->rollback(), "cannot roll back:");
     return 0;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 // What every reader's harness shares: an in-memory catalogue, and one input
 // taken the way the import takes a file.

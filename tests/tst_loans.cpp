@@ -8,9 +8,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
-#include "catalogue/catalogdb.h"
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+#include "catalogue/bookrecord.h"
+#include "catalogue/connection.h"
 #include "datatoolrun.h"
 #include "testcore.h"
 #include "transfer/keyfolder.h"
@@ -54,23 +60,30 @@ QVariantMap book(const QString &title, const QString &isbn, const QString &year 
     return {{QStringLiteral("tytul"), title}, {QStringLiteral("ISBN"), isbn}, {QStringLiteral("rok_wyd"), year}};
 }
 
+// The catalogue as the commands read it: read-only, in one read transaction.
+Outcome readCatalogue(const std::function<Outcome(CatalogueConnection &)> &read)
+{
+    CatalogueConnection db(QStringLiteral("qskmain.db"), CatalogueConnection::Access::ReadOnly,
+                           std::chrono::seconds(2));
+    const Outcome begun = db.begin();
+    return begun.ok() ? read(db) : begun;
+}
+
 LoanList loansOf(std::optional<int> olderThan = std::nullopt)
 {
     LoanList list;
-    CatalogDb db(QStringLiteral("qskmain.db"), QStringLiteral("QSQLITE_OPEN_READONLY"));
-    QString error;
-    if (!db.isOpen() || !readLoans(db.database(), Today, olderThan, list, error))
-        QTest::qFail(qPrintable(QStringLiteral("reading the loans: ") + error), __FILE__, __LINE__);
+    const Outcome read = readCatalogue([&](CatalogueConnection &db) { return readLoans(db, Today, olderThan, list); });
+    if (!read.ok())
+        QTest::qFail(qPrintable(QStringLiteral("reading the loans: ") + read.error), __FILE__, __LINE__);
     return list;
 }
 
 CatalogueStats statsOf()
 {
     CatalogueStats stats;
-    CatalogDb db(QStringLiteral("qskmain.db"), QStringLiteral("QSQLITE_OPEN_READONLY"));
-    QString error;
-    if (!db.isOpen() || !gatherStats(db.database(), stats, error))
-        QTest::qFail(qPrintable(QStringLiteral("reading the statistics: ") + error), __FILE__, __LINE__);
+    const Outcome read = readCatalogue([&](CatalogueConnection &db) { return gatherStats(db, stats); });
+    if (!read.ok())
+        QTest::qFail(qPrintable(QStringLiteral("reading the statistics: ") + read.error), __FILE__, __LINE__);
     return stats;
 }
 
@@ -133,6 +146,7 @@ private slots:
     void statsOfASmallCatalogue();
     void statsOfAnEmptyCatalogue();
     void statsWithFarApartIds();
+    void importAndStatsFindTheSameDuplicates();
     void commandsOnlyRead();
     void commandFailures_data();
     void commandFailures();
@@ -397,7 +411,16 @@ void LoansTest::keyFolderAgreesWithMatchKey_data()
     QTest::newRow("Icelandic, Danish") << "Þór Ørsted ǅuro";
     QTest::newRow("quotes and dashes") << "„Lalka” – powieść…";
     QTest::newRow("only spaces") << QStringLiteral("\u00A0 \u2003");
+    QTest::newRow("zero-width no-break space") << QStringLiteral("\uFEFFFerdydurke \uFEFF");
+    QTest::newRow("control characters") << QStringLiteral("Lalka\x1f\x01 Prus");
 }
+
+namespace {
+
+// A key as text, a U+FEFF at its start kept.
+QString keyText(const std::string &key) { return textFromUtf8(key.data(), int(key.size())); }
+
+} // namespace
 
 void LoansTest::keyFolderAgreesWithMatchKey()
 {
@@ -408,12 +431,12 @@ void LoansTest::keyFolderAgreesWithMatchKey()
     // Twice: the second time from what the first remembered.
     for (int i = 0; i < 2; ++i) {
         folder.fold(utf8.constData(), int(utf8.size()), key);
-        QCOMPARE(QString::fromStdString(key), matchKey(text));
+        QCOMPARE(keyText(key), matchKey(text));
     }
     // Bytes that are not UTF-8 are read as the export reads them.
     const QByteArray broken = utf8 + "\xff";
     folder.fold(broken.constData(), int(broken.size()), key);
-    QCOMPARE(QString::fromStdString(key), matchKey(QString::fromUtf8(broken)));
+    QCOMPARE(keyText(key), matchKey(textFromUtf8(broken.constData(), int(broken.size()))));
 }
 
 void LoansTest::statsOfASmallCatalogue()
@@ -556,6 +579,133 @@ void LoansTest::statsWithFarApartIds()
     QCOMPARE(s.sameIsbn[0].ids, (QVector<qint64>{5, 2000000000}));
     QCOMPARE(s.sameTitleAndAuthor.size(), 1);
     QVERIFY(s.wrongCheckDigit.isEmpty());
+}
+
+namespace {
+
+// Groups of book ids as one line of text: each group's ids in order, the
+// groups in the order of their first ids.
+QString shown(QVector<QVector<qint64>> groups)
+{
+    for (QVector<qint64> &g : groups)
+        std::sort(g.begin(), g.end());
+    std::sort(groups.begin(), groups.end());
+    QStringList text;
+    for (const QVector<qint64> &g : groups) {
+        QStringList ids;
+        for (qint64 id : g)
+            ids << QString::number(id);
+        text << ids.join(QLatin1Char(' '));
+    }
+    return text.join(QStringLiteral("; "));
+}
+
+// The groups of a list of the statistics' JSON.
+QString groupsIn(const QJsonArray &list)
+{
+    QVector<QVector<qint64>> groups;
+    for (const QJsonValue &g : list) {
+        groups.append(QVector<qint64>());
+        for (const QJsonValue &id : g.toObject().value(QStringLiteral("book_ids")).toArray())
+            groups.last() << qint64(id.toDouble());
+    }
+    return shown(groups);
+}
+
+} // namespace
+
+void LoansTest::importAndStatsFindTheSameDuplicates()
+{
+    struct Book {
+        QString title;
+        QString isbn;
+        QString firstAuthor; // none when null
+    };
+    const QString none;
+    // Ids from 1 in this order. The ISBN twins have titles of their own and
+    // the title twins no ISBN, so that each pair meets by one rule only.
+    const Book books[] = {
+        {QStringLiteral("Solaris"), QStringLiteral("83-08-01234-5"), none},                  // 1
+        {QStringLiteral("Cyberiada"), QStringLiteral("978-83-08-01234-5"), none},            // 2: 1 as ISBN-13
+        {QStringLiteral("Eden"), QStringLiteral(" 9788308012345 "), none},                   // 3
+        {QStringLiteral("Fiasko"), QStringLiteral("080442957x"), none},                      // 4
+        {QStringLiteral("Golem XIV"), QStringLiteral("978-0-8044-2957-3"), none},            // 5
+        {QStringLiteral("Kongres futurologiczny"), QStringLiteral("\t"), none},              // 6
+        {QStringLiteral("Niezwyciężony"), QStringLiteral("\t"), none},                       // 7
+        {QStringLiteral("Powrót z gwiazd"), QStringLiteral("-"), none},                      // 8: no ISBN
+        {QStringLiteral("Wizja lokalna"), QStringLiteral(" - "), none},                      // 9: no ISBN
+        {QStringLiteral("Katar"), QStringLiteral("0306406153"), none},                       // 10: bad check digit
+        {QStringLiteral("Głos Pana"), QStringLiteral("9780306406157"), none},                // 11: not 10 widened
+        {QStringLiteral("Pokój na Ziemi"), QStringLiteral("0-306-40615-3"), none},           // 12
+        {QStringLiteral("Cyberiada"), none, QStringLiteral("Stanisław Lem")},                // 13
+        {QStringLiteral("  CYBERIADA "), none, QStringLiteral("stanislaw  lem")},            // 14
+        {QStringLiteral("Cyberiada"), QStringLiteral(""), QStringLiteral("Michael Kandel")}, // 15
+        {QStringLiteral("Lalka"), none, none},                                               // 16
+        {QStringLiteral("lalka"), none, QStringLiteral(" ")},                                // 17: a blank author
+        {QStringLiteral("Lalka"), none, QStringLiteral("Bolesław\x1fPrus")},                 // 18
+        {QStringLiteral("Lalka\x1f"
+                        "Bolesław"),
+         none, QStringLiteral("Prus")},                                                    // 19
+        {QStringLiteral("Ferdydurke"), none, QStringLiteral("Witold Gombrowicz")},         // 20: U+FEFF first, below
+        {QStringLiteral("Ferdydurke"), none, QStringLiteral("Witold Gombrowicz")},         // 21
+        {QStringLiteral("Zażółć gęślą jaźń"), none, QStringLiteral("Łukasz Żółkiewski")},  // 22
+        {QStringLiteral("zazolc  gesla jazn"), none, QStringLiteral("LUKASZ ZOLKIEWSKI")}, // 23
+        {QStringLiteral(""), none, QStringLiteral("Anonim")},                              // 24: no title
+        {QStringLiteral(" "), none, QStringLiteral("Anonim")},                             // 25
+    };
+    const QString isbnTwins = QStringLiteral("1 2 3; 4 5; 6 7; 10 12");
+    const QString titleTwins = QStringLiteral("13 14; 16 17; 22 23");
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        int id = 0;
+        for (const Book &b : books) {
+            QVERIFY(addBook(db, ++id, {{QStringLiteral("tytul"), b.title}, {QStringLiteral("ISBN"), b.isbn}}));
+            if (!b.firstAuthor.isNull()) {
+                QVERIFY(addAuthor(db, id, b.firstAuthor));
+                QVERIFY(addAuthor(db, id, QStringLiteral("Daniel Mróz"))); // only the first counts
+            }
+        }
+        // Qt's driver drops a character U+FEFF that starts a text it binds.
+        QVERIFY(db.exec(QStringLiteral("UPDATE qskmain SET tytul = char(65279) || tytul WHERE id = 20")));
+    }
+
+    const Run stats = runData({"stats", "--format", "json"});
+    QCOMPARE(stats.code, 0);
+    const QJsonObject look =
+        QJsonDocument::fromJson(stats.out).object().value(QStringLiteral("worth_a_look")).toObject();
+    QCOMPARE(groupsIn(look.value(QStringLiteral("same_isbn")).toArray()), isbnTwins);
+    QCOMPARE(groupsIn(look.value(QStringLiteral("same_title_and_first_author")).toArray()), titleTwins);
+
+    // The same books as a file, checked against no catalogue at all: each
+    // book skipped joins the group of the book it repeats. The file's list
+    // holds the books in id order.
+    QCOMPARE(runData({"export", "--output", "books.json"}).code, 0);
+    const Run dryRun = runData({"--catalogue", "none.db", "import", "--dry-run", "books.json"});
+    QCOMPARE(dryRun.code, 0);
+    QVERIFY(!QFile::exists(QStringLiteral("none.db")));
+    QMap<qint64, QVector<qint64>> byIsbn;
+    QMap<qint64, QVector<qint64>> byTitle;
+    const QRegularExpression skipped(QStringLiteral("books\\[(\\d+)\\]: .*: same (ISBN|title and first author) as "
+                                                    "line \\d+, books\\[(\\d+)\\]$"));
+    int skips = 0;
+    for (const QString &line : QString::fromUtf8(dryRun.out).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = skipped.match(line);
+        if (!m.hasMatch())
+            continue;
+        ++skips;
+        QVector<qint64> &group =
+            (m.captured(2) == QLatin1String("ISBN") ? byIsbn : byTitle)[m.captured(3).toLongLong() + 1];
+        if (group.isEmpty())
+            group << m.captured(3).toLongLong() + 1;
+        group << m.captured(1).toLongLong() + 1;
+    }
+    QCOMPARE(skips, 8);
+    const auto groups = [](const QMap<qint64, QVector<qint64>> &byFirst) {
+        return shown(QVector<QVector<qint64>>(byFirst.cbegin(), byFirst.cend()));
+    };
+    QCOMPARE(groups(byIsbn), isbnTwins);
+    QCOMPARE(groups(byTitle), titleTwins);
 }
 
 void LoansTest::commandsOnlyRead()

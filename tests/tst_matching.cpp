@@ -1,6 +1,9 @@
 // When two spellings of an ISBN, a title or a name count as the same book.
 #include <QTest>
 
+#include <string>
+#include <string_view>
+
 #include "transfer/isbn.h"
 #include "transfer/matchkey.h"
 
@@ -32,6 +35,9 @@ private slots:
         QFETCH(QString, isbn);
         QFETCH(bool, valid);
         QCOMPARE(Isbn::isValid(isbn), valid);
+        // The catalogue's bytes are judged as the readers' text is.
+        const QByteArray utf8 = isbn.toUtf8();
+        QCOMPARE(Isbn::check(std::string_view(utf8.constData(), size_t(utf8.size()))), Isbn::check(isbn));
     }
 
     void isbnMatchKey_data()
@@ -56,6 +62,12 @@ private slots:
         QFETCH(QString, b);
         QFETCH(bool, same);
         QCOMPARE(Isbn::matchKey(a) == Isbn::matchKey(b), same);
+        for (const QString &isbn : {a, b}) {
+            const QByteArray utf8 = isbn.toUtf8();
+            std::string key;
+            Isbn::matchKey(std::string_view(utf8.constData(), size_t(utf8.size())), key);
+            QCOMPARE(QString::fromStdString(key), Isbn::matchKey(isbn));
+        }
     }
 
     void textMatchKey_data()

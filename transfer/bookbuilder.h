@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 // What the readers of other programs' files share: books built field by
 // field, with the form's empty text wherever the file has nothing.

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 // RFC 4180 files through libcsv: strict, so that malformed quoting is an
 // error rather than a guess, and with no trimming, so that values keep their

@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlError>
-#include <QSqlQuery>
 
+#include <chrono>
 #include <memory>
 
-#include "catalogue/catalogdb.h"
+#include "catalogue/bookwriter.h"
+#include "catalogue/connection.h"
 #include "transfer/backup.h"
 #include "transfer/catalogueexport.h"
 #include "transfer/exportformat.h"
@@ -24,19 +24,19 @@
 namespace {
 
 // A locked catalogue is waited for this long before the command gives up.
-const char BusyTimeout[] = "QSQLITE_BUSY_TIMEOUT=2000";
+constexpr std::chrono::milliseconds BusyWait(2000);
+
+constexpr CatalogueConnection::Access Reading = CatalogueConnection::Access::ReadOnly;
 
 TransferStatus failed(const QString &message) { return {TransferStatus::Failed, message}; }
 TransferStatus badInput(const QString &message) { return {TransferStatus::BadInput, message}; }
 
-QString openError(CatalogDb &db) { return sqliteMessage(db.database().lastError()); }
-
 // Why a statement on the catalogue failed, in words for the person who runs the command.
-QString failure(const QString &catalogue, const QSqlError &error)
+QString failure(const QString &catalogue, const Outcome &outcome)
 {
-    if (isBusy(error))
+    if (outcome.busy)
         return QStringLiteral("%1 is in use by another program: it stayed locked for two seconds").arg(catalogue);
-    return QStringLiteral("cannot use %1: %2").arg(catalogue, sqliteMessage(error));
+    return QStringLiteral("cannot use %1: %2").arg(catalogue, outcome.error);
 }
 
 // ----- export
@@ -151,12 +151,14 @@ TransferStatus dryRun(const ImportRequest &r, const FileFormat &format, const QB
 {
     DuplicateIndex index;
     if (!r.keepDuplicates && QFileInfo(r.catalogue).isFile()) {
-        CatalogDb db(r.catalogue, QLatin1String("QSQLITE_OPEN_READONLY;") + QLatin1String(BusyTimeout));
-        QString error;
+        CatalogueConnection db(r.catalogue, Reading, BusyWait);
         if (!db.isOpen())
-            return failed(QStringLiteral("cannot open %1: %2").arg(r.catalogue, openError(db)));
-        if (!index.addStored(db.database(), error))
-            return failed(QStringLiteral("cannot read %1: %2").arg(r.catalogue, error));
+            return failed(QStringLiteral("cannot open %1: %2").arg(r.catalogue, db.opened().error));
+        Outcome read = db.begin();
+        if (read.ok())
+            read = index.addStored(db);
+        if (!read.ok())
+            return failed(QStringLiteral("cannot read %1: %2").arg(r.catalogue, read.error));
     }
     Plan plan(index, r.keepDuplicates, summary);
     bool stopped = false;
@@ -202,21 +204,22 @@ public:
     {
         TransferStatus status;
         {
-            CatalogDb db(m_r.catalogue, QLatin1String(BusyTimeout));
+            CatalogueConnection db(m_r.catalogue, CatalogueConnection::Access::Write, BusyWait);
             if (!db.isOpen())
-                return failed(QStringLiteral("cannot open %1: %2").arg(m_r.catalogue, openError(db)));
-            QSqlQuery begin(db.database());
+                return failed(QStringLiteral("cannot open %1: %2").arg(m_r.catalogue, db.opened().error));
             // The write lock first: the copy and the duplicate check see the file as the import will change it.
-            if (!runStatement(begin, QStringLiteral("BEGIN IMMEDIATE")))
-                return undo(
-                    failed(failure(m_r.catalogue, begin.lastError()) + QLatin1String("; nothing was imported")));
-            status = addBooks(db.database());
-            // With nothing to add, the file stays untouched and needs no copy.
+            const Outcome begun = db.begin();
+            if (!begun.ok())
+                return undo(failed(failure(m_r.catalogue, begun) + QLatin1String("; nothing was imported")));
+            status = addBooks(db);
+            // With nothing to add, the file stays untouched and needs no copy:
+            // the transaction is rolled back as the connection goes.
             const bool commit = status.done() && (m_plan.added() > 0 || m_tablesMade > 0);
-            QSqlQuery end(db.database());
-            runStatement(end, QLatin1String(commit ? "COMMIT" : "ROLLBACK"));
-            if (commit && !end.isActive())
-                status = writeFailed(sqliteMessage(end.lastError()));
+            if (commit) {
+                const Outcome committed = db.commit();
+                if (!committed.ok())
+                    status = writeFailed(committed.error);
+            }
             if (status.done() && !commit)
                 m_backup.discard();
         }
@@ -229,17 +232,23 @@ public:
 
 private:
     // Within the transaction: the copy, the tables, then every book of the file.
-    TransferStatus addBooks(QSqlDatabase &db)
+    TransferStatus addBooks(CatalogueConnection &db)
     {
         if (m_existed && !m_backup.copy(m_r.catalogue))
             return failed(m_backup.error() + QStringLiteral("; nothing was imported"));
-        QString error;
-        if (!createMissingTables(db, error, m_tablesMade) || (!m_r.keepDuplicates && !m_index.addStored(db, error)))
-            return writeFailed(error);
+        const Result<int> tables = createMissingTables(db);
+        if (!tables.ok())
+            return writeFailed(tables.error);
+        m_tablesMade = tables.value;
+        if (!m_r.keepDuplicates) {
+            const Outcome stored = m_index.addStored(db);
+            if (!stored.ok())
+                return writeFailed(stored.error);
+        }
         // Made after the tables, which a new catalogue lacks until now.
-        BookInserter inserter(db);
-        if (!inserter.isReady())
-            return writeFailed(inserter.error());
+        BookWriter writer(db);
+        if (!writer.outcome().ok())
+            return writeFailed(writer.outcome().error);
         const qint64 total = m_data.size();
         bool stopped = false;
         ReadContext context{m_r.options, m_summary.shelves, m_summary.leftBehind};
@@ -252,14 +261,14 @@ private:
                 }
                 if (m_progress)
                     m_progress(book.offset, total);
-                return !m_plan.take(book) || inserter.add(book);
+                return !m_plan.take(book) || writer.add(book);
             },
             context);
         // A reader the sink stopped has found nothing wrong with the file: the reason is the sink's.
         if (stopped)
             return failed(QStringLiteral("interrupted; nothing was imported"));
-        if (!inserter.error().isEmpty())
-            return writeFailed(inserter.error());
+        if (!writer.outcome().ok())
+            return writeFailed(writer.outcome().error);
         if (fault)
             return badInput(inputFault(m_r, *fault));
         return {};
@@ -306,15 +315,15 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
     if (!out.open())
         return failed(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
 
-    CatalogDb db(catalogue, QLatin1String("QSQLITE_OPEN_READONLY;") + QLatin1String(BusyTimeout));
+    CatalogueConnection db(catalogue, Reading, BusyWait);
     if (!db.isOpen())
-        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, openError(db)));
+        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, db.opened().error));
     QString error;
     {
         // One read transaction, so the books and their rows are of one moment.
-        QSqlQuery begin(db.database());
-        if (!runStatement(begin, QStringLiteral("BEGIN")))
-            error = sqliteMessage(begin.lastError());
+        const Outcome begun = db.begin();
+        if (!begun.ok())
+            error = begun.error;
         const std::unique_ptr<ExportFormat> format = fileFormat->makeWriter(options);
         const auto flush = [&](QByteArray &buffer) {
             if (const QString fault = format->fault(); !fault.isEmpty()) {
@@ -326,10 +335,8 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
             error = QStringLiteral("cannot write: %1").arg(out.errorString());
             return false;
         };
-        if (error.isEmpty() && exportCatalogue(db.database(), *format, flush, error) && !out.finish())
+        if (error.isEmpty() && exportCatalogue(db, *format, flush, error) && !out.finish())
             error = QStringLiteral("cannot write: %1").arg(out.errorString());
-        QSqlQuery end(db.database());
-        runStatement(end, QStringLiteral("COMMIT"));
         if (note)
             *note = format->note();
     }
@@ -378,28 +385,18 @@ namespace {
 // Opens the catalogue read-only and runs `read` in one read transaction, so
 // that its statements see one moment of the file. `read` returns an error
 // text, empty when it succeeded.
-TransferStatus readCatalogue(const QString &catalogue, const std::function<QString(QSqlDatabase &)> &read)
+TransferStatus readCatalogue(const QString &catalogue, const std::function<QString(CatalogueConnection &)> &read)
 {
     if (!QFileInfo(catalogue).isFile())
         return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
-    CatalogDb db(catalogue, QLatin1String("QSQLITE_OPEN_READONLY;") + QLatin1String(BusyTimeout));
+    CatalogueConnection db(catalogue, Reading, BusyWait);
     if (!db.isOpen())
-        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, openError(db)));
-    QString error;
-    {
-        QSqlQuery begin(db.database());
-        QSqlQuery lock(db.database());
-        // The first read takes the lock: a writer still holding it is told apart here.
-        if (!runStatement(begin, QStringLiteral("BEGIN")))
-            return failed(failure(catalogue, begin.lastError()));
-        if (!runStatement(lock, QStringLiteral("SELECT count(*) FROM sqlite_master")))
-            error = failure(catalogue, lock.lastError());
-        lock.finish();
-        if (error.isEmpty())
-            error = read(db.database());
-        QSqlQuery end(db.database());
-        runStatement(end, QStringLiteral("COMMIT"));
-    }
+        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, db.opened().error));
+    // The transaction takes the lock: a writer still holding it is told apart here.
+    const Outcome begun = db.begin();
+    if (!begun.ok())
+        return failed(failure(catalogue, begun));
+    const QString error = read(db);
     return error.isEmpty() ? TransferStatus() : failed(error);
 }
 
@@ -421,10 +418,10 @@ QStringList statsFormats() { return {QStringLiteral("text"), QStringLiteral("jso
 TransferStatus writeLoans(const LoansRequest &r)
 {
     LoanList list;
-    const TransferStatus read = readCatalogue(r.catalogue, [&](QSqlDatabase &db) {
-        QString error;
-        if (!readLoans(db, r.today, r.olderThan, list, error))
-            return QStringLiteral("cannot read the loans from %1: %2").arg(r.catalogue, error);
+    const TransferStatus read = readCatalogue(r.catalogue, [&](CatalogueConnection &db) {
+        const Outcome loans = readLoans(db, r.today, r.olderThan, list);
+        if (!loans.ok())
+            return QStringLiteral("cannot read the loans from %1: %2").arg(r.catalogue, loans.error);
         return QString();
     });
     if (!read.done())
@@ -442,10 +439,10 @@ TransferStatus writeLoans(const LoansRequest &r)
 TransferStatus writeStats(const QString &catalogue, const QString &format)
 {
     CatalogueStats stats;
-    const TransferStatus read = readCatalogue(catalogue, [&](QSqlDatabase &db) {
-        QString error;
-        if (!gatherStats(db, stats, error))
-            return QStringLiteral("cannot read %1: %2").arg(catalogue, error);
+    const TransferStatus read = readCatalogue(catalogue, [&](CatalogueConnection &db) {
+        const Outcome gathered = gatherStats(db, stats);
+        if (!gathered.ok())
+            return QStringLiteral("cannot read %1: %2").arg(catalogue, gathered.error);
         return QString();
     });
     if (!read.done())

@@ -4,11 +4,9 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "catalogue/rawstatement.h"
 #include "catalogue/schema.h"
-
-// Appends a value as a JSON string, or null for NULL.
-void appendJsonText(QByteArray &out, const TextView &value);
+#include "catalogue/textview.h"
+#include "transfer/jsontext.h"
 
 // A file format the catalogue is written in. The export hands it each book's
 // values straight from SQLite, then the book's rows kind by kind, each kind's
@@ -46,11 +44,10 @@ public:
     void end(QByteArray &out) override;
 
 private:
-    void closeListsUpTo(QByteArray &out, int kind);
+    void closeListsUpTo(int kind);
 
-    bool m_first = true;
+    JsonText m_json;
     int m_openList = -1; // the kind whose list is open, -1 before the first
-    bool m_rowInList = false;
 };
 
 // The spreadsheet file: a header, then one row per book with its id, the

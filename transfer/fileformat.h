@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 class ExportFormat;
 class LeftBehind;

@@ -1,100 +1,58 @@
 #include "transfer/importer.h"
 
-#include "catalogue/bulk.h"
-#include "catalogue/statements.h"
-#include "transfer/isbn.h"
-#include "transfer/matchkey.h"
+#include "catalogue/bookstreams.h"
 
-QString DuplicateIndex::isbnKey(const QVariant &isbn) { return Isbn::matchKey(fieldText(isbn)); }
+namespace {
 
-void DuplicateIndex::remember(const QString &isbn, const QString &title, const QString &firstAuthor,
-                              const QString &place)
+std::string_view view(const TextView &v) { return {v.data, size_t(v.size)}; }
+std::string_view view(const QByteArray &utf8) { return {utf8.constData(), size_t(utf8.size())}; }
+
+} // namespace
+
+void DuplicateIndex::makeKeys(std::string_view isbn, std::string_view title, std::string_view firstAuthor)
 {
-    if (!isbn.isEmpty())
-        m_isbns.insert(isbn, place);
-    if (!title.isEmpty())
-        m_titles.insert({title, firstAuthor}, place);
+    DuplicateRule::isbnKey(isbn, m_isbn);
+    m_rule.nameKey(title, m_titleOnly);
+    m_rule.nameKey(firstAuthor, m_author);
+    DuplicateRule::titleKey(m_titleOnly, m_author, m_title);
 }
 
-bool DuplicateIndex::addStored(QSqlDatabase &db, QString &error)
+void DuplicateIndex::remember(const QString &place)
 {
-    return readStoredBookKeys(
-        db,
-        [this](const StoredBookKey &key) {
-            remember(isbnKey(key.isbn), matchKey(key.title), matchKey(key.firstAuthor),
-                     QStringLiteral("book %1 of the catalogue").arg(key.id));
-        },
-        error);
+    if (!m_isbn.empty())
+        m_isbns.insert_or_assign(m_isbn, place);
+    if (!m_title.empty())
+        m_titles.insert_or_assign(m_title, place);
+}
+
+Outcome DuplicateIndex::addStored(CatalogueConnection &db)
+{
+    StoredBookKeys stored(db);
+    while (stored.next()) {
+        const StoredBookKey &key = stored.key();
+        makeKeys(view(key.isbn), view(key.title), view(key.firstAuthor));
+        remember(QStringLiteral("book %1 of the catalogue").arg(key.id));
+    }
+    return stored.outcome();
 }
 
 std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QString &place)
 {
-    const QString isbn = isbnKey(book.field(BookField::Isbn));
-    const QString title = matchKey(fieldText(book.field(BookField::Title)));
     const QVector<RowValues> &authors = book.rowsOf(RowKind::Authors);
-    const QString firstAuthor = matchKey(authors.isEmpty() ? QString() : fieldText(authors.first()[0]));
-    if (!isbn.isEmpty()) {
-        const auto it = m_isbns.constFind(isbn);
-        if (it != m_isbns.constEnd())
-            return QStringLiteral("same ISBN as %1").arg(*it);
+    const QByteArray isbn = fieldText(book.field(BookField::Isbn)).toUtf8();
+    const QByteArray title = fieldText(book.field(BookField::Title)).toUtf8();
+    const QByteArray firstAuthor = authors.isEmpty() ? QByteArray() : fieldText(authors.first()[0]).toUtf8();
+    makeKeys(view(isbn), view(title), view(firstAuthor));
+    if (!m_isbn.empty()) {
+        const auto it = m_isbns.find(m_isbn);
+        if (it != m_isbns.end())
+            return QStringLiteral("same ISBN as %1").arg(it->second);
     }
-    if (!title.isEmpty()) {
-        const auto it = m_titles.constFind({title, firstAuthor});
-        if (it != m_titles.constEnd())
-            return QStringLiteral("same title and first author as %1").arg(*it);
+    if (!m_title.empty()) {
+        const auto it = m_titles.find(m_title);
+        if (it != m_titles.end())
+            return QStringLiteral("same title and first author as %1").arg(it->second);
     }
-    remember(isbn, title, firstAuthor, place);
+    remember(place);
     return std::nullopt;
-}
-
-BookInserter::BookInserter(QSqlDatabase &db) : m_book(db, CatalogSql::insertBook())
-{
-    for (RowKind kind : RowKinds)
-        m_rows[size_t(kind)] = std::make_unique<RawStatement>(db, CatalogSql::insertRow(kind));
-}
-
-bool BookInserter::isReady()
-{
-    for (const RawStatement *s : {&m_book, m_rows[0].get(), m_rows[1].get(), m_rows[2].get()}) {
-        if (!s->isValid()) {
-            m_error = s->error();
-            return false;
-        }
-    }
-    return true;
-}
-
-// Binds the values from parameter `first` on, runs the statement and makes it ready again.
-bool BookInserter::run(RawStatement &statement, const QVariant *values, int count, int first)
-{
-    m_bound.resize(count);
-    for (int i = 0; i < count; ++i) {
-        if (values[i].isNull()) {
-            statement.bindNull(first + i);
-        } else {
-            m_bound[i] = values[i].toString().toUtf8();
-            statement.bindText(first + i, m_bound[i]);
-        }
-    }
-    const bool done = statement.step() == RawStatement::Done;
-    if (!done)
-        m_error = statement.error();
-    statement.reset();
-    return done;
-}
-
-bool BookInserter::add(const BookRecord &book)
-{
-    if (!run(m_book, book.fields.data(), BookColumnCount, 1))
-        return false;
-    const qint64 id = m_book.lastInsertId();
-    for (RowKind kind : RowKinds) {
-        RawStatement &insert = *m_rows[size_t(kind)];
-        for (const RowValues &row : book.rowsOf(kind)) {
-            insert.bindInt64(1, id);
-            if (!run(insert, row.constData(), int(row.size()), 2))
-                return false;
-        }
-    }
-    return true;
 }

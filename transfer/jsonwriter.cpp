@@ -1,128 +1,91 @@
-#include <cstdio>
-
 #include "transfer/exportformat.h"
 #include "transfer/jsonformat.h"
 
 namespace {
 
-// JSON's escape of each byte below 0x20, and of '"' and '\\'; empty for a
-// byte that stands for itself.
-struct Escapes {
-    QByteArray of[256];
+// The keys of a run of columns, made once.
+struct ColumnKeys {
+    QVector<JsonText::Key> of;
 
-    Escapes()
+    explicit ColumnKeys(CatalogColumns columns)
     {
-        for (int c = 0; c < 0x20; ++c) {
-            char escaped[7];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            of[c] = escaped;
-        }
-        of[int('\n')] = "\\n";
-        of[int('\r')] = "\\r";
-        of[int('\t')] = "\\t";
-        of[int('"')] = "\\\"";
-        of[int('\\')] = "\\\\";
+        for (const CatalogColumn &c : columns)
+            of << JsonText::Key(c.key);
     }
 };
 
-// The text before each value of a run of columns: its key, quoted, and the
-// colon, with the comma before it unless it is the first of its object.
-struct KeyPrefixes {
-    QVector<QByteArray> of;
-
-    KeyPrefixes(CatalogColumns columns, bool firstOpens)
-    {
-        for (int c = 0; c < columns.count; ++c)
-            of << QByteArray(c == 0 && firstOpens ? "\"" : ", \"") + columns[c].key + "\": ";
-    }
-};
-
-void appendObject(QByteArray &out, const KeyPrefixes &keys, const TextView *values)
+void writeObject(JsonText &json, const ColumnKeys &keys, const TextView *values)
 {
-    for (int c = 0; c < keys.of.size(); ++c) {
-        out += keys.of[c];
-        appendJsonText(out, values[c]);
-    }
+    for (int c = 0; c < keys.of.size(); ++c)
+        json.member(keys.of[c], values[c]);
 }
 
-const KeyPrefixes &rowKeys(int kind)
+const ColumnKeys &rowKeys(int kind)
 {
-    static const KeyPrefixes keys[3] = {KeyPrefixes(rowKindInfo(RowKind::Authors).textColumns, true),
-                                        KeyPrefixes(rowKindInfo(RowKind::Editions).textColumns, true),
-                                        KeyPrefixes(rowKindInfo(RowKind::Borrows).textColumns, true)};
+    static const ColumnKeys keys[3] = {ColumnKeys(rowKindInfo(RowKind::Authors).textColumns),
+                                       ColumnKeys(rowKindInfo(RowKind::Editions).textColumns),
+                                       ColumnKeys(rowKindInfo(RowKind::Borrows).textColumns)};
     return keys[kind];
 }
 
 } // namespace
 
-void appendJsonText(QByteArray &out, const TextView &value)
-{
-    static const Escapes escapes;
-    if (value.null) {
-        out += "null";
-        return;
-    }
-    out += '"';
-    // Runs that need no escape go in whole.
-    int run = 0;
-    for (int i = 0; i < value.size; ++i) {
-        const QByteArray &escape = escapes.of[static_cast<unsigned char>(value.data[i])];
-        if (escape.isEmpty())
-            continue;
-        out.append(value.data + run, i - run);
-        out += escape;
-        run = i + 1;
-    }
-    out.append(value.data + run, value.size - run);
-    out += '"';
-}
-
 void JsonWriter::begin(QByteArray &out)
 {
-    out += QByteArray("{\n\"format\": {\"name\": \"") + JsonBooks::FormatName
-           + "\", \"version\": " + QByteArray::number(JsonBooks::FormatVersion) + "},\n\"books\": [\n";
+    JsonText &json = m_json.to(out);
+    json.beginDocument(JsonBooks::FormatName, JsonBooks::FormatVersion);
+    json.key("books");
+    json.beginArray(JsonText::Lines);
 }
 
 void JsonWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields)
 {
-    static const KeyPrefixes keys({BookColumns, BookColumnCount}, false);
-    if (!m_first)
-        out += ",\n";
-    m_first = false;
-    out += "{\"id\": ";
-    out += QByteArray::number(id);
-    appendObject(out, keys, fields);
+    static const JsonText::Key idKey("id");
+    static const ColumnKeys keys({BookColumns, BookColumnCount});
+    JsonText &json = m_json.to(out);
+    json.beginObject();
+    json.key(idKey);
+    json.number(id);
+    writeObject(json, keys, fields);
     m_openList = -1;
 }
 
 // Every list up to `kind` is written, empty when it had no rows, and the one
 // before it closed.
-void JsonWriter::closeListsUpTo(QByteArray &out, int kind)
+void JsonWriter::closeListsUpTo(int kind)
 {
+    static const JsonText::Key listKeys[3] = {JsonText::Key(rowKindInfo(RowKind::Authors).key),
+                                              JsonText::Key(rowKindInfo(RowKind::Editions).key),
+                                              JsonText::Key(rowKindInfo(RowKind::Borrows).key)};
     while (m_openList < kind) {
         if (m_openList >= 0)
-            out += ']';
+            m_json.endArray();
         ++m_openList;
-        out += ", \"";
-        out += rowKindInfo(static_cast<RowKind>(m_openList)).key;
-        out += "\": [";
-        m_rowInList = false;
+        m_json.key(listKeys[m_openList]);
+        m_json.beginArray();
     }
 }
 
 void JsonWriter::row(QByteArray &out, RowKind kind, const TextView *values)
 {
-    closeListsUpTo(out, static_cast<int>(kind));
-    out += m_rowInList ? ", {" : "{";
-    m_rowInList = true;
-    appendObject(out, rowKeys(static_cast<int>(kind)), values);
-    out += '}';
+    m_json.to(out);
+    closeListsUpTo(static_cast<int>(kind));
+    m_json.beginObject();
+    writeObject(m_json, rowKeys(static_cast<int>(kind)), values);
+    m_json.endObject();
 }
 
 void JsonWriter::endBook(QByteArray &out)
 {
-    closeListsUpTo(out, static_cast<int>(RowKind::Borrows));
-    out += "]}";
+    m_json.to(out);
+    closeListsUpTo(static_cast<int>(RowKind::Borrows));
+    m_json.endArray();
+    m_json.endObject();
 }
 
-void JsonWriter::end(QByteArray &out) { out += m_first ? "]\n}\n" : "\n]\n}\n"; }
+void JsonWriter::end(QByteArray &out)
+{
+    JsonText &json = m_json.to(out);
+    json.endArray();
+    json.endDocument();
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "catalogue/bookrecord.h"
 #include "transfer/matchkey.h"
 
 namespace {
@@ -43,6 +44,25 @@ int32_t decode(const unsigned char *s, int size, int &at)
     return c;
 }
 
+// The text with its runs of white space made one space, none at either end,
+// and ASCII capitals made small.
+void collapse(const char *text, size_t size, std::string &key)
+{
+    key.clear();
+    bool space = false;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (isSpace(c)) {
+            space = !key.empty();
+            continue;
+        }
+        if (space)
+            key += ' ';
+        space = false;
+        key += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+}
+
 } // namespace
 
 const std::string *KeyFolder::piece(char32_t c, const char *utf8, int size)
@@ -54,7 +74,7 @@ const std::string *KeyFolder::piece(char32_t c, const char *utf8, int size)
         return nullptr;
     // Between two letters that fold to themselves, so that a fold to white
     // space stays in the middle rather than being trimmed away.
-    const QString key = matchKey(QLatin1String("a") + QString::fromUtf8(utf8, size) + QLatin1String("a"));
+    const QString key = matchKey(QLatin1String("a") + textFromUtf8(utf8, size) + QLatin1String("a"));
     if (key.size() < 2 || !key.startsWith(QLatin1Char('a')) || !key.endsWith(QLatin1Char('a'))) {
         m_alone.emplace(c, false);
         return nullptr;
@@ -64,19 +84,26 @@ const std::string *KeyFolder::piece(char32_t c, const char *utf8, int size)
 
 void KeyFolder::foldWhole(const char *utf8, int size, std::string &key)
 {
-    key = matchKey(QString::fromUtf8(utf8, size)).toStdString();
+    key = matchKey(textFromUtf8(utf8, size)).toStdString();
 }
 
 void KeyFolder::fold(const char *utf8, int size, std::string &key)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(utf8);
+    int ascii = 0;
+    while (ascii < size && s[ascii] < 0x80)
+        ++ascii;
+    // Plain ASCII, most of what a catalogue holds, needs no more than this.
+    if (ascii == size) {
+        collapse(utf8, size_t(size), key);
+        return;
+    }
     // First the text with each character folded, ...
     std::string &folded = m_scratch;
-    folded.clear();
-    for (int at = 0; at < size;) {
+    folded.assign(utf8, size_t(ascii));
+    for (int at = ascii; at < size;) {
         if (s[at] < 0x80) {
-            const char c = char(s[at++]);
-            folded += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+            folded += char(s[at++]);
             continue;
         }
         const int start = at;
@@ -89,16 +116,5 @@ void KeyFolder::fold(const char *utf8, int size, std::string &key)
         folded += *p;
     }
     // ... then its runs of white space made one space, and none at either end.
-    key.clear();
-    bool space = false;
-    for (const char c : folded) {
-        if (isSpace(c)) {
-            space = !key.empty();
-            continue;
-        }
-        if (space)
-            key += ' ';
-        space = false;
-        key += c;
-    }
+    collapse(folded.data(), folded.size(), key);
 }

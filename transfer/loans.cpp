@@ -1,17 +1,14 @@
 #include "transfer/loans.h"
 
-#include <QSqlDatabase>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 #include <vector>
 
-#include "catalogue/rawstatement.h"
-#include "catalogue/statements.h"
+#include "catalogue/bookstreams.h"
 #include "transfer/csvformat.h"
-#include "transfer/exportformat.h"
+#include "transfer/jsontext.h"
 #include "transfer/loosedate.h"
 
 namespace {
@@ -111,18 +108,14 @@ constexpr Narrowing Narrowings[] = {{Title, 24},     {Condition, 12}, {Person, 1
 
 } // namespace
 
-bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderThan, LoanList &list, QString &error)
+Outcome readLoans(CatalogueConnection &db, const QDate &today, std::optional<int> olderThan, LoanList &list)
 {
     list = LoanList();
     list.olderThan = olderThan;
-    RawStatement q(db, CatalogSql::openLoans());
-    if (!q.isValid()) {
-        error = q.error();
-        return false;
-    }
-    RawStatement::Step step;
-    while ((step = q.step()) == RawStatement::Row) {
-        const TextView borrowed = q.text(3);
+    OpenLoanStream loans(db);
+    while (loans.next()) {
+        const OpenLoan &open = loans.loan();
+        const TextView &borrowed = open.borrowedOn;
         const std::optional<QDate> date = readLooseDate(borrowed.data, borrowed.size);
         const std::optional<qint64> days = date ? std::optional<qint64>(date->daysTo(today)) : std::nullopt;
         if (olderThan) {
@@ -133,9 +126,9 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
             if (*days <= *olderThan)
                 continue;
         }
-        Loan loan{q.int64(0), q.int64(1), days, {}, {}, {}};
+        Loan loan{open.borrowId, open.bookId, days, {}, {}, {}};
         // In the order of LoanText: person, title, ISBN, date borrowed, condition.
-        const TextView texts[] = {q.text(2), q.text(5), q.text(6), borrowed, q.text(4)};
+        const TextView texts[] = {open.person, open.title, open.isbn, borrowed, open.conditionBefore};
         for (int t = 0; t < LoanTextCount; ++t) {
             loan.at[size_t(t)] = int(list.texts.size());
             loan.size[size_t(t)] = texts[t].size;
@@ -144,10 +137,8 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
         }
         list.loans.append(loan);
     }
-    if (step == RawStatement::Failed) {
-        error = q.error();
-        return false;
-    }
+    if (!loans.outcome().ok())
+        return loans.outcome();
     // Oldest first, then those whose date does not read; among equals the id
     // order the rows came in. Sorted as small keys, then moved once.
     struct Key {
@@ -167,7 +158,7 @@ bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderTha
     for (const Key &k : keys)
         sorted.append(list.loans[k.at]);
     list.loans = std::move(sorted);
-    return true;
+    return Outcome::done();
 }
 
 QByteArray loansText(const LoanList &list)
@@ -267,29 +258,43 @@ QByteArray loansCsv(const LoanList &list)
 
 QByteArray loansJson(const LoanList &list)
 {
-    QByteArray out = "{\n\"format\": {\"name\": \"quillstack-data-loans\", \"version\": 1},\n\"loans\": [\n";
+    static const JsonText::Key borrowId("borrow_id"), bookId("book_id"), person("person"), title("title"), isbn("isbn"),
+        borrowedOn("borrowed_on"), daysOut("days_out"), condition("condition_before");
+    QByteArray out;
     out.reserve(list.loans.size() * 256);
-    auto text = [&](const char *key, const Loan &l, LoanText t) {
-        out += ", \"";
-        out += key;
-        out += "\": ";
-        appendJsonText(out, TextView{list.data(l, t), list.size(l, t), false});
+    JsonText json(out);
+    json.beginDocument("quillstack-data-loans", 1);
+    json.key("loans");
+    json.beginArray(JsonText::Lines);
+    auto text = [&](const JsonText::Key &key, const Loan &l, LoanText t) {
+        json.key(key);
+        json.text(list.data(l, t), list.size(l, t));
     };
-    for (int i = 0; i < list.loans.size(); ++i) {
-        const Loan &l = list.loans[i];
-        out += "{\"borrow_id\": " + QByteArray::number(l.id) + ", \"book_id\": " + QByteArray::number(l.bookId);
-        text("person", l, LoanText::Person);
-        text("title", l, LoanText::Title);
-        text("isbn", l, LoanText::Isbn);
-        text("borrowed_on", l, LoanText::BorrowedOn);
-        out += ", \"days_out\": " + (l.daysOut ? QByteArray::number(*l.daysOut) : QByteArray("null"));
-        text("condition_before", l, LoanText::Condition);
-        out += i + 1 < list.loans.size() ? "},\n" : "}\n";
+    for (const Loan &l : list.loans) {
+        json.beginObject();
+        json.key(borrowId);
+        json.number(l.id);
+        json.key(bookId);
+        json.number(l.bookId);
+        text(person, l, LoanText::Person);
+        text(title, l, LoanText::Title);
+        text(isbn, l, LoanText::Isbn);
+        text(borrowedOn, l, LoanText::BorrowedOn);
+        json.key(daysOut);
+        if (l.daysOut)
+            json.number(*l.daysOut);
+        else
+            json.null();
+        text(condition, l, LoanText::Condition);
+        json.endObject();
     }
-    out += "]";
-    if (list.olderThan)
-        out += ",\n\"older_than_days\": " + QByteArray::number(*list.olderThan)
-               + ",\n\"undated_left_out\": " + QByteArray::number(list.undatedLeftOut);
-    out += "\n}\n";
+    json.endArray();
+    if (list.olderThan) {
+        json.key("older_than_days");
+        json.number(*list.olderThan);
+        json.key("undated_left_out");
+        json.number(list.undatedLeftOut);
+    }
+    json.endDocument();
     return out;
 }

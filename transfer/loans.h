@@ -9,7 +9,9 @@
 #include <array>
 #include <optional>
 
-class QSqlDatabase;
+#include "catalogue/outcome.h"
+
+class CatalogueConnection;
 
 // The texts of a loan, UTF-8 as stored.
 enum class LoanText { Person, Title, Isbn, BorrowedOn, Condition };
@@ -42,9 +44,9 @@ struct LoanList {
 
 // Reads every borrow whose date of return is empty or only spaces and whose
 // person is filled in, counting days out up to `today`. With `olderThan`,
-// keeps only the loans out more than that many days. False with `error` when
-// a read fails.
-bool readLoans(QSqlDatabase &db, const QDate &today, std::optional<int> olderThan, LoanList &list, QString &error);
+// keeps only the loans out more than that many days. The read's failure, if it fails.
+[[nodiscard]] Outcome readLoans(CatalogueConnection &db, const QDate &today, std::optional<int> olderThan,
+                                LoanList &list);
 
 // The list as an aligned table for an 80-column terminal, long values cut
 // with "…", and a closing line.

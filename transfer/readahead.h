@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "transfer/bookrecord.h"
+#include "catalogue/bookrecord.h"
 
 // Runs `read` on a thread of its own, handing the books it makes to `sink`
 // on the calling thread in file order, a few hundred at most waiting between

@@ -6,9 +6,10 @@
 #include <QString>
 #include <QVector>
 
+#include "catalogue/outcome.h"
 #include "catalogue/schema.h"
 
-class QSqlDatabase;
+class CatalogueConnection;
 
 // The shape of a catalogue and what in it is worth fixing. Only counts and
 // the ids worth a look are kept, never the rows themselves.
@@ -55,9 +56,9 @@ struct CatalogueStats {
     bool nothingWorthALook() const;
 };
 
-// Reads the catalogue once, table by table, in id order. False with `error`
-// when a read fails.
-bool gatherStats(QSqlDatabase &db, CatalogueStats &stats, QString &error);
+// Reads the catalogue once, table by table, in id order. The read's failure,
+// if it fails.
+[[nodiscard]] Outcome gatherStats(CatalogueConnection &db, CatalogueStats &stats);
 
 // The statistics for a terminal: the counts, the top tens, books per decade,
 // and every "worth a look" line with the ids it is about.

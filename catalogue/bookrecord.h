@@ -1,5 +1,5 @@
-#ifndef QUILLSTACK_TRANSFER_BOOKRECORD_H
-#define QUILLSTACK_TRANSFER_BOOKRECORD_H
+#ifndef QUILLSTACK_CATALOGUE_BOOKRECORD_H
+#define QUILLSTACK_CATALOGUE_BOOKRECORD_H
 
 #include <QString>
 #include <QStringList>
@@ -70,4 +70,4 @@ inline QString textFromUtf8(const char *bytes, int size)
 // The value of a field as a text, with null read as empty.
 inline QString fieldText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 
-#endif // QUILLSTACK_TRANSFER_BOOKRECORD_H
+#endif // QUILLSTACK_CATALOGUE_BOOKRECORD_H
