@@ -459,12 +459,12 @@
         <translation>Deletes the selected row of the editions list</translation>
     </message>
     <message>
-        <source>Saves the authors list</source>
-        <translation>Saves the authors list</translation>
+        <source>Saves the authors, editions and borrows lists (beside the authors)</source>
+        <translation>Saves the authors, editions and borrows lists (beside the authors)</translation>
     </message>
     <message>
-        <source>Saves the editions list</source>
-        <translation>Saves the editions list</translation>
+        <source>Saves the authors, editions and borrows lists (beside the editions)</source>
+        <translation>Saves the authors, editions and borrows lists (beside the editions)</translation>
     </message>
     <message>
         <source>Adds a row to the borrows list</source>
@@ -475,8 +475,8 @@
         <translation>Deletes the selected row of the borrows list</translation>
     </message>
     <message>
-        <source>Saves the borrows list</source>
-        <translation>Saves the borrows list</translation>
+        <source>Saves the authors, editions and borrows lists (beside the borrows)</source>
+        <translation>Saves the authors, editions and borrows lists (beside the borrows)</translation>
     </message>
     <message>
         <source>Record number</source>

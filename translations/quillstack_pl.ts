@@ -459,12 +459,12 @@
         <translation>Usuwa zaznaczony wiersz z listy wydań</translation>
     </message>
     <message>
-        <source>Saves the authors list</source>
-        <translation>Zapisuje listę autorów</translation>
+        <source>Saves the authors, editions and borrows lists (beside the authors)</source>
+        <translation>Zapisuje listy autorów, wydań i wypożyczeń (przy autorach)</translation>
     </message>
     <message>
-        <source>Saves the editions list</source>
-        <translation>Zapisuje listę wydań</translation>
+        <source>Saves the authors, editions and borrows lists (beside the editions)</source>
+        <translation>Zapisuje listy autorów, wydań i wypożyczeń (przy wydaniach)</translation>
     </message>
     <message>
         <source>Adds a row to the borrows list</source>
@@ -475,8 +475,8 @@
         <translation>Usuwa zaznaczony wiersz z listy wypożyczeń</translation>
     </message>
     <message>
-        <source>Saves the borrows list</source>
-        <translation>Zapisuje listę wypożyczeń</translation>
+        <source>Saves the authors, editions and borrows lists (beside the borrows)</source>
+        <translation>Zapisuje listy autorów, wydań i wypożyczeń (przy wypożyczeniach)</translation>
     </message>
     <message>
         <source>Record number</source>
