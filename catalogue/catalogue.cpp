@@ -5,6 +5,9 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <vector>
+
+#include "catalogue/rawstatement.h"
 #include "catalogue/statements.h"
 
 namespace {
@@ -43,11 +46,17 @@ Result<T> done(T value)
 }
 
 template <typename T>
-Result<T> failed(const QSqlQuery &q)
+Result<T> failure(const QString &error)
 {
     Result<T> r;
-    static_cast<Outcome &>(r) = failure(q);
+    static_cast<Outcome &>(r) = failure(error);
     return r;
+}
+
+template <typename T>
+Result<T> failed(const QSqlQuery &q)
+{
+    return failure<T>(q.lastError().text());
 }
 
 // Runs a statement whose result is a single integer; 0 when it yields no row.
@@ -73,6 +82,24 @@ TextRows readRows(QSqlQuery &q, const QStringList &columns)
             rows.cells << q.value(i).toString();
     }
     return rows;
+}
+
+// Reads the rows of a statement that has taken its first step into `rows`,
+// from column `from` on, with each text of a column made once; the column
+// before `from`, if any, goes to `ids`. A step that fails part-way ends the
+// rows there, as the driver's next() does.
+void readSharedRows(RawStatement &q, RawStatement::Step step, TextRows &rows, int from, QStringList *ids = nullptr)
+{
+    std::vector<SharedTexts> texts(size_t(rows.columns));
+    int number = 0;
+    for (; step == RawStatement::Row; step = q.step()) {
+        if (ids)
+            *ids << q.qtText(from - 1);
+        for (int c = 0; c < rows.columns; ++c) {
+            rows.cells << texts[size_t(c)].text(q, from + c, number);
+            rows.textNumbers << number;
+        }
+    }
 }
 
 QStringList columnNames(CatalogColumns columns)
@@ -268,16 +295,15 @@ Result<TextRows> Catalogue::bookList()
 {
     if (!isOpen())
         return {};
-    QSqlQuery q(m_db.database());
-    q.setForwardOnly(true);
-    if (!runStatement(q, CatalogSql::bookList()))
-        return failed<TextRows>(q);
+    // Read straight from SQLite: through the driver every value would be
+    // copied into a cached row of QVariants on its way to a QString.
+    RawStatement q(m_db.database(), CatalogSql::bookList());
+    const RawStatement::Step step = q.isValid() ? q.step() : RawStatement::Failed;
+    if (step == RawStatement::Failed)
+        return failure<TextRows>(q.error());
     TextRows list;
     list.columns = 4;
-    while (q.next()) {
-        for (int c = 0; c < list.columns; ++c)
-            list.cells << q.value(c).toString();
-    }
+    readSharedRows(q, step, list, 0);
     return done(list);
 }
 
@@ -287,16 +313,28 @@ Result<SearchHits> Catalogue::search(int field, const QString &phrase)
         return {};
     // Statements are built only from the column names, never from what the user typed.
     if (field < 0 || field >= searchColumns().count)
-        return done(SearchHits{{}, TextRows{4, {}}});
+        return done(SearchHits{{}, TextRows{4, {}, {}}});
+    const QString pattern = QLatin1Char('%') + phrase + QLatin1Char('%');
+    {
+        RawStatement q(m_db.database(), CatalogSql::search(field));
+        q.bindText(1, pattern);
+        const RawStatement::Step step = q.isValid() ? q.step() : RawStatement::Failed;
+        if (step != RawStatement::Failed) {
+            SearchHits hits;
+            hits.rows.columns = CatalogSql::searchResultColumns().size() - 1;
+            readSharedRows(q, step, hits.rows, 1, &hits.ids);
+            return done(hits);
+        }
+    }
+    // The driver runs it again, so that a failure reads as the driver words it.
+    NoBusyWait once(m_db.database());
     QSqlQuery q(m_db.database());
     q.setForwardOnly(true);
-    if (!runStatement(q, CatalogSql::search(field), {QString(QLatin1Char('%') + phrase + QLatin1Char('%'))}))
+    if (!runStatement(q, CatalogSql::search(field), {pattern}))
         return failed<SearchHits>(q);
     const TextRows found = readRows(q, CatalogSql::searchResultColumns());
     SearchHits hits;
     hits.rows.columns = found.columns - 1;
-    hits.ids.reserve(found.rowCount());
-    hits.rows.cells.reserve(found.rowCount() * hits.rows.columns);
     for (int r = 0; r < found.rowCount(); ++r) {
         hits.ids << found.at(r, 0);
         for (int c = 1; c < found.columns; ++c)

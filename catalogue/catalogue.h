@@ -44,6 +44,10 @@ T silently(Result<T> result)
 struct TextRows {
     int columns = 0;
     QVector<QString> cells;
+    // Empty, or one per cell: the cells of a column with the same number hold
+    // one text, shared; the numbers of a column count up from 0 in the order
+    // their texts first appear, and -1 marks a cell that shares with none.
+    QVector<int> textNumbers;
 
     int rowCount() const { return columns > 0 ? cells.size() / columns : 0; }
     const QString &at(int row, int column) const { return cells[row * columns + column]; }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 class QSqlDatabase;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,6 +35,8 @@ public:
 
     // Values bind from 1; the bytes must live until the statement has run.
     void bindText(int index, const QByteArray &utf8);
+    // UTF-16, as the Qt driver binds a text, so that SQLite reads it exactly as it would.
+    void bindText(int index, const QString &text);
     void bindNull(int index);
     void bindInt64(int index, qint64 value);
 
@@ -44,6 +48,11 @@ public:
 
     TextView text(int column) const;
     qint64 int64(int column) const;
+    // Whether SQLite holds the value as text, rather than a number, bytes or NULL.
+    bool holdsText(int column) const;
+    // The value as QSqlQuery::value(column).toString() gives it on this
+    // connection, for the window's lists, which must show what the driver shows.
+    QString qtText(int column) const;
 
 private:
     Step fail();
@@ -51,6 +60,52 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     QString m_error;
+};
+
+// The texts of one column of a statement's rows, exactly as
+// RawStatement::qtText gives them, each distinct text made once: the cells of
+// a long list that repeat a genre, a year or a title share one implicitly
+// shared QString instead of holding a copy each.
+class SharedTexts
+{
+public:
+    // The text of the row's value, and in `number` which of the texts made so
+    // far it is, counted from 0 in the order they were first read; -1 for a
+    // value SQLite does not hold as text, which is made afresh each time.
+    QString text(const RawStatement &statement, int column, int &number);
+
+private:
+    // Open addressing in one block, the keys' bytes in another: a look-up
+    // touches a slot and the bytes it compares, where a node per text would
+    // scatter them over the heap.
+    struct Slot {
+        unsigned hash = 0;
+        int size = 0;    // of the UTF-8 bytes the text was made from
+        int bytesAt = 0; // where they start in m_bytes
+        int number = -1; // -1: an empty slot
+        QString text;
+    };
+    void grow();
+
+    std::vector<Slot> m_slots; // a power of two of them, at most half in use
+    QByteArray m_bytes;
+    int m_count = 0;
+};
+
+// Lets a statement that failed be run again by the Qt driver, so that its
+// failure reads as the driver words it, without waiting a second time for a
+// lock another connection holds: the connection's busy timeout is 0 while it lives.
+class NoBusyWait
+{
+public:
+    explicit NoBusyWait(QSqlDatabase &db);
+    ~NoBusyWait();
+    NoBusyWait(const NoBusyWait &) = delete;
+    NoBusyWait &operator=(const NoBusyWait &) = delete;
+
+private:
+    sqlite3 *m_db = nullptr;
+    int m_timeout = 0;
 };
 
 #endif // QUILLSTACK_CATALOGUE_RAWSTATEMENT_H

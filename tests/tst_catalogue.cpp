@@ -96,6 +96,8 @@ private slots:
     void pendingBookStoredFirst();
     void deleteDiscardsPendingBook();
     void bookListContents();
+    void bookListShowsStoredValues_data();
+    void bookListShowsStoredValues();
     void bookListClick_data();
     void bookListClick();
     void bookListRefresh();
@@ -631,6 +633,55 @@ void CatalogueTest::bookListContents()
     QCOMPARE(rowTexts(list, 0), (QStringList{"3", "", "", ""}));
     QCOMPARE(rowTexts(list, 1), (QStringList{"7", "Lalka", "novel", "1890"}));
     QCOMPARE(rowTexts(list, 2), (QStringList{"12", "Solaris", "sf", "1961"}));
+}
+
+// The list is read straight from SQLite, not through the Qt driver, yet must
+// show every stored value as the driver reads it: numbers, bytes and NULL as
+// well as text, and bytes that are not UTF-8 as SQLite turns them into UTF-16.
+void CatalogueTest::bookListShowsStoredValues_data()
+{
+    QTest::addColumn<QString>("value"); // an SQL expression
+    QTest::newRow("text") << "'Lalka'";
+    QTest::newRow("empty") << "''";
+    QTest::newRow("null") << "NULL";
+    QTest::newRow("integer") << "1961";
+    QTest::newRow("negative integer") << "-9223372036854775808";
+    QTest::newRow("real") << "1961.0";
+    QTest::newRow("real fraction") << "0.1";
+    QTest::newRow("huge real") << "-1e300";
+    QTest::newRow("blob") << "X'416200FF'";
+    QTest::newRow("polish") << "CAST(X'C582C3B3647A' AS TEXT)";
+    QTest::newRow("four bytes") << "CAST(X'F09F9880' AS TEXT)";
+    QTest::newRow("nul inside") << "CAST(X'410042' AS TEXT)";
+    QTest::newRow("byte order mark") << "CAST(X'EFBBBF41' AS TEXT)";
+    QTest::newRow("overlong") << "CAST(X'C0AF41' AS TEXT)";
+    QTest::newRow("lone continuation") << "CAST(X'4180' AS TEXT)";
+    QTest::newRow("stray continuation") << "CAST(X'C3A98041' AS TEXT)";
+    QTest::newRow("cut short") << "CAST(X'41E282' AS TEXT)";
+    QTest::newRow("surrogate") << "CAST(X'EDA08041' AS TEXT)";
+    QTest::newRow("U+FFFE") << "CAST(X'EFBFBE' AS TEXT)";
+    QTest::newRow("beyond U+10FFFF") << "CAST(X'F4908080' AS TEXT)";
+    QTest::newRow("latin-1") << "CAST(X'4CF36464' AS TEXT)";
+}
+
+void CatalogueTest::bookListShowsStoredValues()
+{
+    QFETCH(QString, value);
+    QVERIFY(makeCatalogue());
+    CheckDb db;
+    // Twice, so that the second book repeats the first one's texts.
+    for (int id : {4, 9})
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO qskmain (id, tytul, gatunek, rok_wyd) VALUES (%1, %2, %2, %2)")
+                            .arg(id)
+                            .arg(value)));
+    const QVariant stored = db.value(QStringLiteral("SELECT tytul FROM qskmain WHERE id = 4"));
+    Quillstack w;
+    const QTableWidget *list = w.form().tableWidget_BooksList;
+    QCOMPARE(list->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 1; column < 4; ++column)
+            QCOMPARE(list->item(row, column)->text(), stored.toString());
+    }
 }
 
 void CatalogueTest::bookListClick_data()
