@@ -75,10 +75,14 @@ double cpuMs()
 
 // Median wall time in milliseconds of `reps` runs of `op`, after one run that
 // is not counted (it warms the file cache and Qt's lazily built state); the
-// median processor time goes to `cpuMedian` when given.
-double medianMs(int reps, const std::function<void()> &op, double *cpuMedian = nullptr)
+// median processor time goes to `cpuMedian` when given. `undo`, if any, runs
+// after each run, untimed.
+double medianMs(int reps, const std::function<void()> &op, double *cpuMedian = nullptr,
+                const std::function<void()> &undo = {})
 {
     op();
+    if (undo)
+        undo();
     std::vector<double> times;
     std::vector<double> cpuTimes;
     for (int i = 0; i < reps; ++i) {
@@ -88,6 +92,8 @@ double medianMs(int reps, const std::function<void()> &op, double *cpuMedian = n
         op();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         cpuTimes.push_back(cpuMs() - cpuBefore);
+        if (undo)
+            undo();
     }
     if (cpuMedian)
         *cpuMedian = medianOf(cpuTimes);
@@ -247,22 +253,23 @@ bool Bench::measureSize(int size)
     const int reps = repsFor(size);
     auto at100k = [size](double ratio) { return size == LargeSize ? ratio : 0.0; };
 
-    // 1. Start-up: constructing the window until the first book and the list are shown.
+    // 1. Start-up: constructing the window until the first book and the list
+    // are shown; closing it again is not part of it.
     {
         bool ok = true;
         double cpu = -1;
         double cpuFloor = -1;
+        Quillstack *w = nullptr;
         const double ms = medianMs(
             reps,
             [&] {
-                auto *w = new Quillstack();
+                w = new Quillstack();
                 w->show();
                 settle();
                 ok = ok && w->form().tableWidget_BooksList->rowCount() == size
                      && !w->form().lineEdit_Tytul->text().isEmpty();
-                delete w;
             },
-            &cpu);
+            &cpu, [&] { delete w; });
         if (!ok)
             warn(QStringLiteral("start-up did not show the first book and %1 listed books").arg(size));
         const double floorMs = medianMs(
