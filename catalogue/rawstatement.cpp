@@ -162,7 +162,15 @@ TextView RawStatement::text(int column) const
 
 qint64 RawStatement::int64(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
-bool RawStatement::holdsText(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_TEXT; }
+TextView RawStatement::storedText(int column) const
+{
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return {};
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return {data ? data : "", sqlite3_column_bytes(m_stmt, column), false};
+}
+
+bool RawStatement::holdsInteger(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER; }
 
 QString RawStatement::qtText(int column) const
 {
@@ -180,10 +188,14 @@ QString RawStatement::qtText(int column) const
                                    sqlite3_column_bytes(m_stmt, column)))
             .toString();
     default:
-        break;
+        return qtText(column, storedText(column));
     }
+}
+
+QString RawStatement::qtText(int column, const TextView &utf8) const
+{
     QString decoded;
-    if (decodePlainUtf8(text(column), decoded))
+    if (decodePlainUtf8(utf8, decoded))
         return decoded;
     const auto *utf16 = static_cast<const QChar *>(sqlite3_column_text16(m_stmt, column));
     return QString(utf16, sqlite3_column_bytes16(m_stmt, column) / int(sizeof(QChar)));
@@ -192,9 +204,11 @@ QString RawStatement::qtText(int column) const
 QString SharedTexts::text(const RawStatement &statement, int column, int &number)
 {
     number = -1;
-    if (!statement.holdsText(column))
+    const TextView utf8 = statement.storedText(column);
+    if (utf8.null)
         return statement.qtText(column);
-    const TextView utf8 = statement.text(column);
+    if (!m_lookUp)
+        return statement.qtText(column, utf8);
     const auto hash = unsigned(qHashBits(utf8.data, size_t(utf8.size)));
     if (2 * (m_count + 1) > int(m_slots.size()))
         grow();
@@ -212,7 +226,7 @@ QString SharedTexts::text(const RawStatement &statement, int column, int &number
     const int bytesAt = m_bytes.size();
     m_bytes.append(utf8.data, utf8.size);
     number = m_count++;
-    m_slots[i] = Slot{hash, utf8.size, bytesAt, number, statement.qtText(column)};
+    m_slots[i] = Slot{hash, utf8.size, bytesAt, number, statement.qtText(column, utf8)};
     return m_slots[i].text;
 }
 
@@ -247,4 +261,32 @@ NoBusyWait::~NoBusyWait()
 {
     if (m_db)
         sqlite3_busy_timeout(m_db, m_timeout);
+}
+
+std::optional<quint32> changeCounter(QSqlDatabase &db)
+{
+    sqlite3 *connection = connectionOf(db);
+    if (!connection || sqlite3_txn_state(connection, "main") < SQLITE_TXN_READ)
+        return std::nullopt;
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return std::nullopt;
+    // The header as the file format lays it out: the magic string, the read
+    // and write versions (1: rollback journal, 2: WAL) and the counter at 24.
+    unsigned char header[28] = {};
+    if (file->pMethods->xRead(file, header, int(sizeof header), 0) != SQLITE_OK
+        || memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 1 || header[19] != 1)
+        return std::nullopt;
+    return quint32(header[24]) << 24 | quint32(header[25]) << 16 | quint32(header[26]) << 8 | quint32(header[27]);
+}
+
+int pagesWritten(QSqlDatabase &db)
+{
+    sqlite3 *connection = connectionOf(db);
+    int current = 0;
+    int highest = 0;
+    if (!connection || sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0) != SQLITE_OK)
+        return -1;
+    return current;
 }

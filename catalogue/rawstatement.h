@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QSqlDatabase;
@@ -48,11 +49,15 @@ public:
 
     TextView text(int column) const;
     qint64 int64(int column) const;
-    // Whether SQLite holds the value as text, rather than a number, bytes or NULL.
-    bool holdsText(int column) const;
+    bool holdsInteger(int column) const;
+    // The value's bytes when SQLite holds it as text, rather than a number,
+    // bytes or NULL; a null view otherwise.
+    TextView storedText(int column) const;
     // The value as QSqlQuery::value(column).toString() gives it on this
     // connection, for the window's lists, which must show what the driver shows.
     QString qtText(int column) const;
+    // The same for a value whose storedText() is `utf8`.
+    QString qtText(int column, const TextView &utf8) const;
 
 private:
     Step fail();
@@ -69,6 +74,9 @@ private:
 class SharedTexts
 {
 public:
+    // Texts not looked up are made afresh each time, as values that are not text are.
+    explicit SharedTexts(bool lookUp = true) : m_lookUp(lookUp) {}
+
     // The text of the row's value, and in `number` which of the texts made so
     // far it is, counted from 0 in the order they were first read; -1 for a
     // value SQLite does not hold as text, which is made afresh each time.
@@ -90,6 +98,7 @@ private:
     std::vector<Slot> m_slots; // a power of two of them, at most half in use
     QByteArray m_bytes;
     int m_count = 0;
+    bool m_lookUp;
 };
 
 // Lets a statement that failed be run again by the Qt driver, so that its
@@ -107,5 +116,15 @@ private:
     sqlite3 *m_db = nullptr;
     int m_timeout = 0;
 };
+
+// The change counter in the header of the connection's file, which every
+// commit that changes the file moves on by one while the file keeps a
+// rollback journal (SQLite's own caches rely on it); none in WAL mode, which
+// leaves it behind, and none unless the connection holds a read lock, without
+// which the header may be changing.
+std::optional<quint32> changeCounter(QSqlDatabase &db);
+// The pages the connection has written to its file so far; -1 when unknown.
+// A commit that wrote none left the file as it was.
+int pagesWritten(QSqlDatabase &db);
 
 #endif // QUILLSTACK_CATALOGUE_RAWSTATEMENT_H

@@ -104,12 +104,39 @@ const QString &reportRowsOfBook(RowKind kind)
     });
 }
 
+namespace {
+
+QString bookListColumns()
+{
+    return QLatin1String("SELECT ") + Id + QLatin1String(", ") + column(BookField::Title) + QLatin1String(", ")
+           + column(BookField::Genre) + QLatin1String(", ") + column(BookField::PublicationDate)
+           + QLatin1String(" FROM ") + Books;
+}
+
+} // namespace
+
 const QString &bookList()
 {
-    static const QString sql = QLatin1String("SELECT ") + Id + QLatin1String(", ") + column(BookField::Title)
-                               + QLatin1String(", ") + column(BookField::Genre) + QLatin1String(", ")
-                               + column(BookField::PublicationDate) + QLatin1String(" FROM ") + Books
-                               + QLatin1String(" ORDER BY ") + Id;
+    static const QString sql = bookListColumns() + QLatin1String(" ORDER BY ") + Id;
+    return sql;
+}
+
+const QString &bookListRow()
+{
+    static const QString sql = bookListColumns() + whereId();
+    return sql;
+}
+
+const QString &insertedBookId()
+{
+    static const QString sql = QLatin1String("SELECT ") + Id + QLatin1String(" FROM ") + Books
+                               + QLatin1String(" WHERE rowid = last_insert_rowid()");
+    return sql;
+}
+
+const QString &fileHeader()
+{
+    static const QString sql = QStringLiteral("PRAGMA schema_version");
     return sql;
 }
 

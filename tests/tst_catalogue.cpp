@@ -40,6 +40,16 @@ QStringList listColumn(const Quillstack &w, int column)
     return texts;
 }
 
+// Every row of the book list, cell by cell.
+QList<QStringList> listRows(const Quillstack &w)
+{
+    QList<QStringList> rows;
+    const QTableWidget *list = w.form().tableWidget_BooksList;
+    for (int r = 0; r < list->rowCount(); ++r)
+        rows << rowTexts(list, r);
+    return rows;
+}
+
 QStringList types(CheckDb &db, int id)
 {
     QStringList expr;
@@ -102,6 +112,8 @@ private slots:
     void bookListClick();
     void bookListRefresh();
     void bookListRefillStartsAfresh();
+    void bookListAfterChanges_data();
+    void bookListAfterChanges();
 };
 
 void CatalogueTest::navigation_data()
@@ -762,6 +774,67 @@ void CatalogueTest::bookListRefillStartsAfresh()
     QCOMPARE(list->rowCount(), 80);
     QCOMPARE(list->item(0, 0)->text(), QString("2"));
     QCOMPARE(list->item(79, 0)->text(), QString("81"));
+}
+
+// After an operation the list reads again only the books the window changed,
+// unless the file shows another program's change too: either way it must end
+// as a list read afresh.
+void CatalogueTest::bookListAfterChanges_data()
+{
+    QTest::addColumn<QStringList>(
+        "steps"); // window buttons, "title:TEXT", "author row", or "sql:" another program runs
+
+    QTest::newRow("book edited") << QStringList{"title:edited", "pushButton_SAVE"};
+    QTest::newRow("saved unchanged") << QStringList{"pushButton_SAVE"};
+    QTest::newRow("edited, moved on, another edited")
+        << QStringList{"title:first", "pushButton_NEXT", "title:second", "pushButton_SAVE"};
+    QTest::newRow("new book") << QStringList{"pushButton_NEW", "title:new", "pushButton_SAVE"};
+    QTest::newRow("two new books") << QStringList{"pushButton_NEW", "title:one", "pushButton_SAVE",
+                                                  "pushButton_NEW", "title:two", "pushButton_SAVE"};
+    QTest::newRow("new book saved by a move")
+        << QStringList{"pushButton_NEW", "title:new", "pushButton_FIRST", "title:edited", "pushButton_SAVE"};
+    QTest::newRow("book deleted") << QStringList{"pushButton_NEXT", "pushButton_DEL"};
+    QTest::newRow("last book deleted, one added")
+        << QStringList{"pushButton_LAST", "pushButton_DEL", "pushButton_NEW", "title:new", "pushButton_SAVE"};
+    QTest::newRow("rows changed") << QStringList{"author row", "title:edited", "pushButton_SAVE"};
+    QTest::newRow("another program's edit")
+        << QStringList{"sql:UPDATE qskmain SET tytul = 'elsewhere' WHERE id = 12", "pushButton_SAVE"};
+    QTest::newRow("another program's edit beside one")
+        << QStringList{"title:edited", "sql:UPDATE qskmain SET gatunek = 'elsewhere' WHERE id = 7", "pushButton_SAVE"};
+    QTest::newRow("another program's book") << QStringList{
+        "sql:INSERT INTO qskmain (id, tytul) VALUES (20, 'elsewhere')", "title:edited", "pushButton_SAVE"};
+    QTest::newRow("another program's book before the others")
+        << QStringList{"sql:INSERT INTO qskmain (id, tytul) VALUES (1, 'elsewhere')", "pushButton_NEW", "title:new",
+                       "pushButton_SAVE"};
+    QTest::newRow("another program's delete")
+        << QStringList{"sql:DELETE FROM qskmain WHERE id = 7", "title:edited", "pushButton_SAVE"};
+    QTest::newRow("another program's author row")
+        << QStringList{"sql:INSERT INTO qska (id_m, imie_nazw) VALUES (3, 'elsewhere')", "pushButton_SAVE"};
+    QTest::newRow("WAL mode") << QStringList{"sql:PRAGMA journal_mode = WAL",
+                                             "sql:UPDATE qskmain SET tytul = 'elsewhere' WHERE id = 12", "title:edited",
+                                             "pushButton_SAVE"};
+}
+
+void CatalogueTest::bookListAfterChanges()
+{
+    QFETCH(QStringList, steps);
+    QVERIFY(makeBooks({3, 7, 12}));
+    Quillstack w;
+    for (const QString &step : steps) {
+        if (step.startsWith("title:")) {
+            w.form().lineEdit_Tytul->setText(step.mid(6));
+        } else if (step == "author row") {
+            clickButton(w, "pushButton_AUT_NOWY");
+        } else if (step.startsWith("sql:")) {
+            CheckDb other;
+            QVERIFY2(other.exec(step.mid(4)), qPrintable(step));
+        } else {
+            clickButton(w, step);
+        }
+    }
+    const Quillstack fresh;
+    QCOMPARE(listRows(w), listRows(fresh));
+    QVERIFY2(recorder().boxes().isEmpty(), qPrintable(recorder().listed()));
 }
 
 QTEST_MAIN(CatalogueTest)
