@@ -164,10 +164,14 @@ qint64 RawStatement::int64(int column) const { return sqlite3_column_int64(m_stm
 
 TextView RawStatement::storedText(int column) const
 {
-    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+    // The column's value is read through one call that takes the connection's
+    // mutex rather than three: the value is used on this thread alone, before
+    // the statement steps on, as SQLite allows.
+    sqlite3_value *value = sqlite3_column_value(m_stmt, column);
+    if (sqlite3_value_type(value) != SQLITE_TEXT)
         return {};
-    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-    return {data ? data : "", sqlite3_column_bytes(m_stmt, column), false};
+    const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return {data ? data : "", sqlite3_value_bytes(value), false};
 }
 
 bool RawStatement::holdsInteger(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER; }
