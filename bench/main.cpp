@@ -54,6 +54,7 @@ struct Options {
     bool printOnly = false;   // only the Print press rows
     bool importsOnly = false; // only the imports of other programs' files against the CSV import
     bool readsOnly = false;   // only the loans and stats commands
+    bool windowOnly = false;  // only the main window's rows and its memory
 };
 
 double medianOf(std::vector<double> v)
@@ -63,18 +64,39 @@ double medianOf(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The processor time of the whole process so far, every thread of it, in ms:
+// unlike the wall time, not stretched by other programs that share the machine.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Median wall time in milliseconds of `reps` runs of `op`, after one run that
-// is not counted (it warms the file cache and Qt's lazily built state).
-double medianMs(int reps, const std::function<void()> &op)
+// is not counted (it warms the file cache and Qt's lazily built state); the
+// median processor time goes to `cpuMedian` when given. `undo`, if any, runs
+// after each run, untimed.
+double medianMs(int reps, const std::function<void()> &op, double *cpuMedian = nullptr,
+                const std::function<void()> &undo = {})
 {
     op();
+    if (undo)
+        undo();
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int i = 0; i < reps; ++i) {
+        const double cpuBefore = cpuMs();
         QElapsedTimer timer;
         timer.start();
         op();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        cpuTimes.push_back(cpuMs() - cpuBefore);
+        if (undo)
+            undo();
     }
+    if (cpuMedian)
+        *cpuMedian = medianOf(cpuTimes);
     return medianOf(times);
 }
 
@@ -96,15 +118,6 @@ long rssKb(const char *field)
         if (line.startsWith(key))
             return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     return -1;
-}
-
-// The processor time of the whole process so far, every thread of it, in ms:
-// unlike the wall time, not stretched by other programs that share the machine.
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 void warn(const QString &what) { std::fprintf(stdout, "  !! %s\n", qPrintable(what)); }
@@ -154,6 +167,9 @@ struct Row {
     QString target; // empty: no target at this size
     std::optional<bool> pass;
     QString note;
+    // Median processor time of the operation and of its floor; < 0: not taken.
+    double cpuMs = -1;
+    double cpuFloorMs = -1;
 };
 
 class Bench
@@ -177,6 +193,8 @@ private:
     std::optional<long> childRss(const QString &dir);
     std::optional<double> childPrint(const QString &dir, long *peakKb, double *cpu);
     void add(int size, const QString &op, double ms, double floorMs, double maxRatio = 0);
+    // The processor times of the row added last.
+    void addCpu(double cpu, double cpuFloor);
     void print();
 
     Options m_options;
@@ -201,6 +219,12 @@ void Bench::add(int size, const QString &op, double ms, double floorMs, double m
         row.pass = ms <= maxRatio * floorMs;
     }
     m_rows.push_back(row);
+}
+
+void Bench::addCpu(double cpu, double cpuFloor)
+{
+    m_rows.back().cpuMs = cpu;
+    m_rows.back().cpuFloorMs = cpuFloor;
 }
 
 bool Bench::measureSize(int size)
@@ -229,21 +253,29 @@ bool Bench::measureSize(int size)
     const int reps = repsFor(size);
     auto at100k = [size](double ratio) { return size == LargeSize ? ratio : 0.0; };
 
-    // 1. Start-up: constructing the window until the first book and the list are shown.
+    // 1. Start-up: constructing the window until the first book and the list
+    // are shown; closing it again is not part of it.
     {
         bool ok = true;
-        const double ms = medianMs(reps, [&] {
-            auto *w = new Quillstack();
-            w->show();
-            settle();
-            ok = ok && w->form().tableWidget_BooksList->rowCount() == size
-                 && !w->form().lineEdit_Tytul->text().isEmpty();
-            delete w;
-        });
+        double cpu = -1;
+        double cpuFloor = -1;
+        Quillstack *w = nullptr;
+        const double ms = medianMs(
+            reps,
+            [&] {
+                w = new Quillstack();
+                w->show();
+                settle();
+                ok = ok && w->form().tableWidget_BooksList->rowCount() == size
+                     && !w->form().lineEdit_Tytul->text().isEmpty();
+            },
+            &cpu, [&] { delete w; });
         if (!ok)
             warn(QStringLiteral("start-up did not show the first book and %1 listed books").arg(size));
-        const double floorMs = medianMs(reps, [] { bench::floorStartup(); });
-        add(size, QStringLiteral("start-up"), ms, floorMs, at100k(3));
+        const double floorMs = medianMs(
+            reps, [] { bench::floorStartup(); }, &cpuFloor);
+        add(size, QStringLiteral("start-up"), ms, floorMs, at100k(2));
+        addCpu(cpu, cpuFloor);
     }
 
     Quillstack window;
@@ -277,15 +309,22 @@ bool Bench::measureSize(int size)
     // 3. Save of the shown book.
     {
         bool ok = true;
-        const double ms = medianMs(reps, [&] {
-            window.BTN_SAVE_CLICKED();
-            settle();
-            ok = ok && window.form().tableWidget_BooksList->rowCount() == size;
-        });
+        double cpu = -1;
+        double cpuFloor = -1;
+        const double ms = medianMs(
+            reps,
+            [&] {
+                window.BTN_SAVE_CLICKED();
+                settle();
+                ok = ok && window.form().tableWidget_BooksList->rowCount() == size;
+            },
+            &cpu);
         if (!ok)
             warn(QStringLiteral("Save did not refill the list"));
-        const double floorMs = medianMs(reps, [] { bench::floorSave(); });
-        add(size, QStringLiteral("Save"), ms, floorMs, at100k(3));
+        const double floorMs = medianMs(
+            reps, [] { bench::floorSave(); }, &cpuFloor);
+        add(size, QStringLiteral("Save"), ms, floorMs, at100k(2));
+        addCpu(cpu, cpuFloor);
     }
 
     // 4. A title search that finds about one book in ten.
@@ -296,20 +335,27 @@ bool Bench::measureSize(int size)
         search.ui.comboBox_SzPole->setCurrentIndex(0);
         settle();
         bool ok = true;
-        const double ms = medianMs(m_options.reps, [&] {
-            search.BTN_SEARCH_CLICKED();
-            settle();
-            ok = ok && search.ui.tableWidget_Wyniki->rowCount() == matches && search.wynikiId.size() == matches;
-        });
+        double cpu = -1;
+        double cpuFloor = -1;
+        const double ms = medianMs(
+            m_options.reps,
+            [&] {
+                search.BTN_SEARCH_CLICKED();
+                settle();
+                ok = ok && search.ui.tableWidget_Wyniki->rowCount() == matches && search.wynikiId.size() == matches;
+            },
+            &cpu);
         if (!ok)
             warn(QStringLiteral("the search did not list the %1 matching books").arg(matches));
-        const double floorMs = medianMs(m_options.reps, [] { bench::floorSearch(bench::SearchPhrase); });
+        const double floorMs = medianMs(
+            m_options.reps, [] { bench::floorSearch(bench::SearchPhrase); }, &cpuFloor);
         add(size, QStringLiteral("search \"%1\" (title)").arg(QLatin1String(bench::SearchPhrase)), ms, floorMs,
-            at100k(2));
+            at100k(1.5));
+        addCpu(cpu, cpuFloor);
     }
 
     // 5. The all-books report with every list, at the sizes it is judged at.
-    if (size <= ReportSize) {
+    if (size <= ReportSize && !m_options.windowOnly) {
         const double floorMs = medianMs(reps, [] { bench::floorReport(); });
         const int first = bench::bookIdAt(0);
         const double ms = medianMs(reps, [&] { writeAllBooksReport(first); });
@@ -319,10 +365,12 @@ bool Bench::measureSize(int size)
 
     // 6. The whole quillstack-data command: export to JSON, and that file
     // imported into a new catalogue.
-    measureTransfer(size, reps, dir.path());
-    if (!measureImports(size, reps))
-        return false;
-    measureReads(size, reps);
+    if (!m_options.windowOnly) {
+        measureTransfer(size, reps, dir.path());
+        if (!measureImports(size, reps))
+            return false;
+        measureReads(size, reps);
+    }
 
     // 7. Memory after start-up, in a fresh process.
     if (const auto kb = childRss(dir.path()))
@@ -680,7 +728,7 @@ int Bench::run()
             else if (!(m_options.importsOnly ? measureImports(size, repsFor(size)) : measureSize(size)))
                 return 1;
     }
-    if (!m_options.importsOnly && !m_options.readsOnly && !measurePrinting())
+    if (!m_options.importsOnly && !m_options.readsOnly && !m_options.windowOnly && !measurePrinting())
         return 1;
     print();
     return 0;
@@ -705,8 +753,13 @@ void Bench::print()
     for (const Row &r : m_rows) {
         const QString ratio = r.ms < 0 || r.floorMs <= 0 ? QStringLiteral("-")
                                                          : QString::number(r.ms / r.floorMs, 'f', 2) + QLatin1Char('x');
+        QString result = r.pass ? verdict(r.pass) : (r.note.isEmpty() ? QString() : QStringLiteral("n/a: ") + r.note);
+        // Processor time, which a busy machine does not stretch as it does the wall time.
+        if (r.cpuMs >= 0 && r.cpuFloorMs > 0)
+            result += QStringLiteral("  (cpu %1 ms, floor %2 ms, %3x)")
+                          .arg(num(r.cpuMs), num(r.cpuFloorMs), QString::number(r.cpuMs / r.cpuFloorMs, 'f', 2));
         line(QString::number(r.size), r.operation, r.ms < 0 ? QStringLiteral("n/a") : num(r.ms), num(r.floorMs), ratio,
-             r.target, r.pass ? verdict(r.pass) : (r.note.isEmpty() ? QString() : QStringLiteral("n/a: ") + r.note));
+             r.target, result);
     }
 
     // The report must grow no faster than the catalogue, give or take.
@@ -774,8 +827,8 @@ void Bench::print()
         std::optional<bool> pass;
         QString target;
         if (size == LargeSize && above >= 0) {
-            target = QStringLiteral("<= 100 MB above empty");
-            pass = above <= 100;
+            target = QStringLiteral("<= 70 MB above empty");
+            pass = above <= 70;
         }
         line(QString::number(size), QStringLiteral("RSS after start-up"),
              QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MB"), QString(),
@@ -801,9 +854,9 @@ std::optional<std::vector<int>> parseSizes(const QString &text)
 
 void usage()
 {
-    std::fprintf(
-        stderr,
-        "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--print-only | --imports-only | --reads-only]\n");
+    std::fprintf(stderr,
+                 "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--print-only | --imports-only | --reads-only | "
+                 "--window-only]\n");
 }
 
 // Qt warns on stderr when it has no private runtime directory; give it one.
@@ -866,6 +919,8 @@ int main(int argc, char **argv)
             options.printOnly = true;
         } else if (a == QLatin1String("--imports-only")) {
             options.importsOnly = true;
+        } else if (a == QLatin1String("--window-only")) {
+            options.windowOnly = true;
         } else {
             usage();
             return 2;

@@ -16,6 +16,10 @@
 struct TextRows {
     int columns = 0;
     QVector<QString> cells;
+    // Empty, or one per cell: the cells of a column with the same number hold
+    // one text, shared; the numbers of a column count up from 0 in the order
+    // their texts first appear, and -1 marks a cell that shares with none.
+    QVector<int> textNumbers;
 
     int rowCount() const { return columns > 0 ? cells.size() / columns : 0; }
     const QString &at(int row, int column) const { return cells[row * columns + column]; }
@@ -25,6 +29,37 @@ struct RecordNumber {
     int count = 0;       // books in the catalogue
     bool stored = false; // whether the book asked about is one of them
     int position = 0;    // its 1-based place in id order, when it is
+};
+
+// A moment in the catalogue file's history: its change counter, read under a
+// read lock, and how many changes this process had made to the file through
+// Catalogue by then. Each commit that changes the file moves the counter on
+// by one, so between two stamps other programs changed nothing exactly when
+// the counter moved as far as this process's own changes. Unknown for a file
+// in WAL mode, whose counter is left behind, and when no lock was held.
+struct CatalogStamp {
+    bool known = false;
+    QString file; // the file's absolute path: another file's counter tells nothing
+    quint32 counter = 0;
+    quint64 ownChanges = 0;
+};
+
+// The window's list of every book: id, title, genre and publication date of
+// each in id order, and when it was read.
+struct BookListRows {
+    TextRows rows;
+    // The ids again as numbers, when each is an integer greater than the one
+    // before it; empty otherwise.
+    QVector<qint64> ids;
+    CatalogStamp stamp;
+};
+
+// The books this process changed since a stamp, as the book list shows them.
+struct BookListChanges {
+    QVector<qint64> stored; // the ids of those still stored, in id order
+    TextRows rows;          // their list rows, in the same order
+    QVector<qint64> gone;   // the ids of those no longer stored
+    CatalogStamp stamp;     // now
 };
 
 struct SearchHits {
@@ -74,13 +109,21 @@ public:
     [[nodiscard]] Outcome deleteRow(RowKind kind, const QString &id);
 
     // id, title, genre and publication date of every book in id order.
-    [[nodiscard]] Result<TextRows> bookList();
+    [[nodiscard]] Result<BookListRows> bookList();
+    // What a book list read at `since` needs to show the catalogue as it is
+    // now, when no other program changed the file since: the list rows of
+    // the books this process changed. None when that cannot be told (an
+    // unknown stamp, another program's change, a change whose book is not
+    // known), and the whole list must be read again.
+    [[nodiscard]] Result<std::optional<BookListChanges>> bookListChangesSince(const CatalogStamp &since);
     // The books whose search column `field` (see searchColumns()) holds the
     // phrase anywhere; none, and no statement, for a field the search lacks.
     [[nodiscard]] Result<SearchHits> search(int field, const QString &phrase);
 
 private:
     Outcome deleteBookAndRows(int id);
+    // The stamp of the file now; call under a read lock.
+    CatalogStamp stamp();
 
     CatalogDb m_db;
 };

@@ -104,12 +104,39 @@ const QString &reportRowsOfBook(RowKind kind)
     });
 }
 
+namespace {
+
+QString bookListColumns()
+{
+    return QLatin1String("SELECT ") + Id + QLatin1String(", ") + column(BookField::Title) + QLatin1String(", ")
+           + column(BookField::Genre) + QLatin1String(", ") + column(BookField::PublicationDate)
+           + QLatin1String(" FROM ") + Books;
+}
+
+} // namespace
+
 const QString &bookList()
 {
-    static const QString sql = QLatin1String("SELECT ") + Id + QLatin1String(", ") + column(BookField::Title)
-                               + QLatin1String(", ") + column(BookField::Genre) + QLatin1String(", ")
-                               + column(BookField::PublicationDate) + QLatin1String(" FROM ") + Books
-                               + QLatin1String(" ORDER BY ") + Id;
+    static const QString sql = bookListColumns() + QLatin1String(" ORDER BY ") + Id;
+    return sql;
+}
+
+const QString &bookListRow()
+{
+    static const QString sql = bookListColumns() + whereId();
+    return sql;
+}
+
+const QString &insertedBookId()
+{
+    static const QString sql = QLatin1String("SELECT ") + Id + QLatin1String(" FROM ") + Books
+                               + QLatin1String(" WHERE rowid = last_insert_rowid()");
+    return sql;
+}
+
+const QString &fileHeader()
+{
+    static const QString sql = QStringLiteral("PRAGMA schema_version");
     return sql;
 }
 
@@ -156,7 +183,13 @@ const QString &firstId()
 
 const QString &recordNumber()
 {
-    static const QString sql = QStringLiteral("SELECT count(*), total(%1 <= ?), max(%1 = ?) FROM %2").arg(Id, Books);
+    // Apart, each count walks only what it needs: the whole count the table's
+    // pages, the position the ids up to the book's; a scan of every row for
+    // all three would read each book's columns.
+    static const QString sql =
+        QStringLiteral("SELECT (SELECT count(*) FROM %2), (SELECT count(*) FROM %2 WHERE %1 <= ?), "
+                       "EXISTS (SELECT 1 FROM %2 WHERE %1 = ?)")
+            .arg(Id, Books);
     return sql;
 }
 

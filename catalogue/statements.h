@@ -21,6 +21,12 @@ const QString &rowsOfBook(RowKind kind);
 const QString &rowsOfAllBooks(RowKind kind);
 // id, title, genre and publication date of every book, in id order.
 const QString &bookList();
+// The same for one book: its id.
+const QString &bookListRow();
+// The id of the book the connection inserted last.
+const QString &insertedBookId();
+// A read of the file's header alone: it takes the read lock and nothing more.
+const QString &fileHeader();
 // id, title, original title, genre and publication date of the books whose
 // search column `field` (an index into searchColumns()) is like the pattern.
 QString search(int field);

@@ -292,21 +292,7 @@ void Quillstack::SetRecAkt(QString id)
 
 // ---------------------------------------------------------------- book list
 
-void Quillstack::FillBooksList()
-{
-    TextRows books;
-    {
-        Catalogue catalogue;
-        if (!catalogue.isOpen())
-            return;
-        // A failed read empties the list.
-        books = silently(catalogue.bookList());
-    }
-
-    // A save changes one book, and recreating every item of a long list costs
-    // more than reading it.
-    fillTable(ui.tableWidget_BooksList, books, TableItems::Kept);
-}
+void Quillstack::FillBooksList() { m_bookList.refill(ui.tableWidget_BooksList); }
 
 void Quillstack::BooksListClicked(QTableWidgetItem *item)
 {

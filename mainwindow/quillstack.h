@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "catalogue/schema.h"
+#include "mainwindow/booklist.h"
 #include "ui_quillstack.h"
 
 class QTableWidget;
@@ -93,6 +94,7 @@ private:
     int RecAkt;
     bool NewRec;
     Ui_Quillstack ui;
+    BookList m_bookList;
 
     // ReadRecAkt followed by ShowRecNo, without counting the books twice.
     void loadRecordAndNumber();

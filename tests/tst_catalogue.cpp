@@ -41,6 +41,16 @@ QStringList listColumn(const Quillstack &w, int column)
     return texts;
 }
 
+// Every row of the book list, cell by cell.
+QList<QStringList> listRows(const Quillstack &w)
+{
+    QList<QStringList> rows;
+    const QTableWidget *list = w.form().tableWidget_BooksList;
+    for (int r = 0; r < list->rowCount(); ++r)
+        rows << rowTexts(list, r);
+    return rows;
+}
+
 QStringList types(CheckDb &db, int id)
 {
     QStringList expr;
@@ -97,11 +107,15 @@ private slots:
     void pendingBookStoredFirst();
     void deleteDiscardsPendingBook();
     void bookListContents();
+    void bookListShowsStoredValues_data();
+    void bookListShowsStoredValues();
     void bookListClick_data();
     void bookListClick();
     void bookListRefresh();
     void bookListRefillStartsAfresh();
     void importedBooksAreShown();
+    void bookListAfterChanges_data();
+    void bookListAfterChanges();
 };
 
 void CatalogueTest::navigation_data()
@@ -635,6 +649,55 @@ void CatalogueTest::bookListContents()
     QCOMPARE(rowTexts(list, 2), (QStringList{"12", "Solaris", "sf", "1961"}));
 }
 
+// The list is read straight from SQLite, not through the Qt driver, yet must
+// show every stored value as the driver reads it: numbers, bytes and NULL as
+// well as text, and bytes that are not UTF-8 as SQLite turns them into UTF-16.
+void CatalogueTest::bookListShowsStoredValues_data()
+{
+    QTest::addColumn<QString>("value"); // an SQL expression
+    QTest::newRow("text") << "'Lalka'";
+    QTest::newRow("empty") << "''";
+    QTest::newRow("null") << "NULL";
+    QTest::newRow("integer") << "1961";
+    QTest::newRow("negative integer") << "-9223372036854775808";
+    QTest::newRow("real") << "1961.0";
+    QTest::newRow("real fraction") << "0.1";
+    QTest::newRow("huge real") << "-1e300";
+    QTest::newRow("blob") << "X'416200FF'";
+    QTest::newRow("polish") << "CAST(X'C582C3B3647A' AS TEXT)";
+    QTest::newRow("four bytes") << "CAST(X'F09F9880' AS TEXT)";
+    QTest::newRow("nul inside") << "CAST(X'410042' AS TEXT)";
+    QTest::newRow("byte order mark") << "CAST(X'EFBBBF41' AS TEXT)";
+    QTest::newRow("overlong") << "CAST(X'C0AF41' AS TEXT)";
+    QTest::newRow("lone continuation") << "CAST(X'4180' AS TEXT)";
+    QTest::newRow("stray continuation") << "CAST(X'C3A98041' AS TEXT)";
+    QTest::newRow("cut short") << "CAST(X'41E282' AS TEXT)";
+    QTest::newRow("surrogate") << "CAST(X'EDA08041' AS TEXT)";
+    QTest::newRow("U+FFFE") << "CAST(X'EFBFBE' AS TEXT)";
+    QTest::newRow("beyond U+10FFFF") << "CAST(X'F4908080' AS TEXT)";
+    QTest::newRow("latin-1") << "CAST(X'4CF36464' AS TEXT)";
+}
+
+void CatalogueTest::bookListShowsStoredValues()
+{
+    QFETCH(QString, value);
+    QVERIFY(makeCatalogue());
+    CheckDb db;
+    // Twice, so that the second book repeats the first one's texts.
+    for (int id : {4, 9})
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO qskmain (id, tytul, gatunek, rok_wyd) VALUES (%1, %2, %2, %2)")
+                            .arg(id)
+                            .arg(value)));
+    const QVariant stored = db.value(QStringLiteral("SELECT tytul FROM qskmain WHERE id = 4"));
+    Quillstack w;
+    const QTableWidget *list = w.form().tableWidget_BooksList;
+    QCOMPARE(list->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 1; column < 4; ++column)
+            QCOMPARE(list->item(row, column)->text(), stored.toString());
+    }
+}
+
 void CatalogueTest::bookListClick_data()
 {
     QTest::addColumn<int>("column");
@@ -740,6 +803,67 @@ void CatalogueTest::importedBooksAreShown()
     QCOMPARE(formValues(w)[0], QStringLiteral("Second"));
     QCOMPARE(child<QTableWidget>(w, "tableWidget_Wydania")->rowCount(), 1);
     QVERIFY(recorder().boxes().isEmpty());
+}
+
+// After an operation the list reads again only the books the window changed,
+// unless the file shows another program's change too: either way it must end
+// as a list read afresh.
+void CatalogueTest::bookListAfterChanges_data()
+{
+    QTest::addColumn<QStringList>(
+        "steps"); // window buttons, "title:TEXT", "author row", or "sql:" another program runs
+
+    QTest::newRow("book edited") << QStringList{"title:edited", "pushButton_SAVE"};
+    QTest::newRow("saved unchanged") << QStringList{"pushButton_SAVE"};
+    QTest::newRow("edited, moved on, another edited")
+        << QStringList{"title:first", "pushButton_NEXT", "title:second", "pushButton_SAVE"};
+    QTest::newRow("new book") << QStringList{"pushButton_NEW", "title:new", "pushButton_SAVE"};
+    QTest::newRow("two new books") << QStringList{"pushButton_NEW", "title:one", "pushButton_SAVE",
+                                                  "pushButton_NEW", "title:two", "pushButton_SAVE"};
+    QTest::newRow("new book saved by a move")
+        << QStringList{"pushButton_NEW", "title:new", "pushButton_FIRST", "title:edited", "pushButton_SAVE"};
+    QTest::newRow("book deleted") << QStringList{"pushButton_NEXT", "pushButton_DEL"};
+    QTest::newRow("last book deleted, one added")
+        << QStringList{"pushButton_LAST", "pushButton_DEL", "pushButton_NEW", "title:new", "pushButton_SAVE"};
+    QTest::newRow("rows changed") << QStringList{"author row", "title:edited", "pushButton_SAVE"};
+    QTest::newRow("another program's edit")
+        << QStringList{"sql:UPDATE qskmain SET tytul = 'elsewhere' WHERE id = 12", "pushButton_SAVE"};
+    QTest::newRow("another program's edit beside one")
+        << QStringList{"title:edited", "sql:UPDATE qskmain SET gatunek = 'elsewhere' WHERE id = 7", "pushButton_SAVE"};
+    QTest::newRow("another program's book") << QStringList{
+        "sql:INSERT INTO qskmain (id, tytul) VALUES (20, 'elsewhere')", "title:edited", "pushButton_SAVE"};
+    QTest::newRow("another program's book before the others")
+        << QStringList{"sql:INSERT INTO qskmain (id, tytul) VALUES (1, 'elsewhere')", "pushButton_NEW", "title:new",
+                       "pushButton_SAVE"};
+    QTest::newRow("another program's delete")
+        << QStringList{"sql:DELETE FROM qskmain WHERE id = 7", "title:edited", "pushButton_SAVE"};
+    QTest::newRow("another program's author row")
+        << QStringList{"sql:INSERT INTO qska (id_m, imie_nazw) VALUES (3, 'elsewhere')", "pushButton_SAVE"};
+    QTest::newRow("WAL mode") << QStringList{"sql:PRAGMA journal_mode = WAL",
+                                             "sql:UPDATE qskmain SET tytul = 'elsewhere' WHERE id = 12", "title:edited",
+                                             "pushButton_SAVE"};
+}
+
+void CatalogueTest::bookListAfterChanges()
+{
+    QFETCH(QStringList, steps);
+    QVERIFY(makeBooks({3, 7, 12}));
+    Quillstack w;
+    for (const QString &step : steps) {
+        if (step.startsWith("title:")) {
+            w.form().lineEdit_Tytul->setText(step.mid(6));
+        } else if (step == "author row") {
+            clickButton(w, "pushButton_AUT_NOWY");
+        } else if (step.startsWith("sql:")) {
+            CheckDb other;
+            QVERIFY2(other.exec(step.mid(4)), qPrintable(step));
+        } else {
+            clickButton(w, step);
+        }
+    }
+    const Quillstack fresh;
+    QCOMPARE(listRows(w), listRows(fresh));
+    QVERIFY2(recorder().boxes().isEmpty(), qPrintable(recorder().listed()));
 }
 
 QTEST_MAIN(CatalogueTest)

@@ -1,38 +1,122 @@
 #include "widgets/tablefill.h"
 
 #include <QTableWidget>
+#include <QVector>
+
+#include <algorithm>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 
 QTableWidgetItem *plainCell(int, const QString &text) { return new QTableWidgetItem(text); }
 
-void fillTable(QTableWidget *table, const TextRows &rows, TableItems items, CellMaker makeCell)
+namespace {
+
+// A cell that repeats a text of its column gets a copy of the item made for
+// that text in this fill: a copy shares that item's data until either is
+// changed, so a column that repeats a few texts costs an item a cell, not an
+// item and a text. The copy constructor makes an item of the plain type, so
+// only such an item stands for the cells after it.
+class SharedItems
 {
-    const bool updates = table->updatesEnabled();
-    table->setUpdatesEnabled(false);
-    if (items == TableItems::New) {
-        table->setRowCount(0);
-    } else {
-        // As after emptying the table.
-        table->clearSelection();
-        table->setCurrentItem(nullptr);
-        table->scrollToTop();
+public:
+    SharedItems(const TextRows &rows, CellMaker makeCell)
+        : m_numbers(rows.textNumbers), m_made(size_t(rows.columns)), m_makeCell(makeCell)
+    {
     }
-    table->setRowCount(rows.rowCount());
-    // The view hears of no cell; it repaints once, at the end.
-    QAbstractItemModel *model = table->model();
-    const bool blocked = model->blockSignals(true);
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        for (int c = 0; c < rows.columns; ++c) {
-            const QString &text = rows.at(r, c);
-            QTableWidgetItem *item = items == TableItems::Kept ? table->item(r, c) : nullptr;
+
+    QTableWidgetItem *item(int index, int column, const QString &text)
+    {
+        const int number = index < m_numbers.size() ? m_numbers[index] : -1;
+        if (number < 0)
+            return m_makeCell(column, text);
+        std::vector<QTableWidgetItem *> &made = m_made[size_t(column)];
+        if (size_t(number) >= made.size())
+            made.resize(size_t(number) + 1, nullptr);
+        QTableWidgetItem *&item = made[size_t(number)];
+        if (item && item->type() == QTableWidgetItem::Type)
+            return new QTableWidgetItem(*item);
+        item = m_makeCell(column, text);
+        return item;
+    }
+
+private:
+    const QVector<int> &m_numbers;
+    // By column and by text number, the item made for that text in this fill.
+    std::vector<std::vector<QTableWidgetItem *>> m_made;
+    CellMaker m_makeCell;
+};
+
+// A refill of a table, from its start to its end: what is shown is set up as
+// after emptying the table (with TableItems::Kept the rows that stay keep
+// their items, brought up to date), the row count is set once, and the view
+// hears of no cell and repaints once, at the end.
+class Refill
+{
+public:
+    Refill(QTableWidget *table, TableItems items, int rowCount, const TextRows &rows, CellMaker makeCell)
+        : m_table(table), m_updates(table->updatesEnabled()), m_made(rows, makeCell), m_rows(rows)
+    {
+        table->setUpdatesEnabled(false);
+        if (items == TableItems::New) {
+            table->setRowCount(0);
+        } else {
+            table->clearSelection();
+            table->setCurrentItem(nullptr);
+            table->scrollToTop();
+        }
+        m_kept = std::min(table->rowCount(), rowCount);
+        table->setRowCount(rowCount);
+        m_blocked = table->model()->blockSignals(true);
+    }
+
+    ~Refill()
+    {
+        m_table->model()->blockSignals(m_blocked);
+        m_table->setUpdatesEnabled(m_updates);
+        m_table->viewport()->update();
+    }
+
+    Refill(const Refill &) = delete;
+    Refill &operator=(const Refill &) = delete;
+
+    // Shows row `from` of the texts in the table's row `row`.
+    void showRow(int row, int from)
+    {
+        for (int c = 0; c < m_rows.columns; ++c) {
+            const QString &text = m_rows.at(from, c);
+            QTableWidgetItem *item = row < m_kept ? m_table->item(row, c) : nullptr;
             if (!item)
-                table->setItem(r, c, makeCell(c, text));
+                m_table->setItem(row, c, m_made.item(from * m_rows.columns + c, c, text));
             else if (item->text() != text)
                 item->setText(text);
         }
     }
-    model->blockSignals(blocked);
-    table->setUpdatesEnabled(updates);
-    table->viewport()->update();
+
+private:
+    QTableWidget *m_table;
+    bool m_updates;
+    bool m_blocked = false;
+    int m_kept = 0; // the rows that may hold items to keep; the others are new
+    SharedItems m_made;
+    const TextRows &m_rows;
+};
+
+} // namespace
+
+void fillTable(QTableWidget *table, const TextRows &rows, TableItems items, CellMaker makeCell)
+{
+    Refill refill(table, items, rows.rowCount(), rows, makeCell);
+    for (int r = 0; r < rows.rowCount(); ++r)
+        refill.showRow(r, r);
+}
+
+void fillTableRows(QTableWidget *table, const QVector<int> &at, const TextRows &rows, CellMaker makeCell)
+{
+    int rowCount = table->rowCount();
+    for (int row : at)
+        rowCount = std::max(rowCount, row + 1);
+    Refill refill(table, TableItems::Kept, rowCount, rows, makeCell);
+    for (int i = 0; i < at.size(); ++i)
+        refill.showRow(at[i], i);
 }

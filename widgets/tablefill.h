@@ -1,6 +1,8 @@
 #ifndef QUILLSTACK_WIDGETS_TABLEFILL_H
 #define QUILLSTACK_WIDGETS_TABLEFILL_H
 
+#include <QVector>
+
 class QString;
 class QTableWidget;
 class QTableWidgetItem;
@@ -20,5 +22,10 @@ QTableWidgetItem *plainCell(int column, const QString &text);
 // view back at the top. One row count, no per-cell notifications and a single
 // repaint at the end keep a long list quick.
 void fillTable(QTableWidget *table, const TextRows &rows, TableItems items, CellMaker makeCell = plainCell);
+// As fillTable(table, all, TableItems::Kept) when `all` differs from what the
+// table shows only in the rows `at`, which are rows of the table or follow on
+// from its last one, and hold `rows`, one for each: just those rows are made
+// or brought up to date.
+void fillTableRows(QTableWidget *table, const QVector<int> &at, const TextRows &rows, CellMaker makeCell = plainCell);
 
 #endif // QUILLSTACK_WIDGETS_TABLEFILL_H
