@@ -183,13 +183,7 @@ const QString &firstId()
 
 const QString &recordNumber()
 {
-    // Apart, each count walks only what it needs: the whole count the table's
-    // pages, the position the ids up to the book's; a scan of every row for
-    // all three would read each book's columns.
-    static const QString sql =
-        QStringLiteral("SELECT (SELECT count(*) FROM %2), (SELECT count(*) FROM %2 WHERE %1 <= ?), "
-                       "EXISTS (SELECT 1 FROM %2 WHERE %1 = ?)")
-            .arg(Id, Books);
+    static const QString sql = QStringLiteral("SELECT count(*), total(%1 <= ?), max(%1 = ?) FROM %2").arg(Id, Books);
     return sql;
 }
 
