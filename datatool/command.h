@@ -9,7 +9,7 @@
 
 #include <initializer_list>
 
-#include "transfer/fileformat.h"
+#include "formats/fileformat.h"
 
 struct TransferStatus;
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
+#include "bookrules/shelves.h"
+#include "formats/leftbehind.h"
 #include "transfer/datatransfer.h"
-#include "transfer/leftbehind.h"
-#include "transfer/shelves.h"
 
 namespace SummaryText {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bookrules/shelves.h"
+#include "formats/leftbehind.h"
 #include "fuzz/fuzzimport.h"
 #include "transfer/formats.h"
-#include "transfer/leftbehind.h"
-#include "transfer/shelves.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bookrules/shelves.h"
 #include "catalogue/bookwriter.h"
 #include "catalogue/connection.h"
+#include "formats/exportformat.h"
+#include "formats/leftbehind.h"
 #include "transfer/catalogueexport.h"
-#include "transfer/exportformat.h"
 #include "transfer/formats.h"
 #include "transfer/importer.h"
-#include "transfer/leftbehind.h"
-#include "transfer/shelves.h"
 
 namespace FuzzImport {
 

@@ -15,11 +15,11 @@
 #include "catalogue/schema.h"
 #include "datatoolrun.h"
 #include "formatfiles.h"
+#include "formats/goodreads/goodreads.h"
 #include "hostilevalues.h"
 #include "testcore.h"
 #include "transfer/backup.h"
 #include "transfer/formats.h"
-#include "transfer/tablefiles.h"
 
 using namespace qstest;
 
@@ -263,7 +263,7 @@ void DataToolTest::goodreads()
 
 void DataToolTest::goodreadsNeedsItsColumns()
 {
-    const QByteArray header = QByteArray(TableFiles::GoodreadsHeader).replace(",Owned Copies", "");
+    const QByteArray header = QByteArray(Goodreads::Header).replace(",Owned Copies", "");
     QVERIFY(writeFile("export.csv", header + "\n"));
     const Run run = runData({"import", "--format", "goodreads", "export.csv"});
     QCOMPARE(run.code, 2);

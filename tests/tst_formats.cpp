@@ -13,9 +13,9 @@
 
 #include "datatoolrun.h"
 #include "formatfiles.h"
+#include "formats/goodreads/goodreads.h"
+#include "formats/librarything/librarything.h"
 #include "testcore.h"
-#include "transfer/librarything.h"
-#include "transfer/tablefiles.h"
 
 using namespace qstest;
 
@@ -75,7 +75,7 @@ QByteArray polishBook(const QString &format, QString &fileName)
     if (format == QLatin1String("csv"))
         return "title,authors\n" + title.toUtf8() + ',' + author.toUtf8() + '\n';
     if (format == QLatin1String("goodreads"))
-        return QByteArray(TableFiles::GoodreadsHeader) + "\n1," + title.toUtf8() + ',' + author.toUtf8()
+        return QByteArray(Goodreads::Header) + "\n1," + title.toUtf8() + ',' + author.toUtf8()
                + ",,,=\"\",=\"\",0,0,PIW,Hardcover,100,1999,1999,,,,,read,,,,0,1\n";
     if (format == QLatin1String("librarything"))
         return libraryThingFile({{{"Title", title}, {"Primary Author", QStringLiteral("Lem, Stanisław")}}});
@@ -364,7 +364,7 @@ void FormatsTest::shelves_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("summary");
 
-    const QByteArray goodreads = QByteArray(TableFiles::GoodreadsHeader)
+    const QByteArray goodreads = QByteArray(Goodreads::Header)
                                  + "\n1,Owned,A,,,,,0,0,,,,,,,,favourites,,read,,,,1,1\n"
                                    "2,Wanted,B,,,,,0,0,,,,,,,,,,to-read,,,,0,0\n"
                                    "3,Shelved,C,,,,,0,0,,,,,,,,\"wish list, favourites\",,read,,,,0,0\n";

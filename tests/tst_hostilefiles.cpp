@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include "datatoolrun.h"
+#include "fileio/csvtext.h"
+#include "fileio/inputfile.h"
+#include "formats/goodreads/goodreads.h"
 #include "testcore.h"
-#include "transfer/csvformat.h"
-#include "transfer/inputfile.h"
-#include "transfer/tablefiles.h"
 
 using namespace qstest;
 
@@ -59,7 +59,7 @@ bool makeOneBookCatalogue()
 }
 
 const QByteArray JsonHead = "{\"format\": {\"name\": \"quillstack-data\", \"version\": 1}, \"books\": [\n";
-const QByteArray GoodreadsHeader = QByteArray(TableFiles::GoodreadsHeader) + "\n";
+const QByteArray GoodreadsHeader = QByteArray(Goodreads::Header) + "\n";
 
 // A Goodreads row of Bolesław Prus's "Lalka" with the review as the file holds it, quotes and all.
 QByteArray goodreadsRow(const QByteArray &review)
@@ -209,7 +209,7 @@ void HostileFilesTest::limits_data()
         << "goodreads" << GoodreadsHeader + goodreadsRow(over) << "in.csv:2: " + tooLong;
 
     // Columns of its own that Goodreads may add are let through, up to the limit.
-    QByteArray columns = QByteArray(TableFiles::GoodreadsHeader);
+    QByteArray columns = QByteArray(Goodreads::Header);
     const int given = columns.count(',') + 1;
     for (int i = given; i < Csv::MaxColumns; ++i)
         columns += ",Extra " + QByteArray::number(i);
@@ -345,7 +345,7 @@ void HostileFilesTest::goodreadsLongLine()
     }
     QList<BookRecord> books;
     const ReadResult fault =
-        TableFiles::readGoodreads(GoodreadsHeader + head + title + afterTitle + rest, [&](const BookRecord &book) {
+        Goodreads::read(GoodreadsHeader + head + title + afterTitle + rest, [&](const BookRecord &book) {
             books << book;
             return true;
         });

@@ -15,15 +15,15 @@
 #include <chrono>
 #include <functional>
 
+#include "bookrules/keyfolder.h"
+#include "bookrules/loosedate.h"
+#include "bookrules/matchkey.h"
 #include "catalogue/bookrecord.h"
 #include "catalogue/connection.h"
 #include "datatoolrun.h"
+#include "reports/loans.h"
+#include "reports/stats.h"
 #include "testcore.h"
-#include "transfer/keyfolder.h"
-#include "transfer/loans.h"
-#include "transfer/loosedate.h"
-#include "transfer/matchkey.h"
-#include "transfer/stats.h"
 
 using namespace qstest;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "transfer/isbn.h"
-#include "transfer/matchkey.h"
+#include "bookrules/isbn.h"
+#include "bookrules/matchkey.h"
 
 class MatchingTest : public QObject
 {

@@ -5,13 +5,13 @@
 
 #include <QTest>
 
+#include "bookrules/shelves.h"
 #include "datatoolrun.h"
 #include "formatfiles.h"
+#include "formats/goodreads/goodreads.h"
+#include "formats/leftbehind.h"
 #include "testcore.h"
 #include "transfer/formats.h"
-#include "transfer/leftbehind.h"
-#include "transfer/shelves.h"
-#include "transfer/tablefiles.h"
 
 using namespace qstest;
 
@@ -134,6 +134,9 @@ private slots:
     void calibre();
     void calibreComments_data();
     void calibreComments();
+    void tellico_data();
+    void tellico();
+    void tellicoEditedInTellico();
 };
 
 void ReadersTest::guessing_data()
@@ -143,7 +146,7 @@ void ReadersTest::guessing_data()
     QTest::addColumn<QString>("format");
 
     const QByteArray tellico = "<?xml version=\"1.0\"?>\n<!DOCTYPE tellico>\n<tellico syntaxVersion=\"11\">";
-    const QByteArray goodreads = QByteArray(TableFiles::GoodreadsHeader) + "\n";
+    const QByteArray goodreads = QByteArray(Goodreads::Header) + "\n";
     const QByteArray libraryThing = libraryThingFile({});
     const QByteArray calibre = "\"title\",\"authors\",\"uuid\"\r\n";
     QTest::newRow("a name in .json") << "books.json" << goodreads << "json";
@@ -363,6 +366,86 @@ void ReadersTest::calibreComments()
     QCOMPARE(read.error(), QString());
     QCOMPARE(read.books.size(), 1);
     QCOMPARE(fieldText(read.books[0].field(BookField::Description)), description);
+}
+
+void ReadersTest::tellico_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("isbn"); // of the first book, which Tellico writes with hyphens
+    // Written by hand: with the dates of entries and a loan of a missing
+    // entry, both of which Tellico drops when it saves.
+    QTest::addColumn<bool>("handmade");
+
+    QTest::newRow("plain XML in Tellico's shape") << "library.xml"
+                                                  << "8308015379" << true;
+    QTest::newRow(".tc saved by Tellico") << "saved-by-tellico.tc"
+                                          << "83-08-01537-9" << false;
+}
+
+// Tellico's fields, its subtitle, its authors and its loans as the catalogue
+// keeps them; what has no place in the catalogue is counted.
+void ReadersTest::tellico()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, isbn);
+    QFETCH(bool, handmade);
+    const Read read = readAs("tellico", readFile(QStringLiteral(QS_TELLICO_DATA "/") + file));
+    QCOMPARE(read.error(), QString());
+    const QString tadeusz = QStringLiteral("Pan Tadeusz: czyli Ostatni zajazd na Litwie");
+    QCOMPARE(summaries(read.books), (QList<QStringList>{{"Cyberiada: Bajki robotów", isbn, "Stanisław Lem"},
+                                                        {"Dobry omen", "", "Terry Pratchett|Neil Gaiman"},
+                                                        {tadeusz, "", "Adam Mickiewicz"},
+                                                        {"Příliš hlučná samota", "80-202-0105-X", "Bohumil Hrabal"}}));
+    QCOMPARE(fields(read.books[0],
+                    {BookField::Genre, BookField::PublicationDate, BookField::Publisher, BookField::PublicationLanguage,
+                     BookField::Description, BookField::PageCount, BookField::Binding}),
+             (QStringList{"Science Fiction; Satyra", "1965", "Wydawnictwo Literackie", "Polski",
+                          "Pierwsze wydanie.\nStan: bardzo dobry & kompletny, z obwolutą.\nKupiona w Łodzi", "324",
+                          "Hardback"}));
+    QCOMPARE(fields(read.books[1],
+                    {BookField::Genre, BookField::PublicationDate, BookField::Publisher, BookField::PublicationLanguage,
+                     BookField::Description, BookField::PageCount, BookField::Binding}),
+             (QStringList{"Fantasy", "1997", "Prószyński i S-ka", "Polski; English",
+                          "Koniec świata w sobotę.\n\nAnioł Azirafal i demon Crowley.", "368", "Paperback"}));
+    QCOMPARE(fieldText(read.books[2].field(BookField::Description)),
+             QStringLiteral("Litwo! Ojczyzno moja! ty jesteś jak zdrowie;\nIle cię trzeba cenić, ten tylko się "
+                            "dowie,\nKto cię stracił."));
+    // Tellico's edition is an edition row of its own.
+    QCOMPARE(read.books[1].rowsOf(RowKind::Editions).size(), 1);
+    QCOMPARE(fieldText(read.books[1].rowsOf(RowKind::Editions)[0][3]), QStringLiteral("2nd"));
+    // A loan is a borrow not yet returned; its note is the condition it went out in.
+    QCOMPARE(borrows(read.books),
+             (QList<QStringList>{
+                 {"Cyberiada: Bajki robotów", "Zofia Żółkiewska", "2024-04-12", "", "Oddać przed świętami", ""},
+                 {"Dobry omen", "Jan Nowak", "2024-05-03", "", "", ""},
+             }));
+    Counts left{{"cytat", 2}, {"keyword", 2}, {"loan dueDate", 1}, {"rating", 1}, {"signed", 1}, {"translator", 1}};
+    if (handmade)
+        left.insert({{"cdate", 4}, {"loans of entries not in the file", 1}, {"mdate", 4}});
+    QCOMPARE(read.left.fields(), left);
+}
+
+// The file our export made, opened in Tellico 3.4.6, changed there (the
+// title, an author added, the ISBN) and saved: Tellico's changes come in,
+// and every value Tellico did not touch is as it was, NULL included.
+void ReadersTest::tellicoEditedInTellico()
+{
+    const Read read = readAs("tellico", readFile(QStringLiteral(QS_TELLICO_DATA "/edited-in-tellico.tc")));
+    QCOMPARE(read.error(), QString());
+    QCOMPARE(read.books.size(), 1);
+    const BookRecord &book = read.books[0];
+    QCOMPARE(fields(book, {BookField::Title, BookField::Genre, BookField::PublicationDate, BookField::Publisher,
+                           BookField::PublicationLanguage, BookField::Description, BookField::PageCount,
+                           BookField::Binding, BookField::Isbn}),
+             (QStringList{"Solaris (wydanie drugie)", "sf; classic", "1961", "MON", "pl",
+                          "Line1\nLine2 <b>&amp;</b>\r\nend", "204", "Hardback", "978-83-08-04979-2"}));
+    QVERIFY(book.field(BookField::OriginalTitle).isNull());
+    QCOMPARE(authors(read.books), QStringList{"Stanisław Lem/|Jan Błoński/|/"});
+    QVERIFY(book.rowsOf(RowKind::Authors)[0][2].isNull());
+    QCOMPARE(borrows(read.books), (QList<QStringList>{
+                                      {"Solaris (wydanie drugie)", "Zofia Żółć", "2024-04-12", "", "good", ""},
+                                      {"Solaris (wydanie drugie)", "Jan", "2023-01-01", "2023-02-01", "", "bad"},
+                                  }));
 }
 
 QTEST_GUILESS_MAIN(ReadersTest)

@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "datatoolrun.h"
+#include "fileio/zipstream.h"
 #include "hostilevalues.h"
 #include "testcore.h"
-#include "transfer/zipstream.h"
 
 using namespace qstest;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "transfer/xmlstream.h"
+#include "fileio/xmlstream.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "transfer/catalogueexport.h"
 
 #include "catalogue/bookstreams.h"
-#include "transfer/exportformat.h"
+#include "formats/exportformat.h"
 
 bool exportCatalogue(CatalogueConnection &db, ExportFormat &format, const ExportFlush &flush, QString &error)
 {

@@ -9,17 +9,17 @@
 
 #include "catalogue/bookwriter.h"
 #include "catalogue/connection.h"
+#include "fileio/inputfile.h"
+#include "fileio/textencoding.h"
+#include "fileio/zipfile.h"
+#include "fileio/zipstream.h"
+#include "formats/exportformat.h"
+#include "reports/loans.h"
+#include "reports/stats.h"
 #include "transfer/backup.h"
 #include "transfer/catalogueexport.h"
-#include "transfer/exportformat.h"
 #include "transfer/formats.h"
 #include "transfer/importer.h"
-#include "transfer/inputfile.h"
-#include "transfer/loans.h"
-#include "transfer/stats.h"
-#include "transfer/textencoding.h"
-#include "transfer/zipfile.h"
-#include "transfer/zipstream.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "transfer/fileformat.h"
-#include "transfer/leftbehind.h"
-#include "transfer/shelves.h"
+#include "bookrules/shelves.h"
+#include "formats/fileformat.h"
+#include "formats/leftbehind.h"
 
 // Taking a catalogue out to a file and bringing books into it from one, as
 // whole operations on files: the command line decides what to do and tells

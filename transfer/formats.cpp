@@ -1,10 +1,11 @@
 #include "transfer/formats.h"
 
-#include "transfer/calibre.h"
-#include "transfer/jsonformat.h"
-#include "transfer/librarything.h"
-#include "transfer/tablefiles.h"
-#include "transfer/tellicoformat.h"
+#include "formats/calibre/calibre.h"
+#include "formats/csv/csvformat.h"
+#include "formats/goodreads/goodreads.h"
+#include "formats/json/jsonformat.h"
+#include "formats/librarything/librarything.h"
+#include "formats/tellico/tellicoformat.h"
 
 namespace Formats {
 
@@ -14,8 +15,8 @@ namespace {
 // clang-format off
 const FileFormat *const Registered[] = {
     &JsonBooks::Format,
-    &TableFiles::CsvFormat,
-    &TableFiles::GoodreadsFormat,
+    &CsvBooks::Format,
+    &Goodreads::Format,
     &LibraryThing::Format,
     &Calibre::Format,
     &TellicoBooks::Format,

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "transfer/fileformat.h"
+#include "formats/fileformat.h"
 
 // Every file format, registered once: the import, the export, the command
 // line's help and the guessing all read this table.

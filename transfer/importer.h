@@ -8,9 +8,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "bookrules/duplicaterule.h"
 #include "catalogue/bookrecord.h"
 #include "catalogue/outcome.h"
-#include "transfer/duplicaterule.h"
 
 class CatalogueConnection;
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "transfer/librarything.h"
-#include "transfer/tablefiles.h"
+#include "formats/goodreads/goodreads.h"
+#include "formats/librarything/librarything.h"
 
 namespace qstest {
 
@@ -59,7 +59,7 @@ QByteArray calibreRow(const QString &authors, const QString &title, const QStrin
 
 QByteArray goodreadsExport()
 {
-    return QByteArray(TableFiles::GoodreadsHeader)
+    return QByteArray(Goodreads::Header)
            + "\n"
              "2767052,\"The Hunger Games (The Hunger Games, #1)\",Suzanne Collins,\"Collins, Suzanne\",,"
              "\"=\"\"0439023483\"\"\",\"=\"\"9780439023481\"\"\",4,4.32,Scholastic Press,Hardcover,374,2008,2008,"

@@ -1,0 +1,85 @@
+#include "bookrules/bookbuilder.h"
+
+#include "catalogue/catalogdb.h"
+#include "catalogue/schema.h"
+
+namespace BookBuilder {
+
+BookRecord blank(int line, qint64 offset)
+{
+    BookRecord book;
+    book.line = line;
+    book.offset = offset;
+    for (QVariant &f : book.fields)
+        f = QStringLiteral("");
+    return book;
+}
+
+namespace {
+
+RowValues emptyRow(RowKind kind) { return RowValues(rowKindInfo(kind).textColumns.count, QStringLiteral("")); }
+
+} // namespace
+
+void addAuthor(BookRecord &book, const QString &name, const QString &specialty)
+{
+    RowValues row = emptyRow(RowKind::Authors);
+    row[0] = textValue(name);
+    row[2] = textValue(specialty);
+    book.rowsOf(RowKind::Authors).append(row);
+}
+
+void addBorrow(BookRecord &book, const QString &person, const QString &borrowedOn, const QString &returnedOn)
+{
+    RowValues row = emptyRow(RowKind::Borrows);
+    row[0] = textValue(person);
+    row[1] = textValue(borrowedOn);
+    row[2] = textValue(returnedOn);
+    book.rowsOf(RowKind::Borrows).append(row);
+}
+
+ReadResult unstorable(const QStringList &values, int line)
+{
+    for (const QString &v : values) {
+        if (!CatalogDb::storable(v))
+            return InputError{line, QString(),
+                              QStringLiteral("a value holds characters the catalogue cannot store exactly "
+                                             "(an unpaired surrogate, U+FFFE or U+FFFF)")};
+    }
+    return std::nullopt;
+}
+
+bool mayHoldUnstorable(const QByteArray &utf8)
+{
+    return utf8.contains("\xEF\xBF\xBE") || utf8.contains("\xEF\xBF\xBF");
+}
+
+QStringList splitList(const QString &cell, const QString &separator)
+{
+    QStringList parts;
+    if (cell.isEmpty())
+        return parts;
+    for (const QString &part : cell.split(separator)) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            parts << trimmed;
+    }
+    return parts;
+}
+
+Header::Header(const QStringList &header) : names(header)
+{
+    for (int i = 0; i < header.size(); ++i)
+        at.insert(header[i], i);
+}
+
+QString Header::firstMissing(const char *const *wanted, int count) const
+{
+    for (int i = 0; i < count; ++i) {
+        if ((*this)[wanted[i]] < 0)
+            return QLatin1String(wanted[i]);
+    }
+    return QString();
+}
+
+} // namespace BookBuilder

@@ -1,0 +1,48 @@
+#ifndef QUILLSTACK_FILEIO_CSVTEXT_H
+#define QUILLSTACK_FILEIO_CSVTEXT_H
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+#include "catalogue/bookrecord.h"
+
+// RFC 4180 files through libcsv: strict, so that malformed quoting is an
+// error rather than a guess, and with no trimming, so that values keep their
+// spaces.
+namespace Csv {
+
+// Called with each record, the line it starts on and its first byte. It
+// returns a fault of the file to stop there, or an error with no message to
+// stop without one.
+using RecordSink = std::function<std::optional<InputError>(const QStringList &fields, int line, qint64 offset)>;
+
+// The most one field may hold, and the most fields a header may have: far
+// beyond any real file, and small enough that a hostile one is refused before
+// it costs much memory.
+inline constexpr int MaxFieldBytes = 16 << 20;
+inline constexpr int MaxColumns = 1024;
+
+// What a file may hold beyond RFC 4180.
+enum class Dialect {
+    Strict,
+    // Formula cells left unquoted, as ,="0441172717", are read as if they were
+    // quoted ("=""0441172717"""), the way a spreadsheet reads them; the same
+    // text inside a quoted field stays as it is.
+    BareFormulaCells,
+};
+
+// Reads UTF-8 records, skipping a byte order mark; the first is the header.
+// Every record must have as many fields as the header.
+std::optional<InputError> read(const QByteArray &data, const RecordSink &sink, Dialect dialect = Dialect::Strict);
+
+// Appends a field, quoted, with the comma before it unless it is the first of
+// its record; then the CRLF that ends the record.
+void appendField(QByteArray &out, const char *data, int size, bool first);
+void endRecord(QByteArray &out);
+
+} // namespace Csv
+
+#endif // QUILLSTACK_FILEIO_CSVTEXT_H
