@@ -1,7 +1,7 @@
-// The harness of every format's reader, built once for each fuzz/NAME.dict
-// as fuzz_NAME: it reads with the format named NAME, or with the one whose
-// files end in ".NAME" (tc: Tellico's zipped file, reached through the zip
-// layer, whose seeds are archives).
+// The harness of every format's reader, built once for each
+// formats/*/fuzz/NAME.dict as fuzz_NAME: it reads with the format named
+// NAME, or with the one whose files end in ".NAME" (tc: Tellico's zipped
+// file, reached through the zip layer, whose seeds are archives).
 #include <cstdio>
 #include <cstdlib>
 
