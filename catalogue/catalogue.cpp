@@ -247,6 +247,27 @@ Result<RecordNumber> Catalogue::recordNumber(int id)
     return done(n);
 }
 
+Result<RecordNumber> Catalogue::recordNumberReadingList(int id, std::optional<BookListRows> &list)
+{
+    list.reset();
+    if (!isOpen())
+        return {};
+    Result<BookListRows> read = bookList();
+    // A list read to its end whose ids are integers, each above the one
+    // before, counts the books and places `id` as recordNumber does.
+    const QVector<qint64> &ids = read.value.ids;
+    if (!read.ok() || ids.size() != read.value.rows.rowCount())
+        return recordNumber(id);
+    const auto at = std::upper_bound(ids.cbegin(), ids.cend(), qint64(id));
+    RecordNumber n;
+    n.count = int(ids.size());
+    n.position = int(at - ids.cbegin());
+    n.stored = at != ids.cbegin() && *(at - 1) == id;
+    if (read.value.stamp.known)
+        list = std::move(read.value);
+    return done(n);
+}
+
 Result<QStringList> Catalogue::book(int id)
 {
     if (!isOpen())
