@@ -127,6 +127,9 @@ public:
 
 private:
     Outcome deleteBookAndRows(int id);
+    // The book list, and how many books it read; `onlyStamped` leaves out
+    // the texts of a list that cannot be stamped.
+    Result<BookListRows> readBookList(bool onlyStamped, int &rowCount);
     // The stamp of the file now; call under a read lock.
     CatalogStamp stamp();
 

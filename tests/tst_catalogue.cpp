@@ -874,42 +874,45 @@ void CatalogueTest::bookListAfterChanges()
 
 // Counting the books while reading the list must give what the count alone
 // gives, whatever the table holds; the list comes with it only when the
-// count could come from it.
+// count could come from it and the list can be stamped.
 void CatalogueTest::recordNumberReadingList_data()
 {
-    QTest::addColumn<QString>("table");   // how qskmain is made; empty: as the program makes it
-    QTest::addColumn<QStringList>("ids"); // SQL values, one book each
+    QTest::addColumn<QStringList>("setup"); // statements run before the books are added
+    QTest::addColumn<QStringList>("ids");   // SQL values, one book each
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("listed");
 
     const QStringList three{"3", "7", "12"};
-    QTest::newRow("first") << "" << three << 3 << true;
-    QTest::newRow("middle") << "" << three << 7 << true;
-    QTest::newRow("last") << "" << three << 12 << true;
-    QTest::newRow("between two") << "" << three << 8 << true;
-    QTest::newRow("before all") << "" << three << 1 << true;
-    QTest::newRow("after all") << "" << three << 99 << true;
-    QTest::newRow("no book") << "" << QStringList{} << 3 << true;
-    const QString plain = "CREATE TABLE qskmain (id, tytul, gatunek, rok_wyd)";
+    QTest::newRow("first") << QStringList{} << three << 3 << true;
+    QTest::newRow("middle") << QStringList{} << three << 7 << true;
+    QTest::newRow("last") << QStringList{} << three << 12 << true;
+    QTest::newRow("between two") << QStringList{} << three << 8 << true;
+    QTest::newRow("before all") << QStringList{} << three << 1 << true;
+    QTest::newRow("after all") << QStringList{} << three << 99 << true;
+    QTest::newRow("no book") << QStringList{} << QStringList{} << 3 << true;
+    QTest::newRow("WAL mode") << QStringList{"PRAGMA journal_mode = WAL"} << three << 7 << false;
+    const auto remade = [](const QString &columns) {
+        return QStringList{"DROP TABLE qskmain", "CREATE TABLE qskmain (" + columns + ")"};
+    };
+    const QStringList plain = remade("id, tytul, gatunek, rok_wyd");
     QTest::newRow("ids repeated") << plain << QStringList{"7", "3", "7"} << 7 << false;
     QTest::newRow("ids as text") << plain << QStringList{"'12'", "'3'"} << 3 << false;
     QTest::newRow("ids as reals") << plain << QStringList{"3.0", "7.5"} << 3 << false;
     QTest::newRow("a NULL id") << plain << QStringList{"NULL", "3"} << 3 << false;
-    QTest::newRow("no genre column") << "CREATE TABLE qskmain (id integer primary key, tytul, rok_wyd)" << three << 7
-                                     << false;
+    QTest::newRow("no genre column") << remade("id integer primary key, tytul, rok_wyd") << three << 7 << false;
 }
 
 void CatalogueTest::recordNumberReadingList()
 {
-    QFETCH(QString, table);
+    QFETCH(QStringList, setup);
     QFETCH(QStringList, ids);
     QFETCH(int, id);
     QFETCH(bool, listed);
     QVERIFY(makeCatalogue());
     {
         CheckDb db;
-        if (!table.isEmpty())
-            QVERIFY(db.exec("DROP TABLE qskmain") && db.exec(table));
+        for (const QString &statement : setup)
+            QVERIFY2(db.exec(statement), qPrintable(statement));
         for (const QString &value : ids)
             QVERIFY(db.exec(QStringLiteral("INSERT INTO qskmain (id, tytul) VALUES (%1, 'title')").arg(value)));
     }
