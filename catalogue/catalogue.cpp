@@ -247,6 +247,29 @@ Result<RecordNumber> Catalogue::recordNumber(int id)
     return done(n);
 }
 
+Result<RecordNumber> Catalogue::recordNumberReadingList(int id, std::optional<BookListRows> &list)
+{
+    list.reset();
+    if (!isOpen())
+        return {};
+    // The texts of a list that cannot be stamped could never be shown.
+    int rowCount = 0;
+    Result<BookListRows> read = readBookList(true, rowCount);
+    // A list read to its end whose ids are integers, each above the one
+    // before, counts the books and places `id` as recordNumber does.
+    const QVector<qint64> &ids = read.value.ids;
+    if (!read.ok() || ids.size() != rowCount)
+        return recordNumber(id);
+    const auto at = std::upper_bound(ids.cbegin(), ids.cend(), qint64(id));
+    RecordNumber n;
+    n.count = int(ids.size());
+    n.position = int(at - ids.cbegin());
+    n.stored = at != ids.cbegin() && *(at - 1) == id;
+    if (read.value.stamp.known)
+        list = std::move(read.value);
+    return done(n);
+}
+
 Result<QStringList> Catalogue::book(int id)
 {
     if (!isOpen())
@@ -381,6 +404,13 @@ Outcome Catalogue::deleteRow(RowKind kind, const QString &id)
 
 Result<BookListRows> Catalogue::bookList()
 {
+    int rowCount = 0;
+    return readBookList(false, rowCount);
+}
+
+Result<BookListRows> Catalogue::readBookList(bool onlyStamped, int &rowCount)
+{
+    rowCount = 0;
     if (!isOpen())
         return {};
     // One read transaction, so that the stamp is the file's as the rows were read.
@@ -397,19 +427,24 @@ Result<BookListRows> Catalogue::bookList()
         } else {
             BookListRows list;
             list.rows.columns = 4;
-            std::vector<SharedTexts> texts(4);
+            // The read lock the first step took is held until the commit.
+            const CatalogStamp now = stamp();
+            const bool texts = now.known || !onlyStamped;
+            std::vector<SharedTexts> shared(4);
             bool rising = true;
             // A step that fails part-way ends the list there, as the driver's next() does.
             for (; step == RawStatement::Row; step = q.step()) {
                 rising = rising && q.holdsInteger(0) && (list.ids.isEmpty() || q.int64(0) > list.ids.last());
                 if (rising)
                     list.ids << q.int64(0);
-                appendSharedRow(q, 0, list.rows, texts);
+                if (texts)
+                    appendSharedRow(q, 0, list.rows, shared);
+                ++rowCount;
             }
             if (!rising || step == RawStatement::Failed)
                 list.ids.clear();
             else
-                list.stamp = stamp();
+                list.stamp = now;
             read = done(list);
         }
     }

@@ -89,6 +89,11 @@ public:
     // The first book's id; none when there is no book.
     [[nodiscard]] Result<std::optional<int>> firstId();
     [[nodiscard]] Result<RecordNumber> recordNumber(int id);
+    // As recordNumber(id), counted while reading the whole book list in the
+    // same pass over the books; the list goes to `list` when that count is
+    // the one recordNumber gives, and it is stamped. Otherwise `list` stays
+    // empty and recordNumber counts.
+    [[nodiscard]] Result<RecordNumber> recordNumberReadingList(int id, std::optional<BookListRows> &list);
 
     // The eighteen texts of a book in form order; empty texts when no book has the id.
     [[nodiscard]] Result<QStringList> book(int id);
@@ -122,6 +127,9 @@ public:
 
 private:
     Outcome deleteBookAndRows(int id);
+    // The book list, and how many books it read; `onlyStamped` leaves out
+    // the texts of a list that cannot be stamped.
+    Result<BookListRows> readBookList(bool onlyStamped, int &rowCount);
     // The stamp of the file now; call under a read lock.
     CatalogStamp stamp();
 

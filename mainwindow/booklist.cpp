@@ -7,8 +7,29 @@
 
 #include "widgets/tablefill.h"
 
+namespace {
+
+// Whether neither this process nor another has changed the catalogue file since `stamp`.
+bool unchangedSince(Catalogue &catalogue, const CatalogStamp &stamp)
+{
+    const std::optional<BookListChanges> changes = silently(catalogue.bookListChangesSince(stamp));
+    return changes && changes->stored.isEmpty() && changes->gone.isEmpty();
+}
+
+} // namespace
+
+Result<RecordNumber> BookList::recordNumber(Catalogue &catalogue, int id)
+{
+    if (m_filled)
+        return catalogue.recordNumber(id);
+    return catalogue.recordNumberReadingList(id, m_ahead);
+}
+
 void BookList::refill(QTableWidget *table)
 {
+    m_filled = true;
+    std::optional<BookListRows> ahead;
+    ahead.swap(m_ahead);
     std::optional<BookListChanges> changes;
     QVector<int> at;
     BookListRows all;
@@ -16,12 +37,16 @@ void BookList::refill(QTableWidget *table)
         Catalogue catalogue;
         if (!catalogue.isOpen())
             return;
-        if (m_stamp.known && m_ids.size() == table->rowCount())
-            changes = silently(catalogue.bookListChangesSince(m_stamp));
-        if (!changes || !rowsOf(*changes, at)) {
-            changes.reset();
-            // A failed read empties the list.
-            all = silently(catalogue.bookList());
+        if (ahead && unchangedSince(catalogue, ahead->stamp)) {
+            all = std::move(*ahead);
+        } else {
+            if (m_stamp.known && m_ids.size() == table->rowCount())
+                changes = silently(catalogue.bookListChangesSince(m_stamp));
+            if (!changes || !rowsOf(*changes, at)) {
+                changes.reset();
+                // A failed read empties the list.
+                all = silently(catalogue.bookList());
+            }
         }
     }
 

@@ -161,7 +161,7 @@ void Quillstack::ShowRecNo()
     Catalogue catalogue;
     if (!catalogue.isOpen())
         return;
-    const Result<RecordNumber> number = catalogue.recordNumber(RecAkt);
+    const Result<RecordNumber> number = m_bookList.recordNumber(catalogue, RecAkt);
     if (!number.ok()) {
         ui.lineEdit__RecNo->setText(QStringLiteral("0"));
         ui.lineEdit_RecCount->setText(QStringLiteral("0"));

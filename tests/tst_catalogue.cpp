@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "catalogue/catalogue.h"
 #include "datatoolrun.h"
+#include "mainwindow/booklist.h"
 #include "mainwindow/quillstack.h"
 #include "testsupport.h"
 
@@ -116,6 +118,10 @@ private slots:
     void importedBooksAreShown();
     void bookListAfterChanges_data();
     void bookListAfterChanges();
+    void recordNumberReadingList_data();
+    void recordNumberReadingList();
+    void listReadByTheFirstCount_data();
+    void listReadByTheFirstCount();
 };
 
 void CatalogueTest::navigation_data()
@@ -864,6 +870,101 @@ void CatalogueTest::bookListAfterChanges()
     const Quillstack fresh;
     QCOMPARE(listRows(w), listRows(fresh));
     QVERIFY2(recorder().boxes().isEmpty(), qPrintable(recorder().listed()));
+}
+
+// Counting the books while reading the list must give what the count alone
+// gives, whatever the table holds; the list comes with it only when the
+// count could come from it and the list can be stamped.
+void CatalogueTest::recordNumberReadingList_data()
+{
+    QTest::addColumn<QStringList>("setup"); // statements run before the books are added
+    QTest::addColumn<QStringList>("ids");   // SQL values, one book each
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("listed");
+
+    const QStringList three{"3", "7", "12"};
+    QTest::newRow("first") << QStringList{} << three << 3 << true;
+    QTest::newRow("middle") << QStringList{} << three << 7 << true;
+    QTest::newRow("last") << QStringList{} << three << 12 << true;
+    QTest::newRow("between two") << QStringList{} << three << 8 << true;
+    QTest::newRow("before all") << QStringList{} << three << 1 << true;
+    QTest::newRow("after all") << QStringList{} << three << 99 << true;
+    QTest::newRow("no book") << QStringList{} << QStringList{} << 3 << true;
+    QTest::newRow("WAL mode") << QStringList{"PRAGMA journal_mode = WAL"} << three << 7 << false;
+    const auto remade = [](const QString &columns) {
+        return QStringList{"DROP TABLE qskmain", "CREATE TABLE qskmain (" + columns + ")"};
+    };
+    const QStringList plain = remade("id, tytul, gatunek, rok_wyd");
+    QTest::newRow("ids repeated") << plain << QStringList{"7", "3", "7"} << 7 << false;
+    QTest::newRow("ids as text") << plain << QStringList{"'12'", "'3'"} << 3 << false;
+    QTest::newRow("ids as reals") << plain << QStringList{"3.0", "7.5"} << 3 << false;
+    QTest::newRow("a NULL id") << plain << QStringList{"NULL", "3"} << 3 << false;
+    QTest::newRow("no genre column") << remade("id integer primary key, tytul, rok_wyd") << three << 7 << false;
+}
+
+void CatalogueTest::recordNumberReadingList()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, ids);
+    QFETCH(int, id);
+    QFETCH(bool, listed);
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        for (const QString &statement : setup)
+            QVERIFY2(db.exec(statement), qPrintable(statement));
+        for (const QString &value : ids)
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO qskmain (id, tytul) VALUES (%1, 'title')").arg(value)));
+    }
+    Catalogue catalogue;
+    const Result<RecordNumber> alone = catalogue.recordNumber(id);
+    std::optional<BookListRows> list;
+    const Result<RecordNumber> reading = catalogue.recordNumberReadingList(id, list);
+    QVERIFY(alone.ok());
+    QCOMPARE(reading.code, alone.code);
+    QCOMPARE(reading.value.count, alone.value.count);
+    QCOMPARE(reading.value.stored, alone.value.stored);
+    QCOMPARE(reading.value.position, alone.value.position);
+    QCOMPARE(list.has_value(), listed);
+    if (list)
+        QCOMPARE(list->rows.rowCount(), ids.size());
+}
+
+// The list read by the count before the window's first fill is shown only
+// while no program has changed the file since; otherwise the fill reads it again.
+void CatalogueTest::listReadByTheFirstCount_data()
+{
+    QTest::addColumn<QString>("between"); // what another program runs after the count; empty: nothing
+    QTest::newRow("nothing") << "";
+    QTest::newRow("a title changed") << "UPDATE qskmain SET tytul = 'elsewhere' WHERE id = 7";
+    QTest::newRow("a book added") << "INSERT INTO qskmain (id, tytul) VALUES (20, 'elsewhere')";
+    QTest::newRow("a book deleted") << "DELETE FROM qskmain WHERE id = 3";
+    QTest::newRow("WAL mode") << "PRAGMA journal_mode = WAL";
+}
+
+void CatalogueTest::listReadByTheFirstCount()
+{
+    QFETCH(QString, between);
+    QVERIFY(makeBooks({3, 7, 12}));
+    BookList books;
+    {
+        Catalogue catalogue;
+        const Result<RecordNumber> number = books.recordNumber(catalogue, 7);
+        QVERIFY(number.ok());
+        QCOMPARE(number.value.count, 3);
+        QCOMPARE(number.value.position, 2);
+    }
+    if (!between.isEmpty()) {
+        CheckDb other;
+        QVERIFY(other.exec(between));
+    }
+    QTableWidget table(0, 4);
+    books.refill(&table);
+    QList<QStringList> shown;
+    for (int r = 0; r < table.rowCount(); ++r)
+        shown << rowTexts(&table, r);
+    const Quillstack fresh;
+    QCOMPARE(shown, listRows(fresh));
 }
 
 QTEST_MAIN(CatalogueTest)
