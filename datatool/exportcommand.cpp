@@ -12,7 +12,7 @@ QString check(const Command &c, const Given &given)
     const QString format = given.value(c.option("format"));
     const FileFormat *writer = Formats::named(format.isEmpty() ? c.formats.first() : format);
     return firstError({noFile(given, c), refuse(given, {"dry-run", "keep-duplicates", "encoding", "skip-shelf"}),
-                       refuse(given, {"older-than"}), unknownFormat(given, c, "writes"),
+                       refuse(given, {"older-than"}), unknownFormat(given, c, "writes"), badValue(given, c.options),
                        writer ? elsewhere(given, c, *writer) : QString()});
 }
 

@@ -488,8 +488,8 @@ void DataToolTest::helpAndVersion()
     // Made from the commands' options and the formats' records: every one is there.
     const QString text = QString::fromUtf8(help.out);
     for (const char *option : {"--catalogue PATH", "-h, --help", "-V, --version", "--format F", "--output FILE",
-                               "--bom", "--replace-invalid", "--dry-run", "--keep-duplicates", "--encoding NAME",
-                               "--skip-shelf NAME", "--older-than DAYS"})
+                               "--bom", "--separator SEP", "--replace-invalid", "--dry-run", "--keep-duplicates",
+                               "--encoding NAME", "--skip-shelf NAME", "--older-than DAYS"})
         QVERIFY2(text.contains(QLatin1String("\n  ") + QLatin1String(option) + QLatin1Char(' ')), option);
     for (const FileFormat *format : Formats::all())
         QVERIFY2(text.contains(QLatin1String("\n  ") + QLatin1String(format->name) + QLatin1Char(' ')), format->name);
