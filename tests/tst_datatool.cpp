@@ -108,6 +108,8 @@ private slots:
     void duplicates();
     void duplicatesOfJsonOnOneLine();
     void dryRunWritesNothing();
+    void dryRunShowsASample_data();
+    void dryRunShowsASample();
     void refused_data();
     void refused();
     void hostileJson_data();
@@ -275,25 +277,33 @@ void DataToolTest::duplicates_data()
 {
     QTest::addColumn<QByteArray>("rows");
     QTest::addColumn<bool>("keep");
-    QTest::addColumn<QStringList>("added");   // titles
-    QTest::addColumn<QStringList>("skipped"); // summary lines
+    QTest::addColumn<QStringList>("added");  // titles
+    QTest::addColumn<QString>("heading");    // of the list of duplicates
+    QTest::addColumn<QStringList>("listed"); // summary lines
 
     QTest::newRow("ISBN of a stored book, spaced")
         << QByteArray("Dune Again,978 0441 172719,Someone\n") << false << QStringList{}
-        << QStringList{"line 2: \"Dune Again\": same ISBN as book 1"};
+        << "Skipped 1 duplicate:" << QStringList{"line 2: \"Dune Again\": same ISBN as book 1"};
     QTest::newRow("title and first author of a stored book")
         << QByteArray("Dune,,Frank Herbert; Brian Herbert\n") << false << QStringList{}
-        << QStringList{"line 2: \"Dune\": same title and first author as book 1"};
-    QTest::newRow("same title, other first author")
-        << QByteArray("Dune,,Brian Herbert; Frank Herbert\n") << false << QStringList{"Dune"} << QStringList{};
+        << "Skipped 1 duplicate:" << QStringList{"line 2: \"Dune\": same title and first author as book 1"};
+    QTest::newRow("same title, other first author") << QByteArray("Dune,,Brian Herbert; Frank Herbert\n") << false
+                                                    << QStringList{"Dune"} << "No duplicates." << QStringList{};
     QTest::newRow("within the file") << QByteArray("New,12-3,A\nNew Again,1 23,B\nTwice,,C\nTwice,,C\n") << false
-                                     << QStringList{"New", "Twice"}
+                                     << QStringList{"New", "Twice"} << "Skipped 2 duplicates:"
                                      << QStringList{"line 3: \"New Again\": same ISBN as line 2",
                                                     "line 5: \"Twice\": same title and first author as line 4"};
     QTest::newRow("no ISBN is no match") << QByteArray("A,,X\nB,,Y\n") << false << QStringList{"A", "B"}
-                                         << QStringList{};
+                                         << "No duplicates." << QStringList{};
     QTest::newRow("kept when asked") << QByteArray("New,123,A\nNew Again,123,B\nDune,,Frank Herbert\n") << true
-                                     << QStringList{"New", "New Again", "Dune"} << QStringList{};
+                                     << QStringList{"New", "New Again", "Dune"} << "Kept 2 duplicates:"
+                                     << QStringList{"line 3: \"New Again\": same ISBN as line 2",
+                                                    "line 4: \"Dune\": same title and first author as book 1"};
+    QTest::newRow("one kept") << QByteArray("Dune,,Frank Herbert\n") << true << QStringList{"Dune"}
+                              << "Kept 1 duplicate:"
+                              << QStringList{"line 2: \"Dune\": same title and first author as book 1"};
+    QTest::newRow("none to keep") << QByteArray("A,,X\n") << true << QStringList{"A"} << "No duplicates."
+                                  << QStringList{};
 }
 
 void DataToolTest::duplicates()
@@ -301,7 +311,8 @@ void DataToolTest::duplicates()
     QFETCH(QByteArray, rows);
     QFETCH(bool, keep);
     QFETCH(QStringList, added);
-    QFETCH(QStringList, skipped);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, listed);
     QVERIFY(makeOneBookCatalogue());
     QVERIFY(writeFile("in.csv", "title,isbn,authors\n" + rows));
 
@@ -312,9 +323,10 @@ void DataToolTest::duplicates()
     for (const QStringList &book : storedSummary())
         titles << book[0];
     QCOMPARE(titles, QStringList{"Dune"} + added);
-    for (const QString &line : skipped)
+    QVERIFY2(run.out.contains("\n" + heading.toUtf8() + "\n"), run.out);
+    for (const QString &line : listed)
         QVERIFY2(run.out.contains(line.toUtf8()), run.out);
-    QCOMPARE(run.out.count("\n  line "), skipped.size());
+    QCOMPARE(run.out.count("\n  line "), listed.size());
     // A copy is kept only when something was written.
     QCOMPARE(backups().size(), added.isEmpty() ? 0 : 1);
 }
@@ -353,6 +365,85 @@ void DataToolTest::dryRunWritesNothing()
     QCOMPARE(fresh.code, 0);
     QVERIFY2(fresh.out.startsWith("Would add 2 books, 2 authors, 0 editions, 0 borrows to new.db"), fresh.out);
     QVERIFY(!QFile::exists("new.db"));
+}
+
+// What follows the dry run's first line: the first books as they would be
+// stored, so that a wrong encoding or a shifted column shows before an import.
+void DataToolTest::dryRunShowsASample_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("summary");
+
+    QTest::newRow("one book") << QByteArray("Solaris,Stanisław Lem; Someone,Wydawnictwo Literackie\n") << QStringList{}
+                              << QByteArray("The book as it would be stored:\n"
+                                            "  line 2: title \"Solaris\", first author \"Stanisław Lem\", "
+                                            "publisher \"Wydawnictwo Literackie\"\n"
+                                            "No duplicates.\n");
+    QTest::newRow("empty fields and no author")
+        << QByteArray(",,\n\" \"\"A\"\" \",,Znak\n") << QStringList{}
+        << QByteArray("The 2 books as they would be stored:\n"
+                      "  line 2: title \"\", first author \"\", publisher \"\"\n"
+                      "  line 3: title \" \"A\" \", first author \"\", publisher \"Znak\"\n"
+                      "No duplicates.\n");
+    QTest::newRow("a duplicate is no part of it")
+        << QByteArray("Dune,Frank Herbert,\nEden,Stanisław Lem,Iskry\n") << QStringList{}
+        << QByteArray("The book as it would be stored:\n"
+                      "  line 3: title \"Eden\", first author \"Stanisław Lem\", publisher \"Iskry\"\n"
+                      "Skipped 1 duplicate:\n"
+                      "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
+    QTest::newRow("unless kept") << QByteArray("Dune,Frank Herbert,\nEden,Stanisław Lem,Iskry\n")
+                                 << QStringList{"--keep-duplicates"}
+                                 << QByteArray(
+                                        "The 2 books as they would be stored:\n"
+                                        "  line 2: title \"Dune\", first author \"Frank Herbert\", "
+                                        "publisher \"\"\n"
+                                        "  line 3: title \"Eden\", first author \"Stanisław Lem\", "
+                                        "publisher \"Iskry\"\n"
+                                        "Kept 1 duplicate:\n"
+                                        "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
+    QTest::newRow("nothing to add")
+        << QByteArray("Dune,Frank Herbert,\n") << QStringList{}
+        << QByteArray("Skipped 1 duplicate:\n"
+                      "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
+    QByteArray seven;
+    QByteArray firstFive;
+    for (int i = 1; i <= 7; ++i) {
+        seven += "T" + QByteArray::number(i) + ",A" + QByteArray::number(i) + ",P\n";
+        if (i <= 5)
+            firstFive += "  line " + QByteArray::number(i + 1) + ": title \"T" + QByteArray::number(i)
+                         + "\", first author \"A" + QByteArray::number(i) + "\", publisher \"P\"\n";
+    }
+    QTest::newRow("the first five of seven")
+        << seven << QStringList{} << "The first 5 of them as they would be stored:\n" + firstFive + "No duplicates.\n";
+    // Latin-2 read as windows-1252: the garbling a careful user must see.
+    QTest::newRow("the wrong encoding") << QByteArray("Solaris,Stanis\xB3"
+                                                      "aw Lem,\n")
+                                        << QStringList{"--encoding", "windows-1252"}
+                                        << QByteArray("The book as it would be stored:\n"
+                                                      "  line 2: title \"Solaris\", first author \"Stanis³aw "
+                                                      "Lem\", publisher \"\"\n"
+                                                      "No duplicates.\n");
+}
+
+void DataToolTest::dryRunShowsASample()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, summary);
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(writeFile("in.csv", "title,authors,publisher\n" + rows));
+
+    const Run dry = runData(QStringList{"import", "--dry-run"} + options + QStringList{"in.csv"});
+    QCOMPARE(dry.code, 0);
+    QVERIFY2(dry.err.isEmpty(), qPrintable(dry.err));
+    QVERIFY2(dry.out.startsWith("Would add "), dry.out);
+    QCOMPARE(dry.out.mid(dry.out.indexOf('\n') + 1), summary);
+
+    // The import itself tells only what it did.
+    const Run run = runData(QStringList{"import"} + options + QStringList{"in.csv"});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(!run.out.contains("stored:"), run.out);
 }
 
 void DataToolTest::refused_data()
