@@ -18,6 +18,8 @@ QString check(const Command &c, const Given &given)
 
 int run(const Command &c, const Given &given)
 {
+    if (const int missing = noCatalogue(given))
+        return missing;
     QString note;
     const TransferStatus status = exportBooks(given.catalogue(), given.value(c.option("format")),
                                               given.value(c.option("output")), given.formatOptions(c.options), &note);

@@ -36,6 +36,9 @@ Run runData(const QStringList &arguments)
 
 QByteArray digest(const QString &name) { return fileDigest(name); }
 
+// The summaries name the catalogue by its full path.
+QString here(const char *name) { return QDir::current().absoluteFilePath(QLatin1String(name)); }
+
 QByteArray fixture(const char *name) { return readFile(QStringLiteral(QS_TEST_DATA "/") + QLatin1String(name)); }
 
 // Each book's authors as "name/specialty", joined by "|", in id order.
@@ -152,7 +155,8 @@ void FormatsTest::libraryThing()
                                           "Le \"Petit\" Prince"}));
     QCOMPARE(CheckDb().count("qskb"), 2);
 
-    QVERIFY2(run.out.startsWith("Added 4 books, 7 authors, 0 editions, 2 borrows to qskmain.db.\nNo duplicates.\n"),
+    QVERIFY2(run.out.startsWith("Added 4 books, 7 authors, 0 editions, 2 borrows to " + here("qskmain.db")
+                                + ".\nNo duplicates.\n"),
              qPrintable(run.out));
     QVERIFY2(run.out.contains("Left behind, for want of a field in the catalogue:\n"
                               "  Collections: 4 values\n"
@@ -177,7 +181,8 @@ void FormatsTest::calibre()
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
     QCOMPARE(storedTitles(), QStringList({"Solaris", "Good Omens", "Válka s mloky"}));
 
-    QVERIFY2(run.out.startsWith("Added 3 books, 6 authors, 0 editions, 0 borrows to qskmain.db.\nNo duplicates.\n"),
+    QVERIFY2(run.out.startsWith("Added 3 books, 6 authors, 0 editions, 0 borrows to " + here("qskmain.db")
+                                + ".\nNo duplicates.\n"),
              qPrintable(run.out));
     QVERIFY2(run.out.contains("Left behind, for want of a field in the catalogue:\n"
                               "  cover: 1 value\n"
@@ -471,12 +476,12 @@ void FormatsTest::summaryCountsEachKind()
     QVERIFY(writeFile("in.json", json));
     const Run dry = runData({"import", "--dry-run", "in.json"});
     QCOMPARE(dry.code, 0);
-    QVERIFY2(dry.out.startsWith("Would add 2 books, 3 authors, 1 edition, 2 borrows to qskmain.db; nothing was "
-                                "written.\n"),
+    QVERIFY2(dry.out.startsWith("Would add 2 books, 3 authors, 1 edition, 2 borrows to " + here("qskmain.db")
+                                + "; nothing was written.\n"),
              qPrintable(dry.out));
     const Run run = runData({"import", "in.json"});
     QCOMPARE(run.code, 0);
-    QVERIFY2(run.out.startsWith("Added 2 books, 3 authors, 1 edition, 2 borrows to qskmain.db.\n"),
+    QVERIFY2(run.out.startsWith("Added 2 books, 3 authors, 1 edition, 2 borrows to " + here("qskmain.db") + ".\n"),
              qPrintable(run.out));
     // Our own file leaves nothing behind.
     QVERIFY2(!run.out.contains("Left behind"), qPrintable(run.out));
