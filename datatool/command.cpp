@@ -227,4 +227,10 @@ int ended(const TransferStatus &status)
     return Failure;
 }
 
+int noCatalogue(const Given &given)
+{
+    const CataloguePlace &place = given.cataloguePlace();
+    return place.exists() ? Ok : fail(Failure, place.missing());
+}
+
 } // namespace DataTool

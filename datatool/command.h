@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 
+#include "datatool/catalogueplace.h"
 #include "formats/fileformat.h"
 
 struct TransferStatus;
@@ -45,13 +46,14 @@ Option valueOption(const char *name, const char *valueName, const QString &descr
 class Given
 {
 public:
-    Given(const QCommandLineParser &parser, const QString &catalogue, const QStringList &files)
+    Given(const QCommandLineParser &parser, const CataloguePlace &catalogue, const QStringList &files)
         : m_parser(parser), m_catalogue(catalogue), m_files(files)
     {
     }
 
-    // The catalogue file: --catalogue, or the program's own in the working directory.
-    const QString &catalogue() const { return m_catalogue; }
+    // The catalogue file, its absolute path: --catalogue, or the one found for the person.
+    const QString &catalogue() const { return m_catalogue.path; }
+    const CataloguePlace &cataloguePlace() const { return m_catalogue; }
 
     // Whether the option was given, with a value where an empty one means its default.
     bool has(const Option &option) const;
@@ -66,7 +68,7 @@ public:
 
 private:
     const QCommandLineParser &m_parser;
-    QString m_catalogue;
+    CataloguePlace m_catalogue;
     QStringList m_files;
 };
 
@@ -138,6 +140,9 @@ int fail(int code, const QString &message);
 int badUsage(const QString &message);
 // The exit code of a transfer, with its message if it did not succeed.
 int ended(const TransferStatus &status);
+// For a command that only reads, when there is no catalogue to read: the
+// failure, naming where the tool looked. Ok when there is one.
+int noCatalogue(const Given &given);
 
 } // namespace DataTool
 

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "catalogue/catalogdb.h"
 #include "datatool/command.h"
 #include "datatool/helptext.h"
 #include "transfer/formats.h"
@@ -23,7 +22,10 @@ namespace {
 
 struct GlobalOptions {
     Option catalogue = valueOption("catalogue", "PATH",
-                                   QStringLiteral("the catalogue file (default: qskmain.db in the working directory)"));
+                                   QStringLiteral("the catalogue file (default: qskmain.db in the working directory "
+                                                  "when there is one, else the one the launcher starts Quillstack "
+                                                  "with, in $XDG_DATA_HOME/quillstack or "
+                                                  "~/.local/share/quillstack)"));
     Option help{
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help and exit"))};
     Option version{QCommandLineOption({QStringLiteral("V"), QStringLiteral("version")},
@@ -113,11 +115,11 @@ int run(const QStringList &arguments)
     if (positional.isEmpty())
         return badUsage(QStringLiteral("no command given: %1").arg(commandNames()));
     const QString name = positional.takeFirst();
-    const QString catalogue = parser.isSet(global.catalogue.option) ? parser.value(global.catalogue.option)
-                                                                    : QLatin1String(CatalogDb::FileName);
-    if (catalogue.isEmpty())
+    const bool named = parser.isSet(global.catalogue.option);
+    if (named && parser.value(global.catalogue.option).isEmpty())
         return badUsage(QStringLiteral("--catalogue needs a file name"));
-    const Given given(parser, catalogue, positional);
+    const Given given(parser, CataloguePlace::find(named ? parser.value(global.catalogue.option) : QString()),
+                      positional);
     for (const Command &command : commands()) {
         if (name != QLatin1String(command.name))
             continue;

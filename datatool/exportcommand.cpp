@@ -12,12 +12,14 @@ QString check(const Command &c, const Given &given)
     const QString format = given.value(c.option("format"));
     const FileFormat *writer = Formats::named(format.isEmpty() ? c.formats.first() : format);
     return firstError({noFile(given, c), refuse(given, {"dry-run", "keep-duplicates", "encoding", "skip-shelf"}),
-                       refuse(given, {"older-than"}), unknownFormat(given, c, "writes"),
+                       refuse(given, {"older-than"}), unknownFormat(given, c, "writes"), badValue(given, c.options),
                        writer ? elsewhere(given, c, *writer) : QString()});
 }
 
 int run(const Command &c, const Given &given)
 {
+    if (const int missing = noCatalogue(given))
+        return missing;
     QString note;
     const TransferStatus status = exportBooks(given.catalogue(), given.value(c.option("format")),
                                               given.value(c.option("output")), given.formatOptions(c.options), &note);

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstdio>
 #include <optional>
 
@@ -31,6 +34,12 @@ int run(const Command &c, const Given &given)
     request.dryRun = given.has(c.option("dry-run"));
     request.keepDuplicates = given.has(c.option("keep-duplicates"));
     request.stopRequested = &StopSignals::caught;
+    // A first import makes the launcher's catalogue, in a folder the launcher may not have made yet.
+    if (!request.dryRun && given.cataloguePlace().isLaunchers()) {
+        const QString folder = QFileInfo(request.catalogue).absolutePath();
+        if (!QDir().mkpath(folder))
+            return fail(Failure, QStringLiteral("cannot create the folder %1 for the catalogue").arg(folder));
+    }
     ImportSummary summary;
     std::optional<ProgressBar> bar;
     StopSignals signalsStopImport;

@@ -33,6 +33,8 @@ int run(const Command &c, const Given &given)
     const std::optional<QDate> day = today();
     if (!day)
         return badUsage(QStringLiteral("QUILLSTACK_TODAY is not a date of the form YYYY-MM-DD"));
+    if (const int missing = noCatalogue(given))
+        return missing;
     CatalogueReports::LoansRequest request;
     request.catalogue = given.catalogue();
     request.today = *day;

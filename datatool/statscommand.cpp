@@ -15,6 +15,8 @@ QString check(const Command &c, const Given &given)
 
 int run(const Command &c, const Given &given)
 {
+    if (const int missing = noCatalogue(given))
+        return missing;
     return ended(CatalogueReports::writeStats(given.catalogue(), given.value(c.option("format"))));
 }
 

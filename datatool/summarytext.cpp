@@ -65,18 +65,43 @@ QString shelves(const ShelfFilter &filter)
     return text;
 }
 
+QString sample(const ImportSummary &s)
+{
+    if (s.sample.isEmpty())
+        return QString();
+    QString text;
+    if (s.books > s.sample.size())
+        text = QStringLiteral("The first %1 of them as they would be stored:\n").arg(s.sample.size());
+    else if (s.books == 1)
+        text = QStringLiteral("The book as it would be stored:\n");
+    else
+        text = QStringLiteral("The %1 books as they would be stored:\n").arg(s.books);
+    for (const SampleBook &b : s.sample)
+        text += QStringLiteral("  %1: title \"%2\", first author \"%3\", publisher \"%4\"\n")
+                    .arg(b.place, b.title, b.firstAuthor, b.publisher);
+    return text;
+}
+
+QString duplicates(const ImportSummary &s)
+{
+    if (s.duplicates.isEmpty())
+        return QStringLiteral("No duplicates.\n");
+    QString text = QStringLiteral("%1 %2:\n")
+                       .arg(QLatin1String(s.duplicatesKept ? "Kept" : "Skipped"),
+                            counted(s.duplicates.size(), "duplicate", "duplicates"));
+    for (const DuplicateBook &b : s.duplicates)
+        text += QStringLiteral("  %1: \"%2\": %3\n").arg(b.place, b.title, b.reason);
+    return text;
+}
+
 QString whole(const ImportSummary &s, const QString &catalogue, bool dryRun)
 {
     QString text =
         dryRun ? QStringLiteral("Would add %1 to %2; nothing was written.\n") : QStringLiteral("Added %1 to %2.\n");
     text = text.arg(counts(s), catalogue);
-    if (s.skipped.isEmpty()) {
-        text += QStringLiteral("No duplicates.\n");
-    } else {
-        text += QStringLiteral("Skipped %1:\n").arg(counted(s.skipped.size(), "duplicate", "duplicates"));
-        for (const SkippedBook &b : s.skipped)
-            text += QStringLiteral("  %1: \"%2\": %3\n").arg(b.place, b.title, b.reason);
-    }
+    if (dryRun)
+        text += sample(s);
+    text += duplicates(s);
     text += leftBehind(s.leftBehind);
     text += shelves(s.shelves);
     if (!s.backup.isEmpty())

@@ -10,9 +10,18 @@ struct ImportSummary;
 // The pieces of an import's summary, as the person who ran it reads them.
 namespace SummaryText {
 
-// All of it: what was added, or would be in a dry run, to the catalogue,
-// the duplicates skipped, what stayed behind, the shelves and the copy kept.
+// All of it: what was added, or would be in a dry run with a sample of the
+// books, to the catalogue, the duplicates skipped or kept, what stayed behind,
+// the shelves and the copy kept.
 QString whole(const ImportSummary &summary, const QString &catalogue, bool dryRun);
+
+// The first books to be added, each with its title, first author and
+// publisher; empty when there are none.
+QString sample(const ImportSummary &summary);
+
+// The duplicates skipped, or kept when asked, one a line with the book it
+// repeats; or that there were none.
+QString duplicates(const ImportSummary &summary);
 
 // "39 books, 54 authors, 3 editions, 12 borrows".
 QString counts(const ImportSummary &summary);

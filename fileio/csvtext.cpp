@@ -263,10 +263,10 @@ std::optional<InputError> read(const QByteArray &data, const RecordSink &sink, D
     return Parser(sink, dialect).read(data);
 }
 
-void appendField(QByteArray &out, const char *data, int size, bool first)
+void appendField(QByteArray &out, const char *data, int size, bool first, char separator)
 {
     if (!first)
-        out += ',';
+        out += separator;
     // Room for every quote doubled and the two around the field.
     const int at = out.size();
     out.resize(at + size * 2 + 2);

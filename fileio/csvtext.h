@@ -38,9 +38,9 @@ enum class Dialect {
 // Every record must have as many fields as the header.
 std::optional<InputError> read(const QByteArray &data, const RecordSink &sink, Dialect dialect = Dialect::Strict);
 
-// Appends a field, quoted, with the comma before it unless it is the first of
-// its record; then the CRLF that ends the record.
-void appendField(QByteArray &out, const char *data, int size, bool first);
+// Appends a field, quoted, with the separator before it unless it is the
+// first of its record; then the CRLF that ends the record.
+void appendField(QByteArray &out, const char *data, int size, bool first, char separator = ',');
 void endRecord(QByteArray &out);
 
 } // namespace Csv

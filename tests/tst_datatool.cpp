@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
@@ -35,6 +36,9 @@ Run runData(const QStringList &arguments, const QByteArray &input = QByteArray()
 }
 
 QByteArray digest(const QString &name) { return fileDigest(name); }
+
+// Messages name the catalogue by its full path.
+QByteArray here(const char *name) { return QDir::current().absoluteFilePath(QLatin1String(name)).toUtf8(); }
 
 QStringList backups() { return QDir(QStringLiteral("backups")).entryList(QDir::Files, QDir::Name); }
 
@@ -108,6 +112,8 @@ private slots:
     void duplicates();
     void duplicatesOfJsonOnOneLine();
     void dryRunWritesNothing();
+    void dryRunShowsASample_data();
+    void dryRunShowsASample();
     void refused_data();
     void refused();
     void hostileJson_data();
@@ -125,6 +131,10 @@ private slots:
     void readsStandardInput();
     void manyImportsInOneSecond();
     void notACatalogue();
+    void findsTheCatalogue_data();
+    void findsTheCatalogue();
+    void readingFindsNoCatalogue_data();
+    void readingFindsNoCatalogue();
 };
 
 void DataToolTest::jsonRoundTrip()
@@ -239,7 +249,8 @@ void DataToolTest::goodreads()
 
     const Run run = runData({"import", "goodreads_library_export.csv"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
-    QVERIFY2(run.out.startsWith("Added 3 books, 5 authors, 0 editions, 0 borrows to qskmain.db.\n"), run.out);
+    QVERIFY2(run.out.startsWith("Added 3 books, 5 authors, 0 editions, 0 borrows to " + here("qskmain.db") + ".\n"),
+             run.out);
     QVERIFY2(run.out.contains("line 6: \"The Hunger Games (The Hunger Games, #1)\": same ISBN as line 2"), run.out);
     // The columns without a field are listed with the values they held in
     // the books added; a 0 rating or read count is no value.
@@ -275,25 +286,33 @@ void DataToolTest::duplicates_data()
 {
     QTest::addColumn<QByteArray>("rows");
     QTest::addColumn<bool>("keep");
-    QTest::addColumn<QStringList>("added");   // titles
-    QTest::addColumn<QStringList>("skipped"); // summary lines
+    QTest::addColumn<QStringList>("added");  // titles
+    QTest::addColumn<QString>("heading");    // of the list of duplicates
+    QTest::addColumn<QStringList>("listed"); // summary lines
 
     QTest::newRow("ISBN of a stored book, spaced")
         << QByteArray("Dune Again,978 0441 172719,Someone\n") << false << QStringList{}
-        << QStringList{"line 2: \"Dune Again\": same ISBN as book 1"};
+        << "Skipped 1 duplicate:" << QStringList{"line 2: \"Dune Again\": same ISBN as book 1"};
     QTest::newRow("title and first author of a stored book")
         << QByteArray("Dune,,Frank Herbert; Brian Herbert\n") << false << QStringList{}
-        << QStringList{"line 2: \"Dune\": same title and first author as book 1"};
-    QTest::newRow("same title, other first author")
-        << QByteArray("Dune,,Brian Herbert; Frank Herbert\n") << false << QStringList{"Dune"} << QStringList{};
+        << "Skipped 1 duplicate:" << QStringList{"line 2: \"Dune\": same title and first author as book 1"};
+    QTest::newRow("same title, other first author") << QByteArray("Dune,,Brian Herbert; Frank Herbert\n") << false
+                                                    << QStringList{"Dune"} << "No duplicates." << QStringList{};
     QTest::newRow("within the file") << QByteArray("New,12-3,A\nNew Again,1 23,B\nTwice,,C\nTwice,,C\n") << false
-                                     << QStringList{"New", "Twice"}
+                                     << QStringList{"New", "Twice"} << "Skipped 2 duplicates:"
                                      << QStringList{"line 3: \"New Again\": same ISBN as line 2",
                                                     "line 5: \"Twice\": same title and first author as line 4"};
     QTest::newRow("no ISBN is no match") << QByteArray("A,,X\nB,,Y\n") << false << QStringList{"A", "B"}
-                                         << QStringList{};
+                                         << "No duplicates." << QStringList{};
     QTest::newRow("kept when asked") << QByteArray("New,123,A\nNew Again,123,B\nDune,,Frank Herbert\n") << true
-                                     << QStringList{"New", "New Again", "Dune"} << QStringList{};
+                                     << QStringList{"New", "New Again", "Dune"} << "Kept 2 duplicates:"
+                                     << QStringList{"line 3: \"New Again\": same ISBN as line 2",
+                                                    "line 4: \"Dune\": same title and first author as book 1"};
+    QTest::newRow("one kept") << QByteArray("Dune,,Frank Herbert\n") << true << QStringList{"Dune"}
+                              << "Kept 1 duplicate:"
+                              << QStringList{"line 2: \"Dune\": same title and first author as book 1"};
+    QTest::newRow("none to keep") << QByteArray("A,,X\n") << true << QStringList{"A"} << "No duplicates."
+                                  << QStringList{};
 }
 
 void DataToolTest::duplicates()
@@ -301,7 +320,8 @@ void DataToolTest::duplicates()
     QFETCH(QByteArray, rows);
     QFETCH(bool, keep);
     QFETCH(QStringList, added);
-    QFETCH(QStringList, skipped);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, listed);
     QVERIFY(makeOneBookCatalogue());
     QVERIFY(writeFile("in.csv", "title,isbn,authors\n" + rows));
 
@@ -312,9 +332,10 @@ void DataToolTest::duplicates()
     for (const QStringList &book : storedSummary())
         titles << book[0];
     QCOMPARE(titles, QStringList{"Dune"} + added);
-    for (const QString &line : skipped)
+    QVERIFY2(run.out.contains("\n" + heading.toUtf8() + "\n"), run.out);
+    for (const QString &line : listed)
         QVERIFY2(run.out.contains(line.toUtf8()), run.out);
-    QCOMPARE(run.out.count("\n  line "), skipped.size());
+    QCOMPARE(run.out.count("\n  line "), listed.size());
     // A copy is kept only when something was written.
     QCOMPARE(backups().size(), added.isEmpty() ? 0 : 1);
 }
@@ -341,8 +362,8 @@ void DataToolTest::dryRunWritesNothing()
     const QByteArray before = digest("qskmain.db");
     const Run run = runData({"import", "--dry-run", "in.csv"});
     QCOMPARE(run.code, 0);
-    QVERIFY2(run.out.startsWith("Would add 1 book, 1 author, 0 editions, 0 borrows to qskmain.db; nothing was "
-                                "written.\n"),
+    QVERIFY2(run.out.startsWith("Would add 1 book, 1 author, 0 editions, 0 borrows to " + here("qskmain.db")
+                                + "; nothing was written.\n"),
              run.out);
     QVERIFY2(run.out.contains("line 3: \"Dune\": same title and first author as book 1"), run.out);
     QCOMPARE(digest("qskmain.db"), before);
@@ -351,8 +372,88 @@ void DataToolTest::dryRunWritesNothing()
     // Nor does it create a missing catalogue.
     const Run fresh = runData({"--catalogue", "new.db", "import", "--dry-run", "in.csv"});
     QCOMPARE(fresh.code, 0);
-    QVERIFY2(fresh.out.startsWith("Would add 2 books, 2 authors, 0 editions, 0 borrows to new.db"), fresh.out);
+    QVERIFY2(fresh.out.startsWith("Would add 2 books, 2 authors, 0 editions, 0 borrows to " + here("new.db") + ";"),
+             fresh.out);
     QVERIFY(!QFile::exists("new.db"));
+}
+
+// What follows the dry run's first line: the first books as they would be
+// stored, so that a wrong encoding or a shifted column shows before an import.
+void DataToolTest::dryRunShowsASample_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("summary");
+
+    QTest::newRow("one book") << QByteArray("Solaris,Stanisław Lem; Someone,Wydawnictwo Literackie\n") << QStringList{}
+                              << QByteArray("The book as it would be stored:\n"
+                                            "  line 2: title \"Solaris\", first author \"Stanisław Lem\", "
+                                            "publisher \"Wydawnictwo Literackie\"\n"
+                                            "No duplicates.\n");
+    QTest::newRow("empty fields and no author")
+        << QByteArray(",,\n\" \"\"A\"\" \",,Znak\n") << QStringList{}
+        << QByteArray("The 2 books as they would be stored:\n"
+                      "  line 2: title \"\", first author \"\", publisher \"\"\n"
+                      "  line 3: title \" \"A\" \", first author \"\", publisher \"Znak\"\n"
+                      "No duplicates.\n");
+    QTest::newRow("a duplicate is no part of it")
+        << QByteArray("Dune,Frank Herbert,\nEden,Stanisław Lem,Iskry\n") << QStringList{}
+        << QByteArray("The book as it would be stored:\n"
+                      "  line 3: title \"Eden\", first author \"Stanisław Lem\", publisher \"Iskry\"\n"
+                      "Skipped 1 duplicate:\n"
+                      "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
+    QTest::newRow("unless kept") << QByteArray("Dune,Frank Herbert,\nEden,Stanisław Lem,Iskry\n")
+                                 << QStringList{"--keep-duplicates"}
+                                 << QByteArray(
+                                        "The 2 books as they would be stored:\n"
+                                        "  line 2: title \"Dune\", first author \"Frank Herbert\", "
+                                        "publisher \"\"\n"
+                                        "  line 3: title \"Eden\", first author \"Stanisław Lem\", "
+                                        "publisher \"Iskry\"\n"
+                                        "Kept 1 duplicate:\n"
+                                        "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
+    QTest::newRow("nothing to add")
+        << QByteArray("Dune,Frank Herbert,\n") << QStringList{}
+        << QByteArray("Skipped 1 duplicate:\n"
+                      "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
+    QByteArray seven;
+    QByteArray firstFive;
+    for (int i = 1; i <= 7; ++i) {
+        seven += "T" + QByteArray::number(i) + ",A" + QByteArray::number(i) + ",P\n";
+        if (i <= 5)
+            firstFive += "  line " + QByteArray::number(i + 1) + ": title \"T" + QByteArray::number(i)
+                         + "\", first author \"A" + QByteArray::number(i) + "\", publisher \"P\"\n";
+    }
+    QTest::newRow("the first five of seven")
+        << seven << QStringList{} << "The first 5 of them as they would be stored:\n" + firstFive + "No duplicates.\n";
+    // Latin-2 read as windows-1252: the garbling a careful user must see.
+    QTest::newRow("the wrong encoding") << QByteArray("Solaris,Stanis\xB3"
+                                                      "aw Lem,\n")
+                                        << QStringList{"--encoding", "windows-1252"}
+                                        << QByteArray("The book as it would be stored:\n"
+                                                      "  line 2: title \"Solaris\", first author \"Stanis³aw "
+                                                      "Lem\", publisher \"\"\n"
+                                                      "No duplicates.\n");
+}
+
+void DataToolTest::dryRunShowsASample()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, summary);
+    QVERIFY(makeOneBookCatalogue());
+    QVERIFY(writeFile("in.csv", "title,authors,publisher\n" + rows));
+
+    const Run dry = runData(QStringList{"import", "--dry-run"} + options + QStringList{"in.csv"});
+    QCOMPARE(dry.code, 0);
+    QVERIFY2(dry.err.isEmpty(), qPrintable(dry.err));
+    QVERIFY2(dry.out.startsWith("Would add "), dry.out);
+    QCOMPARE(dry.out.mid(dry.out.indexOf('\n') + 1), summary);
+
+    // The import itself tells only what it did.
+    const Run run = runData(QStringList{"import"} + options + QStringList{"in.csv"});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(!run.out.contains("stored:"), run.out);
 }
 
 void DataToolTest::refused_data()
@@ -488,8 +589,8 @@ void DataToolTest::helpAndVersion()
     // Made from the commands' options and the formats' records: every one is there.
     const QString text = QString::fromUtf8(help.out);
     for (const char *option : {"--catalogue PATH", "-h, --help", "-V, --version", "--format F", "--output FILE",
-                               "--bom", "--replace-invalid", "--dry-run", "--keep-duplicates", "--encoding NAME",
-                               "--skip-shelf NAME", "--older-than DAYS"})
+                               "--bom", "--separator SEP", "--replace-invalid", "--dry-run", "--keep-duplicates",
+                               "--encoding NAME", "--skip-shelf NAME", "--older-than DAYS"})
         QVERIFY2(text.contains(QLatin1String("\n  ") + QLatin1String(option) + QLatin1Char(' ')), option);
     for (const FileFormat *format : Formats::all())
         QVERIFY2(text.contains(QLatin1String("\n  ") + QLatin1String(format->name) + QLatin1Char(' ')), format->name);
@@ -513,7 +614,8 @@ void DataToolTest::exportFailures()
 {
     const Run missing = runData({"export"});
     QCOMPARE(missing.code, 1);
-    QCOMPARE(missing.err, QStringLiteral("quillstack-data: no catalogue at qskmain.db\n"));
+    QCOMPARE(missing.err,
+             "quillstack-data: no catalogue at " + here("qskmain.db") + "; name one with --catalogue FILE\n");
     QVERIFY(!QFile::exists("qskmain.db"));
 
     QVERIFY(makeOneBookCatalogue());
@@ -543,7 +645,8 @@ void DataToolTest::lockedCatalogueWaitsThenFails()
         QVERIFY(holder.exec("ROLLBACK"));
     }
     QCOMPARE(run.code, 1);
-    QVERIFY2(run.err.startsWith("quillstack-data: qskmain.db is in use by another program"), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith("quillstack-data: " + here("qskmain.db") + " is in use by another program"),
+             qPrintable(run.err));
     QVERIFY2(run.err.contains("nothing was imported"), qPrintable(run.err));
     QVERIFY2(run.ms >= 1500 && run.ms < 20000, qPrintable(QString::number(run.ms)));
     QCOMPARE(digest("qskmain.db"), before);
@@ -670,7 +773,7 @@ void DataToolTest::failedWriteIsNamedWhateverTheFormat()
     const Run run = runData({"import", "--keep-duplicates", file});
     QCOMPARE(run.code, 1);
     QCOMPARE(run.err,
-             QStringLiteral("quillstack-data: import into qskmain.db failed: no room; nothing was imported\n"));
+             "quillstack-data: import into " + here("qskmain.db") + " failed: no room; nothing was imported\n");
     QCOMPARE(readFile("qskmain.db"), before);
     QVERIFY(backups().isEmpty());
 }
@@ -780,9 +883,145 @@ void DataToolTest::notACatalogue()
     QVERIFY(writeFile("in.csv", "title\nA\n"));
     const Run run = runData({"--catalogue", "notes.db", "import", "in.csv"});
     QCOMPARE(run.code, 1);
-    QVERIFY2(run.err.startsWith("quillstack-data: cannot use notes.db: file is not a database"), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith("quillstack-data: cannot use " + here("notes.db") + ": file is not a database"),
+             qPrintable(run.err));
     QCOMPARE(readFile("notes.db"), QByteArray("shopping list\n"));
     QVERIFY(!QDir("backups").exists());
+}
+
+namespace {
+
+// The environment of a run that looks for the catalogue: HOME and
+// XDG_DATA_HOME always in the working directory, never the real home. An
+// XDG_DATA_HOME of "<unset>" is left out, as is a HOME when `home` is false.
+DataInput placeEnvironment(const QString &xdg, bool home)
+{
+    DataInput in;
+    in.environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    in.environment.remove(QStringLiteral("HOME"));
+    if (xdg != QLatin1String("<unset>"))
+        in.environment.insert(QStringLiteral("XDG_DATA_HOME"), QString(xdg).replace("%1", QDir::currentPath()));
+    if (home)
+        in.environment.insert(QStringLiteral("HOME"), QDir::currentPath() + QStringLiteral("/home"));
+    return in;
+}
+
+// A catalogue of one book with this title, made in the working directory and moved to `path`.
+bool makeCatalogueAt(const QString &path, const QString &title)
+{
+    if (!makeCatalogue())
+        return false;
+    {
+        CheckDb db;
+        if (!addBook(db, 1, {{QStringLiteral("tytul"), title}}))
+            return false;
+    }
+    return path == QLatin1String("qskmain.db")
+           || (QDir().mkpath(QFileInfo(path).path()) && QFile::rename(QStringLiteral("qskmain.db"), path));
+}
+
+} // namespace
+
+void DataToolTest::findsTheCatalogue_data()
+{
+    QTest::addColumn<QString>("xdg"); // %1 is the working directory
+    QTest::addColumn<bool>("home");
+    QTest::addColumn<bool>("inWorking");    // a catalogue in the working directory
+    QTest::addColumn<QString>("launchers"); // where the launcher keeps it, relative
+    QTest::addColumn<bool>("inLaunchers");
+    QTest::addColumn<QString>("used");
+
+    const QString xdg = QStringLiteral("%1/xdg");
+    const QString inXdg = QStringLiteral("xdg/quillstack/qskmain.db");
+    const QString inHome = QStringLiteral("home/.local/share/quillstack/qskmain.db");
+    const QString working = QStringLiteral("qskmain.db");
+    QTest::newRow("the working directory's first") << xdg << true << true << inXdg << true << working;
+    QTest::newRow("else the launcher's") << xdg << true << false << inXdg << true << inXdg;
+    QTest::newRow("the launcher's made by a first import") << xdg << true << false << inXdg << false << inXdg;
+    QTest::newRow("XDG_DATA_HOME unset") << "<unset>" << true << false << inHome << false << inHome;
+    QTest::newRow("XDG_DATA_HOME empty") << "" << true << false << inHome << true << inHome;
+    QTest::newRow("XDG_DATA_HOME relative") << "xdg" << true << false << inHome << true << inHome;
+    QTest::newRow("without a home") << "<unset>" << false << false << inHome << false << working;
+    QTest::newRow("without a home, XDG_DATA_HOME absolute") << xdg << false << false << inXdg << false << inXdg;
+}
+
+void DataToolTest::findsTheCatalogue()
+{
+    QFETCH(QString, xdg);
+    QFETCH(bool, home);
+    QFETCH(bool, inWorking);
+    QFETCH(QString, launchers);
+    QFETCH(bool, inLaunchers);
+    QFETCH(QString, used);
+    // The launcher's first: each is made in the working directory.
+    if (inLaunchers)
+        QVERIFY(makeCatalogueAt(launchers, QStringLiteral("launcher's")));
+    if (inWorking)
+        QVERIFY(makeCatalogueAt(QStringLiteral("qskmain.db"), QStringLiteral("working")));
+    QVERIFY(writeFile("in.csv", "title\nNew\n"));
+    const DataInput in = placeEnvironment(xdg, home);
+    const QString path = QDir::currentPath() + QLatin1Char('/') + used;
+
+    const Run dry = runDataTool({"import", "--dry-run", "in.csv"}, in);
+    QCOMPARE(dry.code, 0);
+    QVERIFY2(dry.out.startsWith("Would add 1 book, 0 authors, 0 editions, 0 borrows to " + path.toUtf8()
+                                + "; nothing was written.\n"),
+             dry.out);
+    const Run import = runDataTool({"import", "in.csv"}, in);
+    QCOMPARE(import.code, 0);
+    QVERIFY2(import.err.isEmpty(), qPrintable(import.err));
+    QVERIFY2(import.out.startsWith("Added 1 book, 0 authors, 0 editions, 0 borrows to " + path.toUtf8() + ".\n"),
+             import.out);
+    const Run exported = runDataTool({"export", "--format", "csv"}, in);
+    QCOMPARE(exported.code, 0);
+    QVERIFY2(exported.out.contains("\"New\""), exported.out);
+    // The other catalogue is neither read nor written, nor made.
+    const QString other = used == QLatin1String("qskmain.db") ? launchers : QStringLiteral("qskmain.db");
+    QCOMPARE(QFile::exists(other), other == launchers ? inLaunchers : inWorking);
+    if (QFile::exists(other))
+        QVERIFY(!CheckDb(other).value("SELECT count(*) FROM qskmain WHERE tytul = 'New'").toBool());
+}
+
+void DataToolTest::readingFindsNoCatalogue_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("xdg");
+    QTest::addColumn<bool>("home");
+    QTest::addColumn<QString>("error"); // %1 is the working directory
+
+    const QString both = QStringLiteral("no catalogue at %1/qskmain.db, nor at %1/xdg/quillstack/qskmain.db where "
+                                        "the launcher keeps it; name one with --catalogue FILE");
+    const QString inHome = QStringLiteral("no catalogue at %1/qskmain.db, nor at "
+                                          "%1/home/.local/share/quillstack/qskmain.db where the launcher keeps it; "
+                                          "name one with --catalogue FILE");
+    const QString xdg = QStringLiteral("%1/xdg");
+    for (const char *command : {"export", "loans", "stats"}) {
+        const QStringList arguments{QLatin1String(command)};
+        QTest::addRow("%s", command) << arguments << xdg << true << both;
+        QTest::addRow("%s from HOME", command) << arguments << "<unset>" << true << inHome;
+        QTest::addRow("%s without a home", command)
+            << arguments << "<unset>" << false << "no catalogue at %1/qskmain.db; name one with --catalogue FILE";
+        QTest::addRow("%s named", command)
+            << QStringList{"--catalogue", "sub/../other.db", command} << xdg << true << "no catalogue at %1/other.db";
+    }
+    QTest::newRow("export to a file") << QStringList{"export", "--format", "csv", "--output", "out.csv"} << xdg << true
+                                      << both;
+    QTest::newRow("loans as JSON") << QStringList{"loans", "--format", "json"} << xdg << true << both;
+    QTest::newRow("stats as JSON") << QStringList{"stats", "--format", "json"} << xdg << true << both;
+}
+
+void DataToolTest::readingFindsNoCatalogue()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, xdg);
+    QFETCH(bool, home);
+    QFETCH(QString, error);
+    const Run run = runDataTool(arguments, placeEnvironment(xdg, home));
+    QCOMPARE(run.code, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, "quillstack-data: " + error.arg(QDir::currentPath()) + QLatin1Char('\n'));
+    // Nothing is made by looking.
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(DataToolTest)

@@ -36,6 +36,9 @@ Run runData(const QStringList &arguments)
 
 QByteArray digest(const QString &name) { return fileDigest(name); }
 
+// The summaries name the catalogue by its full path.
+QString here(const char *name) { return QDir::current().absoluteFilePath(QLatin1String(name)); }
+
 QByteArray fixture(const char *name) { return readFile(QStringLiteral(QS_TEST_DATA "/") + QLatin1String(name)); }
 
 // Each book's authors as "name/specialty", joined by "|", in id order.
@@ -133,6 +136,10 @@ private slots:
     void duplicatesAcrossSources();
     void summaryCountsEachKind();
     void csvWithByteOrderMark();
+    void csvSeparator_data();
+    void csvSeparator();
+    void csvSeparatorRefused_data();
+    void csvSeparatorRefused();
 };
 
 // What the command says of another program's file; what the readers make of
@@ -148,7 +155,8 @@ void FormatsTest::libraryThing()
                                           "Le \"Petit\" Prince"}));
     QCOMPARE(CheckDb().count("qskb"), 2);
 
-    QVERIFY2(run.out.startsWith("Added 4 books, 7 authors, 0 editions, 2 borrows to qskmain.db.\nNo duplicates.\n"),
+    QVERIFY2(run.out.startsWith("Added 4 books, 7 authors, 0 editions, 2 borrows to " + here("qskmain.db")
+                                + ".\nNo duplicates.\n"),
              qPrintable(run.out));
     QVERIFY2(run.out.contains("Left behind, for want of a field in the catalogue:\n"
                               "  Collections: 4 values\n"
@@ -173,7 +181,8 @@ void FormatsTest::calibre()
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
     QCOMPARE(storedTitles(), QStringList({"Solaris", "Good Omens", "Válka s mloky"}));
 
-    QVERIFY2(run.out.startsWith("Added 3 books, 6 authors, 0 editions, 0 borrows to qskmain.db.\nNo duplicates.\n"),
+    QVERIFY2(run.out.startsWith("Added 3 books, 6 authors, 0 editions, 0 borrows to " + here("qskmain.db")
+                                + ".\nNo duplicates.\n"),
              qPrintable(run.out));
     QVERIFY2(run.out.contains("Left behind, for want of a field in the catalogue:\n"
                               "  cover: 1 value\n"
@@ -467,12 +476,12 @@ void FormatsTest::summaryCountsEachKind()
     QVERIFY(writeFile("in.json", json));
     const Run dry = runData({"import", "--dry-run", "in.json"});
     QCOMPARE(dry.code, 0);
-    QVERIFY2(dry.out.startsWith("Would add 2 books, 3 authors, 1 edition, 2 borrows to qskmain.db; nothing was "
-                                "written.\n"),
+    QVERIFY2(dry.out.startsWith("Would add 2 books, 3 authors, 1 edition, 2 borrows to " + here("qskmain.db")
+                                + "; nothing was written.\n"),
              qPrintable(dry.out));
     const Run run = runData({"import", "in.json"});
     QCOMPARE(run.code, 0);
-    QVERIFY2(run.out.startsWith("Added 2 books, 3 authors, 1 edition, 2 borrows to qskmain.db.\n"),
+    QVERIFY2(run.out.startsWith("Added 2 books, 3 authors, 1 edition, 2 borrows to " + here("qskmain.db") + ".\n"),
              qPrintable(run.out));
     // Our own file leaves nothing behind.
     QVERIFY2(!run.out.contains("Left behind"), qPrintable(run.out));
@@ -505,6 +514,83 @@ void FormatsTest::csvWithByteOrderMark()
         QCOMPARE(refused.code, 2);
         QVERIFY2(refused.err.contains("--bom"), qPrintable(refused.err));
     }
+}
+
+void FormatsTest::csvSeparator_data()
+{
+    QTest::addColumn<QStringList>("option");
+    QTest::addColumn<QByteArray>("between"); // what stands between two fields
+
+    QTest::newRow("default") << QStringList{} << QByteArray(",");
+    QTest::newRow("comma") << QStringList{"--separator", ","} << QByteArray(",");
+    QTest::newRow("empty is the default") << QStringList{"--separator="} << QByteArray(",");
+    QTest::newRow("semicolon") << QStringList{"--separator", ";"} << QByteArray(";");
+    QTest::newRow("tab") << QStringList{"--separator", "tab"} << QByteArray("\t");
+    QTest::newRow("with the byte order mark") << QStringList{"--bom", "--separator=;"} << QByteArray(";");
+}
+
+void FormatsTest::csvSeparator()
+{
+    QFETCH(QStringList, option);
+    QFETCH(QByteArray, between);
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        // Every separator inside one value, and a quote: still one field.
+        QVERIFY(addBook(db, 1, {{QStringLiteral("tytul"), QStringLiteral("a,b;c\td\"e")}}));
+        QVERIFY(addRow(db, QStringLiteral("qska"), 1, {QStringLiteral("Stanisław Lem")}));
+        QVERIFY(addRow(db, QStringLiteral("qska"), 1, {QStringLiteral("Ktoś; Inny")}));
+    }
+    const DataRun run = runDataTool(QStringList{"export", "--format", "csv"} + option);
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+
+    const QByteArray sep = '"' + between + '"';
+    QByteArray expected = option.contains("--bom") ? "\xEF\xBB\xBF\"" : "\"";
+    expected += "id" + sep + "title" + sep + "original_title" + sep + "genre" + sep + "amount" + sep
+                + "publication_date" + sep + "publisher" + sep + "publication_language" + sep + "description" + sep
+                + "owner_name" + sep + "owner_address" + sep + "shop_name" + sep + "shop_address" + sep + "shop_web"
+                + sep + "page_count" + sep + "format" + sep + "binding" + sep + "price" + sep + "isbn" + sep
+                + "authors\"\r\n\"1" + sep + "a,b;c\td\"\"e";
+    for (const QString &column : bookColumns().mid(1))
+        expected += sep + column.toUtf8() + "-1";
+    expected += sep + "Stanisław Lem; Ktoś; Inny\"\r\n";
+    QCOMPARE(run.out, expected);
+}
+
+void FormatsTest::csvSeparatorRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const QString choices = QStringLiteral("--separator takes ',' (the default), ';' or tab, not ");
+    QTest::newRow("unknown") << QStringList{"export", "--format", "csv", "--separator", "|"} << choices + "'|'";
+    QTest::newRow("a word for a comma") << QStringList{"export", "--format", "csv", "--separator", "comma"}
+                                        << choices + "'comma'";
+    QTest::newRow("doubled") << QStringList{"export", "--format", "csv", "--separator", ";;"} << choices + "';;'";
+    QTest::newRow("tab in capitals") << QStringList{"export", "--format", "csv", "--separator", "TAB"}
+                                     << choices + "'TAB'";
+    QTest::newRow("for JSON") << QStringList{"export", "--separator", ";"} << "--separator is for --format csv";
+    QTest::newRow("for Tellico") << QStringList{"export", "--format", "tellico", "--separator", ";"}
+                                 << "--separator is for --format csv";
+    QTest::newRow("to loans") << QStringList{"loans", "--format", "csv", "--separator", ";"}
+                              << "--separator is an option of export";
+    QTest::newRow("to import") << QStringList{"import", "--separator", ";", "in.csv"}
+                               << "--separator is an option of export";
+}
+
+void FormatsTest::csvSeparatorRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QVERIFY(makeCatalogue());
+    QVERIFY(writeFile("in.csv", "title\nA\n"));
+    const QByteArray before = digest("qskmain.db");
+    const DataRun run = runDataTool(arguments);
+    QCOMPARE(run.code, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, "quillstack-data: " + error + "\nTry 'quillstack-data --help' for more information.\n");
+    QCOMPARE(digest("qskmain.db"), before);
 }
 
 QTEST_GUILESS_MAIN(FormatsTest)

@@ -755,16 +755,18 @@ void LoansTest::commandFailures_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no catalogue") << QStringList{"loans"} << "none" << 1 << "no catalogue at qskmain.db";
-    QTest::newRow("stats, no catalogue") << QStringList{"stats"} << "none" << 1 << "no catalogue at qskmain.db";
+    // <here> stands for the working directory.
+    const QString none = QStringLiteral("no catalogue at <here>/qskmain.db; name one with --catalogue FILE");
+    QTest::newRow("no catalogue") << QStringList{"loans"} << "none" << 1 << none;
+    QTest::newRow("stats, no catalogue") << QStringList{"stats"} << "none" << 1 << none;
     QTest::newRow("not a catalogue") << QStringList{"loans"} << "text" << 1
-                                     << "cannot use qskmain.db: file is not a database";
+                                     << "cannot use <here>/qskmain.db: file is not a database";
     QTest::newRow("stats, not a catalogue")
-        << QStringList{"stats"} << "text" << 1 << "cannot use qskmain.db: file is not a database";
+        << QStringList{"stats"} << "text" << 1 << "cannot use <here>/qskmain.db: file is not a database";
     QTest::newRow("no tables") << QStringList{"stats"} << "empty" << 1
-                               << "cannot read qskmain.db: no such table: qskmain";
+                               << "cannot read <here>/qskmain.db: no such table: qskmain";
     QTest::newRow("loans, no tables") << QStringList{"loans"} << "empty" << 1
-                                      << "cannot read the loans from qskmain.db: no such table: qskb";
+                                      << "cannot read the loans from <here>/qskmain.db: no such table: qskb";
     QTest::newRow("days not a number") << QStringList{"loans", "--older-than", "month"} << "tables" << 2
                                        << "--older-than takes a number of days, not 'month'";
     QTest::newRow("days below zero") << QStringList{"loans", "--older-than", "-3"} << "tables" << 2
@@ -787,6 +789,7 @@ void LoansTest::commandFailures()
     QFETCH(QString, catalogue);
     QFETCH(int, code);
     QFETCH(QString, message);
+    message.replace(QStringLiteral("<here>"), QDir::currentPath());
     if (catalogue == QLatin1String("tables")) {
         QVERIFY(makeCatalogue());
     } else if (catalogue != QLatin1String("none")) {
@@ -823,7 +826,8 @@ void LoansTest::lockedCatalogueIsWaitedFor()
     const Run run = runData({"loans"});
     QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
     QCOMPARE(run.code, 1);
-    QVERIFY2(run.err.startsWith(QStringLiteral("quillstack-data: qskmain.db is in use by another program")),
+    QVERIFY2(run.err.startsWith("quillstack-data: " + QDir::current().absoluteFilePath("qskmain.db")
+                                + " is in use by another program"),
              qPrintable(run.err));
 }
 

@@ -293,8 +293,8 @@ void TellicoTest::charactersXmlCannotHold()
     }
     const Run refused = runDataTool({"export", "--format", "tellico", "--output", "books.tc"});
     QCOMPARE(refused.code, 1);
-    QCOMPARE(refused.err, "quillstack-data: export from qskmain.db failed: " + where
-                              + " holds a character XML cannot hold; --replace-invalid writes U+FFFD for it\n");
+    QCOMPARE(refused.err, "quillstack-data: export from " + QDir::current().absoluteFilePath("qskmain.db") + " failed: "
+                              + where + " holds a character XML cannot hold; --replace-invalid writes U+FFFD for it\n");
     QVERIFY(!QFile::exists("books.tc"));
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{"qskmain.db"});
 

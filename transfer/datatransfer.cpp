@@ -101,18 +101,23 @@ public:
     Plan(DuplicateIndex &index, bool keepDuplicates, ImportSummary &summary)
         : m_index(index), m_keepDuplicates(keepDuplicates), m_summary(summary)
     {
+        m_summary.duplicatesKept = keepDuplicates;
     }
 
-    // Whether the book is to be added; a duplicate is noted instead.
+    // Whether the book is to be added; a duplicate is noted, and added only when asked.
     bool take(const BookRecord &book)
     {
-        if (!m_keepDuplicates) {
-            const QString place = book.place.isEmpty() ? QStringLiteral("line %1").arg(book.line) : book.place;
-            const std::optional<QString> why = m_index.check(book, place);
-            if (why) {
-                m_summary.skipped.append({place, fieldText(book.field(BookField::Title)), *why});
+        const QString place = book.place.isEmpty() ? QStringLiteral("line %1").arg(book.line) : book.place;
+        const QString title = fieldText(book.field(BookField::Title));
+        if (const std::optional<QString> why = m_index.check(book, place)) {
+            m_summary.duplicates.append({place, title, *why});
+            if (!m_keepDuplicates)
                 return false;
-            }
+        }
+        if (m_summary.sample.size() < ImportSummary::SampleSize) {
+            const QVector<RowValues> &authors = book.rowsOf(RowKind::Authors);
+            m_summary.sample.append({place, title, authors.isEmpty() ? QString() : fieldText(authors.first().value(0)),
+                                     fieldText(book.field(BookField::Publisher))});
         }
         ++m_summary.books;
         m_summary.authors += book.rowsOf(RowKind::Authors).size();
@@ -150,7 +155,7 @@ QString inputFault(const ImportRequest &r, const InputError &e)
 TransferStatus dryRun(const ImportRequest &r, const FileFormat &format, const QByteArray &data, ImportSummary &summary)
 {
     DuplicateIndex index;
-    if (!r.keepDuplicates && QFileInfo(r.catalogue).isFile()) {
+    if (QFileInfo(r.catalogue).isFile()) {
         CatalogueConnection db(r.catalogue, Reading, BusyWait);
         if (!db.isOpen())
             return failed(QStringLiteral("cannot open %1: %2").arg(r.catalogue, db.opened().error));
@@ -240,11 +245,10 @@ private:
         if (!tables.ok())
             return writeFailed(tables.error);
         m_tablesMade = tables.value;
-        if (!m_r.keepDuplicates) {
-            const Outcome stored = m_index.addStored(db);
-            if (!stored.ok())
-                return writeFailed(stored.error);
-        }
+        // Read even when duplicates are kept: the summary names them.
+        const Outcome stored = m_index.addStored(db);
+        if (!stored.ok())
+            return writeFailed(stored.error);
         // Made after the tables, which a new catalogue lacks until now.
         BookWriter writer(db);
         if (!writer.outcome().ok())

@@ -50,11 +50,21 @@ struct ImportRequest {
     std::function<bool()> stopRequested;
 };
 
-// A book of the file passed over because the catalogue or the file has it already.
-struct SkippedBook {
+// A book of the file that the catalogue or the file has already: passed
+// over, or with --keep-duplicates added all the same.
+struct DuplicateBook {
     QString place; // "line 12", or for JSON "line 12, books[8]"
     QString title;
     QString reason;
+};
+
+// A book as it would be stored, shown so that a wrong encoding or a shifted
+// column is seen before anything is written.
+struct SampleBook {
+    QString place;
+    QString title;
+    QString firstAuthor;
+    QString publisher;
 };
 
 // What an import added, or would add.
@@ -63,7 +73,11 @@ struct ImportSummary {
     int authors = 0;
     int editions = 0;
     int borrows = 0;
-    QVector<SkippedBook> skipped;
+    QVector<DuplicateBook> duplicates;
+    bool duplicatesKept = false;
+    // The first books to be added, at most SampleSize of them.
+    QVector<SampleBook> sample;
+    static constexpr int SampleSize = 5;
     // The columns of another program's file that held values with no field to go to.
     LeftBehind leftBehind;
     // The books left out by their shelves, and those waiting on a to-read or wish-list shelf.

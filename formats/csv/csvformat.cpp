@@ -5,6 +5,9 @@
 #include "fileio/csvtext.h"
 #include "fileio/textencoding.h"
 
+#include <optional>
+#include <utility>
+
 namespace CsvBooks {
 
 const QString AuthorSeparator = QStringLiteral("; ");
@@ -54,6 +57,37 @@ const FormatOption BomOption = {
     "bom", nullptr, "start the CSV file with the byte order mark that spreadsheet programs need to read it as UTF-8",
     false, nullptr, "--bom is for --format csv"};
 
+namespace {
+
+// What --separator takes, and the character each names.
+const std::pair<const char *, char> Separators[] = {{",", ','}, {";", ';'}, {"tab", '\t'}};
+
+std::optional<char> separatorNamed(const QString &value)
+{
+    for (const auto &[name, character] : Separators) {
+        if (value == QLatin1String(name))
+            return character;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+char separator(const QString &value) { return separatorNamed(value).value_or(','); }
+
+const FormatOption SeparatorOption = {
+    "separator",
+    "SEP",
+    "what comes between the fields of the CSV file: \",\" (the default), \";\" as a spreadsheet program set up for "
+    "a language that writes decimals with a comma expects, or tab",
+    false,
+    [](const QString &value) {
+        if (separatorNamed(value))
+            return QString();
+        return QStringLiteral("--separator takes ',' (the default), ';' or tab, not '%1'").arg(value);
+    },
+    "--separator is for --format csv"};
+
 const FileFormat Format = [] {
     FileFormat f;
     f.name = "csv";
@@ -63,9 +97,9 @@ const FileFormat Format = [] {
     f.read = [](const QByteArray &data, const BookSink &sink, ReadContext &) { return read(data, sink); };
     f.readOptions = {&TextEncoding::Option};
     f.makeWriter = [](const FormatOptions &options) -> std::unique_ptr<ExportFormat> {
-        return std::make_unique<CsvWriter>(options.isSet(BomOption));
+        return std::make_unique<CsvWriter>(options.isSet(BomOption), separator(options.value(SeparatorOption)));
     };
-    f.writeOptions = {&BomOption};
+    f.writeOptions = {&BomOption, &SeparatorOption};
     return f;
 }();
 
@@ -86,7 +120,7 @@ void CsvWriter::begin(QByteArray &out)
     const QStringList names = header();
     for (int i = 0; i < names.size(); ++i) {
         const QByteArray name = names[i].toUtf8();
-        Csv::appendField(out, name.constData(), int(name.size()), i == 0);
+        Csv::appendField(out, name.constData(), int(name.size()), i == 0, m_separator);
     }
     Csv::endRecord(out);
 }
@@ -94,9 +128,9 @@ void CsvWriter::begin(QByteArray &out)
 void CsvWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields)
 {
     const QByteArray number = QByteArray::number(id);
-    Csv::appendField(out, number.constData(), int(number.size()), true);
+    Csv::appendField(out, number.constData(), int(number.size()), true, m_separator);
     for (int c = 0; c < BookColumnCount; ++c)
-        Csv::appendField(out, fields[c].data, fields[c].size, false);
+        Csv::appendField(out, fields[c].data, fields[c].size, false, m_separator);
     m_authors.clear();
     m_hasAuthor = false;
 }
@@ -114,6 +148,6 @@ void CsvWriter::row(QByteArray &, RowKind kind, const TextView *values)
 
 void CsvWriter::endBook(QByteArray &out)
 {
-    Csv::appendField(out, m_authors.constData(), int(m_authors.size()), false);
+    Csv::appendField(out, m_authors.constData(), int(m_authors.size()), false, m_separator);
     Csv::endRecord(out);
 }

@@ -22,6 +22,11 @@ ReadResult read(const QByteArray &data, const BookSink &sink);
 
 // --bom, which starts a CSV export with the byte order mark.
 extern const FormatOption BomOption;
+// --separator, the character between the fields of a CSV export: ",", ";"
+// or tab.
+extern const FormatOption SeparatorOption;
+// The character a value of --separator names; an empty value is the comma.
+char separator(const QString &value);
 
 // Read and written.
 extern const FileFormat Format;
@@ -32,10 +37,11 @@ extern const FileFormat Format;
 // eighteen fields and the authors' names joined by "; ". Lists other than the
 // authors' names, and NULL, do not fit a table. With `bom`, the file starts
 // with the byte order mark spreadsheet programs look for to read UTF-8.
+// Every field is quoted, so a field holding the separator stays one field.
 class CsvWriter : public ExportFormat
 {
 public:
-    explicit CsvWriter(bool bom = false) : m_bom(bom) {}
+    explicit CsvWriter(bool bom = false, char separator = ',') : m_bom(bom), m_separator(separator) {}
     static QStringList header();
 
     void begin(QByteArray &out) override;
@@ -46,6 +52,7 @@ public:
 
 private:
     bool m_bom;
+    char m_separator;
     QByteArray m_authors;
     bool m_hasAuthor = false;
 };

@@ -10,9 +10,25 @@
 
 namespace qstest {
 
-WorkDir::WorkDir() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+WorkDir::WorkDir()
+    : m_path(m_dir.filePath(QStringLiteral("quillstack"))),
+      m_previous(QDir::currentPath()),
+      m_previousDataHome(qgetenv("XDG_DATA_HOME")),
+      m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+{
+    QDir().mkdir(m_path);
+    QDir::setCurrent(m_path);
+    qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
+}
 
-WorkDir::~WorkDir() { QDir::setCurrent(m_previous); }
+WorkDir::~WorkDir()
+{
+    QDir::setCurrent(m_previous);
+    if (m_hadDataHome)
+        qputenv("XDG_DATA_HOME", m_previousDataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
 
 namespace {
 MessageTrap *s_activeTrap = nullptr;

@@ -18,18 +18,26 @@
 namespace qstest {
 
 // Makes a fresh temporary directory the working directory for its lifetime,
-// because the program keeps its files relative to the working directory.
+// because the program keeps its files relative to the working directory. It
+// is the launcher's data directory, quillstack/ in XDG_DATA_HOME, as for a
+// person who works where the launcher keeps the catalogue; nothing run
+// meanwhile reaches the real home's.
 class WorkDir
 {
 public:
     WorkDir();
     ~WorkDir();
-    QString path() const { return m_dir.path(); }
-    QString file(const QString &name) const { return m_dir.filePath(name); }
+    QString path() const { return m_path; }
+    QString file(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+    // XDG_DATA_HOME meanwhile: the working directory's parent.
+    QString dataHome() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
     QString m_previous;
+    QByteArray m_previousDataHome;
+    bool m_hadDataHome;
 };
 
 // Takes Qt's messages away from QtTest while it lives. By default it keeps
