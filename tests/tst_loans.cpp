@@ -614,8 +614,9 @@ void LoansTest::genresCountedOneByOne()
     const Run json = runData({"stats", "--format", "json"});
     QCOMPARE(json.code, 0);
     QStringList counts;
-    for (const QJsonValue &g : QJsonDocument::fromJson(json.out).object().value("top_genres").toArray())
-        counts << g.toObject().value("name").toString() + ' ' + QString::number(g.toObject().value("count").toInt());
+    for (const QJsonValue &g : QJsonDocument::fromJson(json.out).object().value(QStringLiteral("top_genres")).toArray())
+        counts << g.toObject().value(QStringLiteral("name")).toString() + ' '
+                      + QString::number(g.toObject().value(QStringLiteral("count")).toInt());
     QCOMPARE(counts.join(QStringLiteral(", ")), top);
     const Run text = runData({"stats"});
     QCOMPARE(text.code, 0);

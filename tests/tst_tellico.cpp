@@ -6,6 +6,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -590,7 +593,9 @@ void TellicoTest::borrowAddedInTheWindow()
     }
     const auto loansIn = [](const QString &catalogue) {
         const Run loans = runDataTool({"--catalogue", catalogue, "loans", "--format", "json"});
-        return loans.code == 0 ? QString::fromUtf8(loans.out).count(QStringLiteral("\"borrow_id\"")) : -1;
+        return loans.code == 0
+                   ? QJsonDocument::fromJson(loans.out).object().value(QStringLiteral("loans")).toArray().size()
+                   : -1;
     };
     QCOMPARE(loansIn(QStringLiteral("qskmain.db")), out ? 1 : 0);
     const Run stats = runDataTool({"stats", "--format", "json"});
