@@ -14,6 +14,9 @@ namespace BookBuilder {
 // A book whose every field is empty text, as the form stores blank fields.
 BookRecord blank(int line, qint64 offset);
 
+// The specialty of an author row that names a translator.
+inline constexpr char TranslatorRole[] = "t\u0142umacz";
+
 void addAuthor(BookRecord &book, const QString &name, const QString &specialty = QString());
 void addBorrow(BookRecord &book, const QString &person, const QString &borrowedOn, const QString &returnedOn);
 

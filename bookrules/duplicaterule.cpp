@@ -4,6 +4,8 @@
 
 void DuplicateRule::isbnKey(std::string_view isbn, std::string &key) { Isbn::matchKey(isbn, key); }
 
+bool DuplicateRule::isbnDecides(std::string_view isbn) { return Isbn::check(isbn) == Isbn::Verdict::Valid; }
+
 void DuplicateRule::nameKey(std::string_view text, std::string &key)
 {
     m_folder.fold(text.data(), int(text.size()), key);
@@ -20,4 +22,22 @@ void DuplicateRule::titleKey(const std::string &title, const std::string &author
     key += ':';
     key += title;
     key += author;
+}
+
+void DuplicateRule::keys(std::string_view isbn, std::string_view title, std::string_view firstAuthor, Keys &keys)
+{
+    isbnKey(isbn, keys.isbn);
+    keys.isbnDecides = isbnDecides(isbn);
+    nameKey(title, m_title);
+    nameKey(firstAuthor, m_author);
+    titleKey(m_title, m_author, keys.title);
+}
+
+DuplicateRule::Match DuplicateRule::match(const Keys &a, const Keys &b)
+{
+    if (!a.isbn.empty() && a.isbn == b.isbn)
+        return Match::Isbn;
+    if (!a.title.empty() && a.title == b.title && !(a.isbnDecides && b.isbnDecides))
+        return Match::TitleAndAuthor;
+    return Match::None;
 }

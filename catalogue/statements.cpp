@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "catalogue/blank.h"
+
 namespace CatalogSql {
 
 namespace {
@@ -278,15 +280,14 @@ const QString &openLoans()
     // The borrow's columns: person, date borrowed, date of return, condition before.
     auto borrow = [&b](int i) { return QLatin1String("b.") + QLatin1String(b.textColumns[i].name); };
     auto book = [](BookField f) { return QLatin1String("m.") + column(f); };
-    // trim() takes spaces only, as a blank cell holds them. The book is
-    // looked up by its key, so only the open loans cost a look-up.
+    // The book is looked up by its key, so only the open loans cost a look-up.
     static const QString sql =
         QLatin1String("SELECT b.") + Id + QLatin1String(", b.") + Owner + QLatin1String(", ") + borrow(0)
         + QLatin1String(", ") + borrow(1) + QLatin1String(", ") + borrow(3) + QLatin1String(", ")
         + book(BookField::Title) + QLatin1String(", ") + book(BookField::Isbn) + QLatin1String(" FROM ")
         + QLatin1String(b.table) + QLatin1String(" b JOIN ") + Books + QLatin1String(" m ON m.") + Id
-        + QLatin1String(" = b.") + Owner + QLatin1String(" WHERE trim(coalesce(") + borrow(2)
-        + QLatin1String(", '')) = '' AND trim(coalesce(") + borrow(0) + QLatin1String(", '')) <> '' ORDER BY b.") + Id;
+        + QLatin1String(" = b.") + Owner + QLatin1String(" WHERE ") + Blank::trimmedSql(borrow(2))
+        + QLatin1String(" = '' AND ") + Blank::trimmedSql(borrow(0)) + QLatin1String(" <> '' ORDER BY b.") + Id;
     return sql;
 }
 

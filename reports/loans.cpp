@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bookrules/loosedate.h"
+#include "catalogue/blank.h"
 #include "catalogue/bookstreams.h"
 #include "fileio/csvtext.h"
 #include "fileio/jsontext.h"
@@ -20,7 +21,6 @@ QString plural(qint64 n, const char *one, const char *many)
 
 // ----- the table, built in UTF-8 straight from the stored bytes
 
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
@@ -46,11 +46,11 @@ struct Cell {
     Cell(const LoanList &list, const Loan &loan, LoanText t) : Cell(list.data(loan, t), list.size(loan, t)) {}
     Cell(const char *bytes, int length) : data(bytes), size(length)
     {
-        while (size > 0 && isSpace(*data)) {
+        while (size > 0 && Blank::isWhiteSpace(*data)) {
             ++data;
             --size;
         }
-        while (size > 0 && isSpace(data[size - 1]))
+        while (size > 0 && Blank::isWhiteSpace(data[size - 1]))
             --size;
         for (int i = 0; i < size; ++i)
             width += isContinuation(data[i]) ? 0 : 1;

@@ -42,8 +42,8 @@ struct LoanList {
     QByteArray text(const Loan &loan, LoanText t) const { return QByteArray(data(loan, t), size(loan, t)); }
 };
 
-// Reads every borrow whose date of return is empty or only spaces and whose
-// person is filled in, counting days out up to `today`. With `olderThan`,
+// Reads every borrow whose date of return is blank (Blank) and whose person
+// is not, counting days out up to `today`. With `olderThan`,
 // keeps only the loans out more than that many days. The read's failure, if it fails.
 [[nodiscard]] Outcome readLoans(CatalogueConnection &db, const QDate &today, std::optional<int> olderThan,
                                 LoanList &list);

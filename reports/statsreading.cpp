@@ -229,7 +229,8 @@ private:
                 blank = isBlank(q.field(static_cast<BookField>(c)));
             if (blank)
                 m_stats.blankBooks.append(id);
-            m_genres.add(q.field(BookField::Genre));
+            // Several genres are joined by "; ", as the imports write them.
+            m_genres.addParts(q.field(BookField::Genre), "; ");
             m_publishers.add(q.field(BookField::Publisher));
             const int year = yearIn(q.field(BookField::PublicationDate));
             if (year < 0)
@@ -260,7 +261,7 @@ private:
             }
             ++m_stats.borrows;
             // person, date borrowed, date of return: as the loans read them.
-            if (onlySpaces(q.value(2)) && !onlySpaces(q.value(0))) {
+            if (isBlank(q.value(2)) && !isBlank(q.value(0))) {
                 if (!m_onLoan[size_t(slot)])
                     ++m_stats.booksOnLoan;
                 m_onLoan[size_t(slot)] = true;
@@ -281,6 +282,7 @@ private:
             qint64 id;
             QString title;
             int author;
+            bool isbnDecides;
         };
         const auto split = [&](const std::vector<RepeatFinder::Candidate> &run, bool byIsbn,
                                QVector<CatalogueStats::Group> &groups) {
@@ -298,23 +300,36 @@ private:
                 } else {
                     titleKey(title, c.author, key);
                 }
-                keyed.push_back({key, c.id, byIsbn ? QString() : textOf(title).simplified(), c.author});
+                keyed.push_back({key, c.id, byIsbn ? QString() : textOf(title).simplified(), c.author,
+                                 !byIsbn && DuplicateRule::isbnDecides(view(q.field(BookField::Isbn)))});
             }
+            // In id order within a key, as the import meets them.
             std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
             for (size_t i = 0; i < keyed.size();) {
                 size_t j = i + 1;
                 while (j < keyed.size() && keyed[j].key == keyed[i].key)
                     ++j;
-                if (j - i > 1) {
+                // Each book joins the group of the book the import would skip it for; the
+                // others head groups of their own.
+                std::vector<QVector<qint64>> members(j - i);
+                DuplicateRule::TitleRepeats<size_t> kept;
+                for (size_t k = i; k < j; ++k) {
+                    const std::optional<size_t> &repeated = kept.repeated(keyed[k].isbnDecides);
+                    members[(repeated ? *repeated : k) - i].append(keyed[k].id);
+                    if (!repeated)
+                        kept.keep(k, keyed[k].isbnDecides);
+                }
+                for (size_t h = i; h < j; ++h) {
+                    if (members[h - i].size() < 2)
+                        continue;
                     CatalogueStats::Group group;
                     if (byIsbn) {
-                        group.isbn = QString::fromStdString(keyed[i].key);
+                        group.isbn = QString::fromStdString(keyed[h].key);
                     } else {
-                        group.title = keyed[i].title;
-                        group.author = keyed[i].author >= 0 ? m_authors.shown(keyed[i].author) : QString();
+                        group.title = keyed[h].title;
+                        group.author = keyed[h].author >= 0 ? m_authors.shown(keyed[h].author) : QString();
                     }
-                    for (size_t k = i; k < j; ++k)
-                        group.ids.append(keyed[k].id);
+                    group.ids = members[h - i];
                     std::sort(group.ids.begin(), group.ids.end());
                     groups.append(group);
                 }

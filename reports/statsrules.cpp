@@ -6,28 +6,6 @@
 
 namespace StatsRules {
 
-namespace {
-
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-} // namespace
-
-bool isBlank(const TextView &v)
-{
-    for (int i = 0; i < v.size; ++i)
-        if (!isSpace(v.data[i]))
-            return false;
-    return true;
-}
-
-bool onlySpaces(const TextView &v)
-{
-    for (int i = 0; i < v.size; ++i)
-        if (v.data[i] != ' ')
-            return false;
-    return true;
-}
-
 int yearIn(const TextView &v)
 {
     for (int i = 0; i < v.size;) {
@@ -59,6 +37,31 @@ IsbnState isbnState(const TextView &isbn)
 
 int Tally::add(const TextView &v)
 {
+    const int index = entry(v);
+    if (index >= 0)
+        ++m_entries[size_t(index)].count;
+    return index;
+}
+
+void Tally::addParts(const TextView &v, std::string_view separator)
+{
+    m_parts.clear();
+    const std::string_view text = view(v);
+    for (size_t from = 0; from <= text.size();) {
+        size_t to = text.find(separator, from);
+        if (to == std::string_view::npos)
+            to = text.size();
+        const int index = entry(TextView{text.data() + from, int(to - from), false});
+        if (index >= 0 && std::find(m_parts.begin(), m_parts.end(), index) == m_parts.end()) {
+            m_parts.push_back(index);
+            ++m_entries[size_t(index)].count;
+        }
+        from = to + separator.size();
+    }
+}
+
+int Tally::entry(const TextView &v)
+{
     if (isBlank(v))
         return -1;
     m_raw.assign(v.data, size_t(v.size));
@@ -76,8 +79,6 @@ int Tally::add(const TextView &v)
         }
         m_byRaw.emplace(m_raw, index);
     }
-    if (index >= 0)
-        ++m_entries[size_t(index)].count;
     return index;
 }
 

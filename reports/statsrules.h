@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bookrules/duplicaterule.h"
+#include "catalogue/blank.h"
 #include "catalogue/textview.h"
 #include "reports/stats.h"
 
@@ -21,10 +22,7 @@ namespace StatsRules {
 inline QString textOf(const TextView &v) { return v.null ? QString() : QString::fromUtf8(v.data, v.size); }
 inline std::string_view view(const TextView &v) { return {v.data, size_t(v.size)}; }
 
-// Empty, NULL, or white space only.
-bool isBlank(const TextView &v);
-// Empty, NULL, or spaces only: a date of return the loans take for none.
-bool onlySpaces(const TextView &v);
+using Blank::isBlank;
 // The first run of exactly four digits: a year, when it reads as one; -1 for none.
 int yearIn(const TextView &v);
 
@@ -43,6 +41,9 @@ public:
     // The value's entry; -1 for a value with nothing to count (blank, or
     // only what folding drops).
     int add(const TextView &v);
+    // Each part of a value of several, joined by `separator`: a part the
+    // value repeats counts once.
+    void addParts(const TextView &v, std::string_view separator);
 
     qint64 distinct() const { return qint64(m_entries.size()); }
     const std::string &key(int index) const { return *m_entries[size_t(index)].key; }
@@ -52,6 +53,9 @@ public:
     QVector<CatalogueStats::Count> top(int n) const;
 
 private:
+    // The value's entry, not counted.
+    int entry(const TextView &v);
+
     struct Entry {
         const std::string *key; // in m_byKey, whose nodes stay put
         QString shown;
@@ -63,6 +67,7 @@ private:
     std::vector<Entry> m_entries;
     std::string m_raw;
     std::string m_key;
+    std::vector<int> m_parts;
 };
 
 } // namespace StatsRules

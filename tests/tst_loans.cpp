@@ -146,7 +146,10 @@ private slots:
     void statsOfASmallCatalogue();
     void statsOfAnEmptyCatalogue();
     void statsWithFarApartIds();
+    void genresCountedOneByOne_data();
+    void genresCountedOneByOne();
     void importAndStatsFindTheSameDuplicates();
+    void editionsAreNotDuplicates();
     void commandsOnlyRead();
     void commandFailures_data();
     void commandFailures();
@@ -563,22 +566,61 @@ void LoansTest::statsWithFarApartIds()
         CheckDb db;
         QVERIFY(addBook(db, 5, book(QStringLiteral("Lalka"), QStringLiteral("978-83-07-03356-3"))));
         QVERIFY(addBook(db, 2000000000, book(QStringLiteral("Lalka"), QStringLiteral("9788307033563"))));
+        // Without an ISBN, so that the title decides.
+        QVERIFY(addBook(db, 1000000000, book(QStringLiteral("Lalka"), QString())));
         QVERIFY(addAuthor(db, 5, QStringLiteral("Bolesław Prus")));
         QVERIFY(addAuthor(db, 2000000000, QStringLiteral("Bolesław Prus")));
+        QVERIFY(addAuthor(db, 1000000000, QStringLiteral("Bolesław Prus")));
         QVERIFY(addAuthor(db, 7, QStringLiteral("Bolesław Prus")));
         QVERIFY(addBorrow(db, 2000000000, QStringLiteral("Anna Nowak"), QStringLiteral("2024-01-01")));
     }
     const CatalogueStats s = statsOf();
-    QCOMPARE(s.books, qint64(2));
+    QCOMPARE(s.books, qint64(3));
     QCOMPARE(s.authors, qint64(1));
-    QCOMPARE(s.topAuthors[0].count, qint64(2));
+    QCOMPARE(s.topAuthors[0].count, qint64(3));
     QCOMPARE(s.booksOnLoan, qint64(1));
     QCOMPARE(s.orphanRows.size(), 1);
     QCOMPARE(s.orphanRows[0].bookId, qint64(7));
     QCOMPARE(s.sameIsbn.size(), 1);
     QCOMPARE(s.sameIsbn[0].ids, (QVector<qint64>{5, 2000000000}));
     QCOMPARE(s.sameTitleAndAuthor.size(), 1);
+    QCOMPARE(s.sameTitleAndAuthor[0].ids, (QVector<qint64>{5, 1000000000}));
     QVERIFY(s.wrongCheckDigit.isEmpty());
+}
+
+void LoansTest::genresCountedOneByOne_data()
+{
+    QTest::addColumn<QStringList>("genres"); // one book each
+    QTest::addColumn<QString>("top");        // name and count, the most frequent first
+    QTest::newRow("joined as the imports join them")
+        << QStringList{"Sztuka; Kryminał", "Kryminał", "sztuka;  KRYMINAŁ"} << "Kryminał 3, Sztuka 2";
+    QTest::newRow("repeated in one book") << QStringList{"Sztuka; sztuka; Sztuka", "Poezja"} << "Poezja 1, Sztuka 1";
+    QTest::newRow("other separators stay") << QStringList{"Sztuka;Kryminał", "Sztuka, Kryminał", "Sztuka"}
+                                           << "Sztuka 1, Sztuka, Kryminał 1, Sztuka;Kryminał 1";
+    QTest::newRow("empty parts") << QStringList{"; Sztuka; ; ", " ", ""} << "Sztuka 1";
+}
+
+// The imports join several genres with "; "; each counts on its own.
+void LoansTest::genresCountedOneByOne()
+{
+    QFETCH(QStringList, genres);
+    QFETCH(QString, top);
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        for (int i = 0; i < genres.size(); ++i)
+            QVERIFY(addBook(db, i + 1, {{QStringLiteral("tytul"), QStringLiteral("Book")}, {"gatunek", genres[i]}}));
+    }
+    const Run json = runData({"stats", "--format", "json"});
+    QCOMPARE(json.code, 0);
+    QStringList counts;
+    for (const QJsonValue &g : QJsonDocument::fromJson(json.out).object().value(QStringLiteral("top_genres")).toArray())
+        counts << g.toObject().value(QStringLiteral("name")).toString() + ' '
+                      + QString::number(g.toObject().value(QStringLiteral("count")).toInt());
+    QCOMPARE(counts.join(QStringLiteral(", ")), top);
+    const Run text = runData({"stats"});
+    QCOMPARE(text.code, 0);
+    QVERIFY2(QString::fromUtf8(text.out).contains("Most frequent genres\n  " + top.section(' ', 0, 0)), text.out);
 }
 
 namespace {
@@ -612,62 +654,30 @@ QString groupsIn(const QJsonArray &list)
     return shown(groups);
 }
 
-} // namespace
+struct DuplicateBook {
+    QString title;
+    QString isbn;
+    QString firstAuthor; // none when null
+};
 
-void LoansTest::importAndStatsFindTheSameDuplicates()
+// The books stored with ids from 1 (then the SQL of `fixes` run): the
+// statistics' likely duplicates are the groups the import's dry run finds.
+void importAndStatsAgree(const QVector<DuplicateBook> &books, const QStringList &fixes, const QString &isbnTwins,
+                         const QString &titleTwins, int expectedSkips)
 {
-    struct Book {
-        QString title;
-        QString isbn;
-        QString firstAuthor; // none when null
-    };
-    const QString none;
-    // Ids from 1 in this order. The ISBN twins have titles of their own and
-    // the title twins no ISBN, so that each pair meets by one rule only.
-    const Book books[] = {
-        {QStringLiteral("Solaris"), QStringLiteral("83-08-01234-5"), none},                  // 1
-        {QStringLiteral("Cyberiada"), QStringLiteral("978-83-08-01234-5"), none},            // 2: 1 as ISBN-13
-        {QStringLiteral("Eden"), QStringLiteral(" 9788308012345 "), none},                   // 3
-        {QStringLiteral("Fiasko"), QStringLiteral("080442957x"), none},                      // 4
-        {QStringLiteral("Golem XIV"), QStringLiteral("978-0-8044-2957-3"), none},            // 5
-        {QStringLiteral("Kongres futurologiczny"), QStringLiteral("\t"), none},              // 6
-        {QStringLiteral("Niezwyciężony"), QStringLiteral("\t"), none},                       // 7
-        {QStringLiteral("Powrót z gwiazd"), QStringLiteral("-"), none},                      // 8: no ISBN
-        {QStringLiteral("Wizja lokalna"), QStringLiteral(" - "), none},                      // 9: no ISBN
-        {QStringLiteral("Katar"), QStringLiteral("0306406153"), none},                       // 10: bad check digit
-        {QStringLiteral("Głos Pana"), QStringLiteral("9780306406157"), none},                // 11: not 10 widened
-        {QStringLiteral("Pokój na Ziemi"), QStringLiteral("0-306-40615-3"), none},           // 12
-        {QStringLiteral("Cyberiada"), none, QStringLiteral("Stanisław Lem")},                // 13
-        {QStringLiteral("  CYBERIADA "), none, QStringLiteral("stanislaw  lem")},            // 14
-        {QStringLiteral("Cyberiada"), QStringLiteral(""), QStringLiteral("Michael Kandel")}, // 15
-        {QStringLiteral("Lalka"), none, none},                                               // 16
-        {QStringLiteral("lalka"), none, QStringLiteral(" ")},                                // 17: a blank author
-        {QStringLiteral("Lalka"), none, QStringLiteral("Bolesław\x1fPrus")},                 // 18
-        {QStringLiteral("Lalka\x1f"
-                        "Bolesław"),
-         none, QStringLiteral("Prus")},                                                    // 19
-        {QStringLiteral("Ferdydurke"), none, QStringLiteral("Witold Gombrowicz")},         // 20: U+FEFF first, below
-        {QStringLiteral("Ferdydurke"), none, QStringLiteral("Witold Gombrowicz")},         // 21
-        {QStringLiteral("Zażółć gęślą jaźń"), none, QStringLiteral("Łukasz Żółkiewski")},  // 22
-        {QStringLiteral("zazolc  gesla jazn"), none, QStringLiteral("LUKASZ ZOLKIEWSKI")}, // 23
-        {QStringLiteral(""), none, QStringLiteral("Anonim")},                              // 24: no title
-        {QStringLiteral(" "), none, QStringLiteral("Anonim")},                             // 25
-    };
-    const QString isbnTwins = QStringLiteral("1 2 3; 4 5; 6 7; 10 12");
-    const QString titleTwins = QStringLiteral("13 14; 16 17; 22 23");
     QVERIFY(makeCatalogue());
     {
         CheckDb db;
         int id = 0;
-        for (const Book &b : books) {
+        for (const DuplicateBook &b : books) {
             QVERIFY(addBook(db, ++id, {{QStringLiteral("tytul"), b.title}, {QStringLiteral("ISBN"), b.isbn}}));
             if (!b.firstAuthor.isNull()) {
                 QVERIFY(addAuthor(db, id, b.firstAuthor));
                 QVERIFY(addAuthor(db, id, QStringLiteral("Daniel Mróz"))); // only the first counts
             }
         }
-        // Qt's driver drops a character U+FEFF that starts a text it binds.
-        QVERIFY(db.exec(QStringLiteral("UPDATE qskmain SET tytul = char(65279) || tytul WHERE id = 20")));
+        for (const QString &sql : fixes)
+            QVERIFY(db.exec(sql));
     }
 
     const Run stats = runData({"stats", "--format", "json"});
@@ -700,12 +710,79 @@ void LoansTest::importAndStatsFindTheSameDuplicates()
             group << m.captured(3).toLongLong() + 1;
         group << m.captured(1).toLongLong() + 1;
     }
-    QCOMPARE(skips, 8);
+    QCOMPARE(skips, expectedSkips);
     const auto groups = [](const QMap<qint64, QVector<qint64>> &byFirst) {
         return shown(QVector<QVector<qint64>>(byFirst.cbegin(), byFirst.cend()));
     };
     QCOMPARE(groups(byIsbn), isbnTwins);
     QCOMPARE(groups(byTitle), titleTwins);
+}
+
+} // namespace
+
+void LoansTest::importAndStatsFindTheSameDuplicates()
+{
+    const QString none;
+    // Ids from 1 in this order. The ISBN twins have titles of their own and
+    // the title twins no ISBN, so that each pair meets by one rule only.
+    const QVector<DuplicateBook> books = {
+        {QStringLiteral("Solaris"), QStringLiteral("83-08-01234-5"), none},                  // 1
+        {QStringLiteral("Cyberiada"), QStringLiteral("978-83-08-01234-5"), none},            // 2: 1 as ISBN-13
+        {QStringLiteral("Eden"), QStringLiteral(" 9788308012345 "), none},                   // 3
+        {QStringLiteral("Fiasko"), QStringLiteral("080442957x"), none},                      // 4
+        {QStringLiteral("Golem XIV"), QStringLiteral("978-0-8044-2957-3"), none},            // 5
+        {QStringLiteral("Kongres futurologiczny"), QStringLiteral("\t"), none},              // 6
+        {QStringLiteral("Niezwyciężony"), QStringLiteral("\t"), none},                       // 7
+        {QStringLiteral("Powrót z gwiazd"), QStringLiteral("-"), none},                      // 8: no ISBN
+        {QStringLiteral("Wizja lokalna"), QStringLiteral(" - "), none},                      // 9: no ISBN
+        {QStringLiteral("Katar"), QStringLiteral("0306406153"), none},                       // 10: bad check digit
+        {QStringLiteral("Głos Pana"), QStringLiteral("9780306406157"), none},                // 11: not 10 widened
+        {QStringLiteral("Pokój na Ziemi"), QStringLiteral("0-306-40615-3"), none},           // 12
+        {QStringLiteral("Cyberiada"), none, QStringLiteral("Stanisław Lem")},                // 13
+        {QStringLiteral("  CYBERIADA "), none, QStringLiteral("stanislaw  lem")},            // 14
+        {QStringLiteral("Cyberiada"), QStringLiteral(""), QStringLiteral("Michael Kandel")}, // 15
+        {QStringLiteral("Lalka"), none, none},                                               // 16
+        {QStringLiteral("lalka"), none, QStringLiteral(" ")},                                // 17: a blank author
+        {QStringLiteral("Lalka"), none, QStringLiteral("Bolesław\x1fPrus")},                 // 18
+        {QStringLiteral("Lalka\x1f"
+                        "Bolesław"),
+         none, QStringLiteral("Prus")},                                                    // 19
+        {QStringLiteral("Ferdydurke"), none, QStringLiteral("Witold Gombrowicz")},         // 20: U+FEFF first, below
+        {QStringLiteral("Ferdydurke"), none, QStringLiteral("Witold Gombrowicz")},         // 21
+        {QStringLiteral("Zażółć gęślą jaźń"), none, QStringLiteral("Łukasz Żółkiewski")},  // 22
+        {QStringLiteral("zazolc  gesla jazn"), none, QStringLiteral("LUKASZ ZOLKIEWSKI")}, // 23
+        {QStringLiteral(""), none, QStringLiteral("Anonim")},                              // 24: no title
+        {QStringLiteral(" "), none, QStringLiteral("Anonim")},                             // 25
+    };
+    // Qt's driver drops a character U+FEFF that starts a text it binds.
+    const QString feff = QStringLiteral("UPDATE qskmain SET tytul = char(65279) || tytul WHERE id = 20");
+    importAndStatsAgree(books, {feff}, QStringLiteral("1 2 3; 4 5; 6 7; 10 12"), QStringLiteral("13 14; 16 17; 22 23"),
+                        8);
+}
+
+void LoansTest::editionsAreNotDuplicates()
+{
+    const QString solaris = QStringLiteral("Solaris");
+    const QString eden = QStringLiteral("Eden");
+    const QString lem = QStringLiteral("Stanisław Lem");
+    const QString none;
+    // Ids from 1 in this order. A book without a valid ISBN repeats the last
+    // book kept with its title; one with a valid ISBN only the last kept
+    // without one.
+    const QVector<DuplicateBook> books = {
+        {solaris, QStringLiteral("978-83-08-00001-4"), lem},                     // 1
+        {solaris, QStringLiteral("9788308000021"), lem},                         // 2: another edition
+        {QStringLiteral("SOLARIS"), none, lem},                                  // 3: repeats 2
+        {solaris, QStringLiteral("9788308000022"), lem},                         // 4: wrong check digit, repeats 2
+        {solaris, QStringLiteral("9788308000038"), lem},                         // 5: an edition again
+        {eden, QStringLiteral(" "), lem},                                        // 6
+        {eden, QStringLiteral("9788308000045"), lem},                            // 7: repeats 6
+        {eden, QStringLiteral("9788308000052"), lem},                            // 8: repeats 6
+        {QStringLiteral("Fiasko"), QStringLiteral("9788308000069"), lem},        // 9
+        {QStringLiteral("Fiasko II"), QStringLiteral("978-83-08-00006-9"), lem}, // 10: 9's ISBN
+        {QStringLiteral("Katar"), QStringLiteral("9788308000014"), lem},         // 11: 1's ISBN, another title
+    };
+    importAndStatsAgree(books, {}, QStringLiteral("1 11; 9 10"), QStringLiteral("2 3 4; 6 7 8"), 6);
 }
 
 void LoansTest::commandsOnlyRead()

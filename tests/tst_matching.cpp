@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "bookrules/duplicaterule.h"
 #include "bookrules/isbn.h"
 #include "bookrules/matchkey.h"
 
@@ -92,6 +93,62 @@ private slots:
         QFETCH(QString, b);
         QFETCH(bool, same);
         QCOMPARE(matchKey(a) == matchKey(b), same);
+    }
+
+    // Pairs of books through the duplicate rule: ISBN, title, first author each.
+    void duplicatePairs_data()
+    {
+        QTest::addColumn<QStringList>("a");
+        QTest::addColumn<QStringList>("b");
+        QTest::addColumn<int>("match");
+        const int none = int(DuplicateRule::Match::None);
+        const int isbn = int(DuplicateRule::Match::Isbn);
+        const int title = int(DuplicateRule::Match::TitleAndAuthor);
+        const QString lem = QString::fromUtf8("Stanisław Lem");
+        QTest::newRow("two editions") << QStringList{"9788308000014", "Solaris", lem}
+                                      << QStringList{"9780156027601", "Solaris", lem} << none;
+        QTest::newRow("one ISBN as 10 and 13")
+            << QStringList{"0-306-40615-2", "Solaris", lem} << QStringList{"9780306406157", "Eden", "Kandel"} << isbn;
+        QTest::newRow("one without an ISBN")
+            << QStringList{"9788308000014", "Solaris", lem} << QStringList{"", "SOLARIS ", "stanislaw lem"} << title;
+        QTest::newRow("one ISBN of blanks")
+            << QStringList{" ", "Solaris", lem} << QStringList{"9788308000014", "Solaris", lem} << title;
+        QTest::newRow("one with a wrong check digit")
+            << QStringList{"9788308000014", "Solaris", lem} << QStringList{"9788308000015", "Solaris", lem} << title;
+        QTest::newRow("one not an ISBN") << QStringList{"brak", "Solaris", lem}
+                                         << QStringList{"9788308000014", "Solaris", lem} << title;
+        QTest::newRow("both without, other author")
+            << QStringList{"", "Solaris", lem} << QStringList{"", "Solaris", "Michael Kandel"} << none;
+        QTest::newRow("both without, no title") << QStringList{"", "", lem} << QStringList{"", " ", lem} << none;
+        QTest::newRow("editions of other titles")
+            << QStringList{"9788308000014", "Solaris", lem} << QStringList{"9788308000021", "Eden", lem} << none;
+    }
+    void duplicatePairs()
+    {
+        QFETCH(QStringList, a);
+        QFETCH(QStringList, b);
+        QFETCH(int, match);
+        DuplicateRule rule;
+        DuplicateRule::Keys keys[2];
+        const QStringList *books[2] = {&a, &b};
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray isbn = books[i]->at(0).toUtf8(), title = books[i]->at(1).toUtf8(),
+                             author = books[i]->at(2).toUtf8();
+            rule.keys(std::string_view(isbn.constData(), size_t(isbn.size())),
+                      std::string_view(title.constData(), size_t(title.size())),
+                      std::string_view(author.constData(), size_t(author.size())), keys[i]);
+        }
+        QCOMPARE(int(DuplicateRule::match(keys[0], keys[1])), match);
+        QCOMPARE(int(DuplicateRule::match(keys[1], keys[0])), match);
+        // The import and the statistics keep the first under its title and
+        // ask whether the second repeats it: the same answer.
+        if (match == int(DuplicateRule::Match::Isbn))
+            return;
+        DuplicateRule::TitleRepeats<int> kept;
+        kept.keep(0, keys[0].isbnDecides);
+        const bool repeats =
+            !keys[1].title.empty() && keys[0].title == keys[1].title && kept.repeated(keys[1].isbnDecides).has_value();
+        QCOMPARE(repeats, match == int(DuplicateRule::Match::TitleAndAuthor));
     }
 };
 

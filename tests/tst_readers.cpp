@@ -10,6 +10,7 @@
 #include "formatfiles.h"
 #include "formats/goodreads/goodreads.h"
 #include "formats/leftbehind.h"
+#include "formats/librarything/librarything.h"
 #include "testcore.h"
 #include "transfer/formats.h"
 
@@ -131,6 +132,8 @@ private slots:
     void csv();
     void goodreads();
     void libraryThing();
+    void libraryThingRoles_data();
+    void libraryThingRoles();
     void calibre();
     void calibreComments_data();
     void calibreComments();
@@ -311,6 +314,47 @@ void ReadersTest::libraryThing()
     QCOMPARE(read.shelves.waitingShelves(), (Counts{{"To read", 1}, {"Wishlist", 1}}));
 }
 
+void ReadersTest::libraryThingRoles_data()
+{
+    QTest::addColumn<QString>("primaryRole");
+    QTest::addColumn<QString>("secondaryRoles");
+    QTest::addColumn<QString>("expected"); // as authors() shows them
+    QTest::newRow("translators in English and Polish")
+        << "Author"
+        << "Translator|tłumacz|TŁUMACZ "
+        << "Stanisław Lem/Author|Jan Błoński/tłumacz|Anna Nowak/tłumacz|Ewa Kot/tłumacz";
+    QTest::newRow("a translator first") << " translator"
+                                        << "Illustrator|Editor|"
+                                        << "Stanisław Lem/tłumacz|Jan Błoński/Illustrator|Anna Nowak/Editor|Ewa Kot/";
+    QTest::newRow("other roles as given") << ""
+                                          << "Translator (1961)|Przekład|Translators"
+                                          << "Stanisław Lem/|Jan Błoński/Translator (1961)|Anna Nowak/Przekład|"
+                                             "Ewa Kot/Translators";
+}
+
+// LibraryThing's translator role is the catalogue's translator, whatever
+// the language of the pages it came from; other roles stay as they are.
+void ReadersTest::libraryThingRoles()
+{
+    QFETCH(QString, primaryRole);
+    QFETCH(QString, secondaryRoles);
+    QFETCH(QString, expected);
+    const QStringList header = QString::fromUtf8(LibraryThing::Header).split(QLatin1Char('\t'));
+    QStringList cells;
+    for (int i = 0; i < header.size(); ++i)
+        cells << QString();
+    cells[header.indexOf("Title")] = QStringLiteral("Solaris");
+    cells[header.indexOf("Primary Author")] = QString::fromUtf8("Lem, Stanisław");
+    cells[header.indexOf("Primary Author Role")] = primaryRole;
+    cells[header.indexOf("Secondary Author")] = QString::fromUtf8("Błoński, Jan|Nowak, Anna|Kot, Ewa");
+    cells[header.indexOf("Secondary Author Roles")] = secondaryRoles;
+    const Read read = readAs("librarything", (header.join(QLatin1Char('\t')) + QLatin1Char('\n')
+                                              + cells.join(QLatin1Char('\t')) + QLatin1Char('\n'))
+                                                 .toUtf8());
+    QCOMPARE(read.error(), QString());
+    QCOMPARE(authors(read.books), QStringList{expected});
+}
+
 void ReadersTest::calibre()
 {
     const Read read = readAs("calibre", fixture("calibre.csv"));
@@ -392,10 +436,11 @@ void ReadersTest::tellico()
     const Read read = readAs("tellico", readFile(QStringLiteral(QS_TELLICO_DATA "/") + file));
     QCOMPARE(read.error(), QString());
     const QString tadeusz = QStringLiteral("Pan Tadeusz: czyli Ostatni zajazd na Litwie");
-    QCOMPARE(summaries(read.books), (QList<QStringList>{{"Cyberiada: Bajki robotów", isbn, "Stanisław Lem"},
-                                                        {"Dobry omen", "", "Terry Pratchett|Neil Gaiman"},
-                                                        {tadeusz, "", "Adam Mickiewicz"},
-                                                        {"Příliš hlučná samota", "80-202-0105-X", "Bohumil Hrabal"}}));
+    QCOMPARE(summaries(read.books),
+             (QList<QStringList>{{"Cyberiada: Bajki robotów", isbn, "Stanisław Lem"},
+                                 {"Dobry omen", "", "Terry Pratchett|Neil Gaiman|Jacek Drewnowski"},
+                                 {tadeusz, "", "Adam Mickiewicz"},
+                                 {"Příliš hlučná samota", "80-202-0105-X", "Bohumil Hrabal"}}));
     QCOMPARE(fields(read.books[0],
                     {BookField::Genre, BookField::PublicationDate, BookField::Publisher, BookField::PublicationLanguage,
                      BookField::Description, BookField::PageCount, BookField::Binding}),
@@ -419,7 +464,9 @@ void ReadersTest::tellico()
                  {"Cyberiada: Bajki robotów", "Zofia Żółkiewska", "2024-04-12", "", "Oddać przed świętami", ""},
                  {"Dobry omen", "Jan Nowak", "2024-05-03", "", "", ""},
              }));
-    Counts left{{"cytat", 2}, {"keyword", 2}, {"loan dueDate", 1}, {"rating", 1}, {"signed", 1}, {"translator", 1}};
+    // The translator is an author row in a translator's role.
+    QCOMPARE(fieldText(read.books[1].rowsOf(RowKind::Authors)[2][2]), QStringLiteral("tłumacz"));
+    Counts left{{"cytat", 2}, {"keyword", 2}, {"loan dueDate", 1}, {"rating", 1}, {"signed", 1}};
     if (handmade)
         left.insert({{"cdate", 4}, {"loans of entries not in the file", 1}, {"mdate", 4}});
     QCOMPARE(read.left.fields(), left);

@@ -6,6 +6,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -76,7 +79,20 @@ bool makeHostileCatalogue()
                 values << value;
         }
     }
-    return qstest::makeHostileCatalogue(values, true);
+    if (!qstest::makeHostileCatalogue(values, true))
+        return false;
+    // Authors and translators mixed, one name in both roles, a translator
+    // row with a NULL and a row left blank as the window's New leaves it.
+    CheckDb db;
+    const int id = db.value(QStringLiteral("SELECT max(id) + 1 FROM qskmain")).toInt();
+    const QString translator = QString::fromUtf8("tłumacz");
+    return addBook(db, id, {{QStringLiteral("tytul"), QStringLiteral("Solaris")}})
+           && addRow(db, QStringLiteral("qska"), id, {QString::fromUtf8("Jan Błoński"), {}, translator, {}})
+           && addRow(db, QStringLiteral("qska"), id, {QString::fromUtf8("Stanisław Lem"), "PL", "", "1-14"})
+           && addRow(db, QStringLiteral("qska"), id, {" ", " ", " ", " "})
+           && addRow(db, QStringLiteral("qska"), id, {"Anna Nowak", "", "", ""})
+           && addRow(db, QStringLiteral("qska"), id, {"Anna Nowak", "", translator, "posłowie"})
+           && addRow(db, QStringLiteral("qska"), id, {"Daniel Mróz", "", QStringLiteral("ilustrator"), ""});
 }
 
 // One stored book, so that "nothing written" can be told from an empty file.
@@ -137,6 +153,8 @@ private slots:
     void failedExportKeepsEarlierFile();
     void isbnAsTellicoRewritesIt_data();
     void isbnAsTellicoRewritesIt();
+    void borrowAddedInTheWindow_data();
+    void borrowAddedInTheWindow();
 };
 
 void TellicoTest::importsCollection_data()
@@ -177,7 +195,8 @@ void TellicoTest::importsCollection()
              (QStringList{"Dobry omen", "Fantasy", "1997", QString::fromUtf8("Prószyński i S-ka"), "Polski; English",
                           QString::fromUtf8("Koniec świata w sobotę.\n\nAnioł Azirafal i demon Crowley."), "368",
                           "Paperback", ""}));
-    QCOMPARE(storedRows(db, "qska", "Dobry omen"), (QStringList{"Terry Pratchett|||", "Neil Gaiman|||"}));
+    QCOMPARE(storedRows(db, "qska", "Dobry omen"),
+             (QStringList{"Terry Pratchett|||", "Neil Gaiman|||", QString::fromUtf8("Jacek Drewnowski||tłumacz|")}));
     QCOMPARE(storedRows(db, "qskp", "Dobry omen"), QStringList{"|||2nd|"});
     QCOMPARE(storedRows(db, "qskb", "Dobry omen"), QStringList{"Jan Nowak|2024-05-03|||"});
 
@@ -199,8 +218,7 @@ void TellicoTest::importsCollection()
         expected += "  loans of entries not in the file: 1 value\n"
                     "  mdate: 4 values\n";
     expected += "  rating: 1 value\n"
-                "  signed: 1 value\n"
-                "  translator: 1 value\n";
+                "  signed: 1 value\n";
     QVERIFY2(QString::fromUtf8(run.out).contains(expected), run.out);
 }
 
@@ -229,6 +247,12 @@ void TellicoTest::roundTrip()
         // A parser reads a carriage return written as itself as a line feed.
         QVERIFY(written.contains("a&#13;\nb&#13;c&#13;"));
         QVERIFY(written.contains("<loan uid="));
+        // Tellico's own fields name the authors and translators apart.
+        QVERIFY(written.contains(QString::fromUtf8("<authors>\n<author>Stanisław Lem</author>\n<author>Anna "
+                                                   "Nowak</author>\n<author>Daniel Mróz</author>\n</authors>\n"
+                                                   "<translators>\n<translator>Jan Błoński</translator>\n"
+                                                   "<translator>Anna Nowak</translator>\n</translators>\n")
+                                     .toUtf8()));
     }
 
     // The format is told from the file itself.
@@ -531,6 +555,73 @@ void TellicoTest::isbnAsTellicoRewritesIt()
     const Run run = runDataTool({"--catalogue", "copy.db", "import", "books.xml"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QCOMPARE(CheckDb(QStringLiteral("copy.db")).value("SELECT ISBN FROM qskmain").toString(), read);
+}
+
+void TellicoTest::borrowAddedInTheWindow_data()
+{
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<bool>("out");
+    const QString zofia = QString::fromUtf8("Zofia Żółkiewska");
+    QTest::newRow("return date untouched") << zofia << " " << true;
+    QTest::newRow("return date of tabs and spaces") << zofia << " \t \t" << true;
+    QTest::newRow("return date of a line break") << zofia << "\r\n" << true;
+    QTest::newRow("returned") << zofia << "2024-03-10" << false;
+    QTest::newRow("person untouched") << " "
+                                      << " " << false;
+}
+
+// A borrow row as the window makes it: New stores a single space in every
+// cell, the user then types the person and the date borrowed. A blank cell
+// is an empty one in the loans, in Tellico and back.
+void TellicoTest::borrowAddedInTheWindow()
+{
+    QFETCH(QString, person);
+    QFETCH(QString, returned);
+    QFETCH(bool, out);
+    QVERIFY(makeOneBookCatalogue());
+    const QString rowSql = QStringLiteral("SELECT osoba, data_wyp, data_odd, stan_wyp, stan_odd FROM qskb");
+    QList<QVariantList> stored;
+    {
+        CheckDb db;
+        const QString space = QStringLiteral(" ");
+        const int row = addRow(db, QStringLiteral("qskb"), 1, {space, space, space, space, space});
+        QVERIFY(row > 0);
+        QVERIFY(db.exec(QStringLiteral("UPDATE qskb SET osoba = ?, data_wyp = ?, data_odd = ? WHERE id = ?"),
+                        {person, QStringLiteral("2024-03-01"), returned, row}));
+        stored = db.rows(rowSql);
+    }
+    const auto loansIn = [](const QString &catalogue) {
+        const Run loans = runDataTool({"--catalogue", catalogue, "loans", "--format", "json"});
+        return loans.code == 0
+                   ? QJsonDocument::fromJson(loans.out).object().value(QStringLiteral("loans")).toArray().size()
+                   : -1;
+    };
+    QCOMPARE(loansIn(QStringLiteral("qskmain.db")), out ? 1 : 0);
+    const Run stats = runDataTool({"stats", "--format", "json"});
+    QCOMPARE(stats.code, 0);
+    QVERIFY2(stats.out.contains(out ? "\"books_on_loan\": 1" : "\"books_on_loan\": 0"), stats.out);
+
+    const Run exported = runDataTool({"export", "--format", "tellico", "--output", "books.xml"});
+    QVERIFY2(exported.code == 0, qPrintable(exported.err));
+    const QByteArray xml = readFile(QStringLiteral("books.xml"));
+    QCOMPARE(xml.contains("<loaned>true</loaned>"), out);
+    QCOMPARE(xml.contains("<loan uid=\"qs-1-1\" loanDate=\"2024-03-01\" dueDate=\"\" entryRef=\"1\"></loan>"), out);
+    // Tellico shows the cells of the table as written: a blank one as empty.
+    const int from = xml.indexOf("<qs_borrows>");
+    const QByteArray table = xml.mid(from, xml.indexOf("</qs_borrows>") - from);
+    QVERIFY2(!table.contains("\\u"), table);
+    QVERIFY2(!QString::fromUtf8(table).contains(QRegularExpression(QStringLiteral("<column>\\s+</column>"))), table);
+    QCOMPARE(table.contains("<column>2024-03-10</column>"), returned == QLatin1String("2024-03-10"));
+
+    const Run in = runDataTool({"--catalogue", "copy.db", "import", "books.xml"});
+    QVERIFY2(in.code == 0, qPrintable(in.err));
+    QVERIFY2(!in.out.contains("Left behind"), in.out);
+    {
+        CheckDb copy(QStringLiteral("copy.db"));
+        QCOMPARE(copy.rows(rowSql), stored);
+    }
+    QCOMPARE(loansIn(QStringLiteral("copy.db")), out ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TellicoTest)

@@ -11,18 +11,15 @@ std::string_view view(const QByteArray &utf8) { return {utf8.constData(), size_t
 
 void DuplicateIndex::makeKeys(std::string_view isbn, std::string_view title, std::string_view firstAuthor)
 {
-    DuplicateRule::isbnKey(isbn, m_isbn);
-    m_rule.nameKey(title, m_titleOnly);
-    m_rule.nameKey(firstAuthor, m_author);
-    DuplicateRule::titleKey(m_titleOnly, m_author, m_title);
+    m_rule.keys(isbn, title, firstAuthor, m_keys);
 }
 
 void DuplicateIndex::remember(const QString &place)
 {
-    if (!m_isbn.empty())
-        m_isbns.insert_or_assign(m_isbn, place);
-    if (!m_title.empty())
-        m_titles.insert_or_assign(m_title, place);
+    if (!m_keys.isbn.empty())
+        m_isbns.insert_or_assign(m_keys.isbn, place);
+    if (!m_keys.title.empty())
+        m_titles[m_keys.title].keep(place, m_keys.isbnDecides);
 }
 
 Outcome DuplicateIndex::addStored(CatalogueConnection &db)
@@ -43,15 +40,15 @@ std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QStri
     const QByteArray title = fieldText(book.field(BookField::Title)).toUtf8();
     const QByteArray firstAuthor = authors.isEmpty() ? QByteArray() : fieldText(authors.first()[0]).toUtf8();
     makeKeys(view(isbn), view(title), view(firstAuthor));
-    if (!m_isbn.empty()) {
-        const auto it = m_isbns.find(m_isbn);
+    if (!m_keys.isbn.empty()) {
+        const auto it = m_isbns.find(m_keys.isbn);
         if (it != m_isbns.end())
             return QStringLiteral("same ISBN as %1").arg(it->second);
     }
-    if (!m_title.empty()) {
-        const auto it = m_titles.find(m_title);
-        if (it != m_titles.end())
-            return QStringLiteral("same title and first author as %1").arg(it->second);
+    if (!m_keys.title.empty()) {
+        const auto it = m_titles.find(m_keys.title);
+        if (it != m_titles.end() && it->second.repeated(m_keys.isbnDecides))
+            return QStringLiteral("same title and first author as %1").arg(*it->second.repeated(m_keys.isbnDecides));
     }
     remember(place);
     return std::nullopt;

@@ -16,7 +16,7 @@ class CatalogueConnection;
 
 // Tells books that are already in the catalogue, or earlier in the same
 // file, by the duplicate rule (DuplicateRule): the same ISBN, or the same
-// title with the same first author.
+// title with the same first author unless both have valid ISBNs.
 class DuplicateIndex
 {
 public:
@@ -34,11 +34,8 @@ private:
 
     DuplicateRule m_rule;
     std::unordered_map<std::string, QString> m_isbns;
-    std::unordered_map<std::string, QString> m_titles;
-    std::string m_isbn;
-    std::string m_title;
-    std::string m_titleOnly;
-    std::string m_author;
+    std::unordered_map<std::string, DuplicateRule::TitleRepeats<QString>> m_titles;
+    DuplicateRule::Keys m_keys;
 };
 
 #endif // QUILLSTACK_TRANSFER_IMPORTER_H

@@ -52,6 +52,18 @@ const char *const Used[] = {"Title",
 // is lost without them.
 const char *const Ignored[] = {"Book Id", "Sort Character", "Work id"};
 
+// A role as the author row's specialty: a translator's as the catalogue
+// names it, whatever the language of LibraryThing's pages; others as given.
+QString specialtyOf(const QString &role)
+{
+    const QString trimmed = role.trimmed();
+    const QString translator = QString::fromUtf8(TranslatorRole);
+    return trimmed.compare(QLatin1String("Translator"), Qt::CaseInsensitive) == 0
+                   || trimmed.compare(translator, Qt::CaseInsensitive) == 0
+               ? translator
+               : trimmed;
+}
+
 // "Lem, Stanisław" as the catalogue writes names: "Stanisław Lem". A name
 // with more than one comma ("King, Martin Luther, Jr.") stays as it is.
 QString naturalOrder(const QString &name)
@@ -127,14 +139,14 @@ public:
 
         const QString primary = cell(m_primary).trimmed();
         if (!primary.isEmpty())
-            addAuthor(book, naturalOrder(primary), cell(m_primaryRole).trimmed());
+            addAuthor(book, naturalOrder(primary), specialtyOf(cell(m_primaryRole)));
         else if (!cell(m_primaryRole).trimmed().isEmpty())
             book.leftBehind << m_header.names[m_primaryRole];
         const QStringList secondary = cell(m_secondary).split(QLatin1Char('|'));
         const QStringList roles = cell(m_secondaryRoles).split(QLatin1Char('|'));
         for (int i = 0; i < secondary.size() || i < roles.size(); ++i) {
             const QString name = secondary.value(i).trimmed();
-            const QString role = roles.value(i).trimmed();
+            const QString role = specialtyOf(roles.value(i));
             if (!name.isEmpty())
                 addAuthor(book, naturalOrder(name), role);
             else if (!role.isEmpty())

@@ -35,6 +35,9 @@ const char *columnTitle(RowKind kind, int column);
 
 // Tellico's field of authors' names, one value per named author row.
 inline constexpr char AuthorField[] = "author";
+// Tellico's field of translators' names: the author rows whose specialty
+// is the translator's (BookBuilder::TranslatorRole) go there instead.
+inline constexpr char TranslatorField[] = "translator";
 // Tellico's flag field of a book out on loan, made from the loans.
 inline constexpr char LoanedField[] = "loaned";
 // The field of the values that are NULL in the catalogue: a book column by

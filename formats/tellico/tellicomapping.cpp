@@ -1,5 +1,7 @@
 #include <array>
 
+#include "bookrules/bookbuilder.h"
+#include "catalogue/blank.h"
 #include "formats/leftbehind.h"
 #include "formats/tellico/tellicoentry.h"
 #include "formats/tellico/tellicofields.h"
@@ -24,6 +26,34 @@ QStringList valuesOf(const Node &node)
 
 RowValues blankRow(RowKind kind) { return RowValues(rowKindInfo(kind).textColumns.count, QStringLiteral("")); }
 
+// The cell a path names ("borrows 2 returned_on", the row from 1), or none.
+QVariant *cellAt(BookRecord &book, const QStringList &parts)
+{
+    if (parts.size() != 3)
+        return nullptr;
+    for (RowKind k : RowKinds) {
+        const RowKindInfo &info = rowKindInfo(k);
+        bool ok = false;
+        const int row = parts[1].toInt(&ok) - 1;
+        if (parts[0] != QLatin1String(info.key) || !ok || row < 0 || row >= book.rowsOf(k).size())
+            continue;
+        for (int c = 0; c < info.textColumns.count; ++c) {
+            if (parts[2] == QLatin1String(info.textColumns[c].key))
+                return &book.rowsOf(k)[row][c];
+        }
+    }
+    return nullptr;
+}
+
+bool named(const RowValues &author) { return !Blank::isBlank(fieldText(author[0])); }
+bool isTranslator(const RowValues &author)
+{
+    return fieldText(author[2]) == QString::fromUtf8(BookBuilder::TranslatorRole);
+}
+
+// Whether two values read the same, a blank one as empty.
+bool sameValue(const QString &a, const QString &b) { return a == b || (Blank::isBlank(a) && Blank::isBlank(b)); }
+
 } // namespace
 
 BookRecord makeBook(const std::vector<Node> &fields, const QString &id, Loans &loans, LeftBehind &left)
@@ -34,6 +64,7 @@ BookRecord makeBook(const std::vector<Node> &fields, const QString &id, Loans &l
     QString title;
     QString subtitle;
     QStringList authorNames;
+    QStringList translatorNames;
     bool hasAuthorTable = false;
     QStringList nulls;
     QVector<RowValues> extraEditions;
@@ -97,6 +128,8 @@ BookRecord makeBook(const std::vector<Node> &fields, const QString &id, Loans &l
             subtitle = values.join(QLatin1String("; "));
         } else if (name == QLatin1String(AuthorField)) {
             authorNames = values;
+        } else if (name == QLatin1String(TranslatorField)) {
+            translatorNames = values;
         } else if (name == QLatin1String(EditionField)) {
             for (const QString &v : values) {
                 RowValues row = blankRow(RowKind::Editions);
@@ -139,36 +172,53 @@ BookRecord makeBook(const std::vector<Node> &fields, const QString &id, Loans &l
                                                     : title + QLatin1String(": ") + subtitle);
     filled[0] = !title.isEmpty() || !subtitle.isEmpty();
 
-    // The authors: the table's rows, unless Tellico's names were changed
-    // since; then the names decide, each keeping the other columns of the
-    // row of its name.
-    auto &authors = book.rowsOf(RowKind::Authors);
-    QStringList tableNames;
-    for (const RowValues &a : authors) {
-        if (!fieldText(a[0]).isEmpty())
-            tableNames << fieldText(a[0]);
+    // Blank cells, written empty so that Tellico shows nothing, as they were
+    // unless a value was typed there since.
+    for (auto kept = exact.cbegin(); kept != exact.cend(); ++kept) {
+        QVariant *cell =
+            kept.key().contains(QLatin1Char(' ')) ? cellAt(book, kept.key().split(QLatin1Char(' '))) : nullptr;
+        if (cell && fieldText(*cell).isEmpty() && Blank::isBlank(*kept))
+            *cell = *kept;
     }
+
+    // The authors and translators: the table's rows, unless Tellico's names
+    // were changed since; then the names decide, each keeping the other
+    // columns of the row of its name.
+    auto &authors = book.rowsOf(RowKind::Authors);
     const auto asTellicoHasThem = [](const QStringList &names) {
         return tellicoNormal(names.join(QLatin1Char(';')), true);
     };
-    if (!hasAuthorTable || asTellicoHasThem(tableNames) != asTellicoHasThem(authorNames)) {
+    const auto tableNames = [&authors](bool translators) {
+        QStringList names;
+        for (const RowValues &a : authors) {
+            if (named(a) && isTranslator(a) == translators)
+                names << fieldText(a[0]);
+        }
+        return names;
+    };
+    if (!hasAuthorTable || asTellicoHasThem(tableNames(false)) != asTellicoHasThem(authorNames)
+        || asTellicoHasThem(tableNames(true)) != asTellicoHasThem(translatorNames)) {
         QVector<RowValues> rows;
         QVector<bool> used(authors.size(), false);
-        for (const QString &n : authorNames) {
-            RowValues row = blankRow(RowKind::Authors);
-            row[0] = n;
-            for (int i = 0; i < authors.size(); ++i) {
-                if (!used[i] && fieldText(authors[i][0]) == n) {
-                    row = authors[i];
-                    used[i] = true;
-                    break;
+        for (const bool translators : {false, true}) {
+            for (const QString &n : translators ? translatorNames : authorNames) {
+                RowValues row = blankRow(RowKind::Authors);
+                row[0] = n;
+                if (translators)
+                    row[2] = QString::fromUtf8(BookBuilder::TranslatorRole);
+                for (int i = 0; i < authors.size(); ++i) {
+                    if (!used[i] && fieldText(authors[i][0]) == n && isTranslator(authors[i]) == translators) {
+                        row = authors[i];
+                        used[i] = true;
+                        break;
+                    }
                 }
+                rows << row;
             }
-            rows << row;
         }
-        // Rows without a name have no place in Tellico's field; they stay, after the named.
+        // Rows without a name have no place in Tellico's fields; they stay, after the named.
         for (int i = 0; i < authors.size(); ++i) {
-            if (!used[i] && fieldText(authors[i][0]).isEmpty())
+            if (!used[i] && !named(authors[i]))
                 rows << authors[i];
         }
         authors = rows;
@@ -193,8 +243,8 @@ BookRecord makeBook(const std::vector<Node> &fields, const QString &id, Loans &l
         }
         for (int r = 0; at < 0 && r < tableBorrows; ++r) {
             const RowValues &b = borrows[r];
-            if (!matched[r] && fieldText(b[0]) == loan.person && fieldText(b[1]) == loan.loanDate
-                && fieldText(b[2]).isEmpty())
+            if (!matched[r] && fieldText(b[0]) == loan.person && sameValue(fieldText(b[1]), loan.loanDate)
+                && Blank::isBlank(fieldText(b[2])))
                 at = r;
         }
         if (at >= 0) {
@@ -221,21 +271,9 @@ BookRecord makeBook(const std::vector<Node> &fields, const QString &id, Loans &l
                     known = true;
                 }
             }
-        } else if (parts.size() == 3) {
-            for (RowKind k : RowKinds) {
-                const RowKindInfo &info = rowKindInfo(k);
-                bool ok = false;
-                const int row = parts[1].toInt(&ok) - 1;
-                if (parts[0] != QLatin1String(info.key) || !ok || row < 0 || row >= book.rowsOf(k).size())
-                    continue;
-                for (int c = 0; c < info.textColumns.count; ++c) {
-                    QVariant &cell = book.rowsOf(k)[row][c];
-                    if (parts[2] == QLatin1String(info.textColumns[c].key) && fieldText(cell).isEmpty()) {
-                        cell = QVariant();
-                        known = true;
-                    }
-                }
-            }
+        } else if (QVariant *cell = cellAt(book, parts); cell && fieldText(*cell).isEmpty()) {
+            *cell = QVariant();
+            known = true;
         }
         if (!known)
             left.count(QLatin1String(NullField));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "bookrules/bookbuilder.h"
+#include "catalogue/blank.h"
 #include "formats/tellico/tellicofields.h"
 #include "formats/tellico/tellicoformat.h"
 
@@ -299,6 +301,7 @@ struct TellicoWriter::Private {
     {
         return QByteArray::fromRawData(cellText.constData() + cell.at, cell.size);
     }
+    bool blank(const Cell &cell) const { return Blank::isBlank(cellText.constData() + cell.at, cell.size); }
 
     // The loans, kept until the collection is closed: the book, its borrow's
     // number, and where the person, date and note lie in `loanText`.
@@ -358,6 +361,8 @@ void TellicoWriter::begin(QByteArray &out)
             declareField(out, AuthorField, "Author", "General", LineType,
                          AllowMultiple | AllowGrouped | AllowCompletion, FormatName);
     }
+    declareField(out, TranslatorField, "Translator", "Publishing", LineType,
+                 AllowMultiple | AllowGrouped | AllowCompletion, FormatName);
     declareField(out, LoanedField, "Loaned", "Personal", BoolType, AllowGrouped, FormatNone);
     for (RowKind kind : RowKinds) {
         QVector<QByteArray> columns;
@@ -490,32 +495,47 @@ void TellicoWriter::endBook(QByteArray &out)
             }
         }
     }
+    // Tellico's names of authors and of translators; the table keeps every row whole.
     const auto &authors = d->rows[size_t(RowKind::Authors)];
-    const bool named =
-        std::any_of(authors.begin(), authors.end(), [](const QVector<Cell> &a) { return a[0].size > 0; });
-    if (named) {
+    for (const bool translators : {false, true}) {
+        const auto named = [this, translators](const QVector<Cell> &a) {
+            return !d->blank(a[0]) && (d->text(a[2]) == BookBuilder::TranslatorRole) == translators;
+        };
+        if (!std::any_of(authors.begin(), authors.end(), named))
+            continue;
         static const Tags author("", AuthorField);
-        add(out, "<authors>\n");
+        static const Tags translator("", TranslatorField);
+        out += translators ? "<translators>\n" : "<authors>\n";
         for (const QVector<Cell> &a : authors) {
-            if (a[0].size > 0)
-                appendElement(out, author, d->text(a[0]));
+            if (named(a))
+                appendElement(out, translators ? translator : author, d->text(a[0]));
         }
-        add(out, "</authors>\n");
+        out += translators ? "</translators>\n" : "</authors>\n";
     }
     for (RowKind kind : RowKinds) {
         const auto &rows = d->rows[size_t(kind)];
         if (rows.isEmpty())
             continue;
         const QByteArray name = tableName(kind);
+        const RowKindInfo &info = rowKindInfo(kind);
         add(out, "<");
         out += name;
         add(out, "s>\n");
-        for (const QVector<Cell> &cells : rows) {
+        for (int r = 0; r < rows.size(); ++r) {
             add(out, "<");
             out += name;
             add(out, ">\n");
-            for (const Cell &cell : cells)
-                appendElement(out, columnTags(), ownValue(d->text(cell), true));
+            for (int c = 0; c < rows[r].size(); ++c) {
+                const QByteArray text = d->text(rows[r][c]);
+                // A blank cell shows empty in Tellico; its exact value comes back from the table of exact values.
+                if (!text.isEmpty() && d->blank(rows[r][c])) {
+                    appendElement(out, columnTags(), QByteArray());
+                    d->exact.append(
+                        {QByteArray(info.key) + ' ' + QByteArray::number(r + 1) + ' ' + info.textColumns[c].key, text});
+                } else {
+                    appendElement(out, columnTags(), ownValue(text, true));
+                }
+            }
             add(out, "</");
             out += name;
             add(out, ">\n");
@@ -538,14 +558,14 @@ void TellicoWriter::endBook(QByteArray &out)
     const auto &borrows = d->rows[size_t(RowKind::Borrows)];
     for (int r = 0; r < borrows.size(); ++r) {
         const QVector<Cell> &b = borrows[r];
-        if (b[0].size == 0 || b[2].size > 0)
+        if (d->blank(b[0]) || !d->blank(b[2]))
             continue;
         loaned = true;
         Private::Loan loan{d->bookId, r + 1, {}, {}};
         const Cell *parts[3] = {&b[0], &b[1], &b[3]};
         for (int p = 0; p < 3; ++p) {
             loan.at[p] = int(d->loanText.size());
-            loan.size[p] = parts[p]->size;
+            loan.size[p] = d->blank(*parts[p]) ? 0 : parts[p]->size;
             d->loanText += d->text(*parts[p]);
         }
         d->loans << loan;
