@@ -32,7 +32,8 @@ private:
         if (m_depth == 2 && strcmp(XmlStream::localName(name), "borrower") == 0) {
             m_person = XmlStream::attributeText(attributes, "name");
         } else if (m_depth == 3 && strcmp(XmlStream::localName(name), "loan") == 0) {
-            m_loan = Loan{XmlStream::attributeText(attributes, "uid"), m_person, XmlStream::attributeText(attributes, "loanDate"),
+            m_loan = Loan{XmlStream::attributeText(attributes, "uid"), m_person,
+                          XmlStream::attributeText(attributes, "loanDate"),
                           XmlStream::attributeText(attributes, "dueDate"), QString()};
             m_entry = XmlStream::attributeText(attributes, "entryRef");
             m_inLoan = true;
