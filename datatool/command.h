@@ -11,7 +11,7 @@
 
 #include "formats/fileformat.h"
 
-struct TransferStatus;
+struct Outcome;
 
 // What every command of quillstack-data is made of, and what they share:
 // their options, the check that what was given fits, and the words for
@@ -137,7 +137,7 @@ int fail(int code, const QString &message);
 // The message, and where to find the help.
 int badUsage(const QString &message);
 // The exit code of a transfer, with its message if it did not succeed.
-int ended(const TransferStatus &status);
+int ended(const Outcome &status);
 
 } // namespace DataTool
 

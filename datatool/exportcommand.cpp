@@ -19,9 +19,9 @@ QString check(const Command &c, const Given &given)
 int run(const Command &c, const Given &given)
 {
     QString note;
-    const TransferStatus status = exportBooks(given.catalogue(), given.value(c.option("format")),
-                                              given.value(c.option("output")), given.formatOptions(c.options), &note);
-    if (status.done() && !note.isEmpty())
+    const Outcome status = exportBooks(given.catalogue(), given.value(c.option("format")),
+                                       given.value(c.option("output")), given.formatOptions(c.options), &note);
+    if (status.ok() && !note.isEmpty())
         say(note + QLatin1Char('\n'));
     return ended(status);
 }
