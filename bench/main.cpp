@@ -129,7 +129,7 @@ void writeAllBooksReport(int recAkt)
     ReportChoices choices;
     choices.scope = ReportChoices::AllBooks;
     choices.authors = choices.editions = choices.borrows = true;
-    writeReportFile(QString::fromLatin1(ReportFileName), choices, recAkt);
+    silently(writeReportFile(QString::fromLatin1(ReportFileName), choices, recAkt));
 }
 
 // One Print press in the print dialog, with every list ticked, answered in the

@@ -38,15 +38,15 @@ void addBorrow(BookRecord &book, const QString &person, const QString &borrowedO
     book.rowsOf(RowKind::Borrows).append(row);
 }
 
-ReadResult unstorable(const QStringList &values, int line)
+Outcome unstorable(const QStringList &values, int line)
 {
     for (const QString &v : values) {
         if (!CatalogDb::storable(v))
-            return InputError{line, QString(),
-                              QStringLiteral("a value holds characters the catalogue cannot store exactly "
-                                             "(an unpaired surrogate, U+FFFE or U+FFFF)")};
+            return Outcome::badInput(line, QString(),
+                                     QStringLiteral("a value holds characters the catalogue cannot store exactly "
+                                                    "(an unpaired surrogate, U+FFFE or U+FFFF)"));
     }
-    return std::nullopt;
+    return Outcome::done();
 }
 
 bool mayHoldUnstorable(const QByteArray &utf8)

@@ -20,8 +20,8 @@ inline constexpr char TranslatorRole[] = "t\u0142umacz";
 void addAuthor(BookRecord &book, const QString &name, const QString &specialty = QString());
 void addBorrow(BookRecord &book, const QString &person, const QString &borrowedOn, const QString &returnedOn);
 
-// A fault when a value holds characters the catalogue cannot store exactly.
-ReadResult unstorable(const QStringList &values, int line);
+// A fault when a value holds characters the catalogue cannot store exactly; Ok otherwise.
+Outcome unstorable(const QStringList &values, int line);
 // Whether valid UTF-8 text holds any of those at all: U+FFFE or U+FFFF (it
 // cannot hold a lone surrogate), so that the values of a file without them
 // need no look.

@@ -8,9 +8,9 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "catalogue/catalogdb.h"
+#include "catalogue/outcome.h"
 #include "catalogue/schema.h"
 
 // One row of a list: the values of its kind's text columns, in order.
@@ -37,22 +37,20 @@ struct BookRecord {
     int rowCount() const { return rows[0].size() + rows[1].size() + rows[2].size(); }
 };
 
-// What is wrong with an input file: where (a line, and for JSON the path to
-// the value) and what.
-struct InputError {
-    int line = 0;
-    QString path;
-    QString message;
-};
-
 // What a reader hands each book to, in file order; false stops the reading,
 // when the receiver has failed for reasons of its own.
 using BookSink = std::function<bool(const BookRecord &)>;
 
-// A reader's result: the first fault of the file, if it has one. Books before
-// the fault have gone to the sink already, so a receiver that writes them
-// must be able to take them back.
-using ReadResult = std::optional<InputError>;
+// A reader's result is an Outcome: Ok; the first fault of the file, as
+// BadInput with its place; or Stopped when the sink said stop. Books before a
+// fault have gone to the sink already, so a receiver that writes them must be
+// able to take them back.
+
+// Gives the sink a book; Stopped when it says stop.
+inline Outcome handOver(const BookSink &sink, const BookRecord &book)
+{
+    return sink(book) ? Outcome::done() : Outcome::stopped();
+}
 
 // A text from UTF-8 bytes, every character kept: QString::fromUtf8 takes a
 // U+FEFF that starts its input for a byte order mark and drops it.

@@ -15,7 +15,7 @@ class RawStatement;
 
 // Creates whichever of the catalogue's four tables the file lacks, inside the
 // connection's transaction; the value is how many it created.
-[[nodiscard]] Result<int> createMissingTables(CatalogueConnection &connection);
+Result<int> createMissingTables(CatalogueConnection &connection);
 
 // Adds books with their rows, inside the connection's transaction, through
 // statements prepared once; each book gets a new id and its rows point at it.

@@ -35,9 +35,9 @@ bool allStorable(const QStringList &texts)
     return true;
 }
 
-Outcome ok() { return {Outcome::Ok, QString()}; }
+Outcome ok() { return Outcome::done(); }
 
-Outcome failure(const QString &error) { return {Outcome::Failed, error}; }
+Outcome failure(const QString &error) { return Outcome::failure(error); }
 
 Outcome failure(const QSqlQuery &q) { return failure(q.lastError().text()); }
 

@@ -78,52 +78,52 @@ public:
     bool isOpen() const { return m_db.isOpen(); }
 
     // Runs statement `index` of CatalogSchema.
-    [[nodiscard]] Outcome createTable(int index);
+    Outcome createTable(int index);
 
     // Book ids in id order, 0 for none (and in a failed result).
-    [[nodiscard]] Result<int> lastId();
+    Result<int> lastId();
     // The id after `id`, wrapping to the first; 0 when `id` is not stored.
-    [[nodiscard]] Result<int> nextId(int id);
+    Result<int> nextId(int id);
     // The id before `id`, staying on the first; 0 when `id` is not stored.
-    [[nodiscard]] Result<int> prevId(int id);
+    Result<int> prevId(int id);
     // The first book's id; none when there is no book.
-    [[nodiscard]] Result<std::optional<int>> firstId();
-    [[nodiscard]] Result<RecordNumber> recordNumber(int id);
+    Result<std::optional<int>> firstId();
+    Result<RecordNumber> recordNumber(int id);
     // As recordNumber(id), counted while reading the whole book list in the
     // same pass over the books; the list goes to `list` when that count is
     // the one recordNumber gives, and it is stamped. Otherwise `list` stays
     // empty and recordNumber counts.
-    [[nodiscard]] Result<RecordNumber> recordNumberReadingList(int id, std::optional<BookListRows> &list);
+    Result<RecordNumber> recordNumberReadingList(int id, std::optional<BookListRows> &list);
 
     // The eighteen texts of a book in form order; empty texts when no book has the id.
-    [[nodiscard]] Result<QStringList> book(int id);
+    Result<QStringList> book(int id);
     // Stores the eighteen texts, in form order, as a new book or over book `id`.
     // Texts that would not come back as they are refuse the whole book.
-    [[nodiscard]] Outcome addBook(const QStringList &texts);
-    [[nodiscard]] Outcome updateBook(int id, const QStringList &texts);
+    Outcome addBook(const QStringList &texts);
+    Outcome updateBook(int id, const QStringList &texts);
     // Deletes the book with all its rows, as one transaction: all or nothing.
-    [[nodiscard]] Outcome deleteBook(int id);
+    Outcome deleteBook(int id);
 
     // id, id_m and the text columns of the book's rows of a kind, in id order.
-    [[nodiscard]] Result<TextRows> rows(RowKind kind, int bookId);
+    Result<TextRows> rows(RowKind kind, int bookId);
     // Adds a row of blanks to the book; nothing when the book is not stored,
     // since a row of no book could never be reached again.
-    [[nodiscard]] Outcome addRow(RowKind kind, int bookId);
+    Outcome addRow(RowKind kind, int bookId);
     // Writes the texts over the row whose id is the text `id`, as a form holds it.
-    [[nodiscard]] Outcome updateRow(RowKind kind, const QString &id, const QStringList &texts);
-    [[nodiscard]] Outcome deleteRow(RowKind kind, const QString &id);
+    Outcome updateRow(RowKind kind, const QString &id, const QStringList &texts);
+    Outcome deleteRow(RowKind kind, const QString &id);
 
     // id, title, genre and publication date of every book in id order.
-    [[nodiscard]] Result<BookListRows> bookList();
+    Result<BookListRows> bookList();
     // What a book list read at `since` needs to show the catalogue as it is
     // now, when no other program changed the file since: the list rows of
     // the books this process changed. None when that cannot be told (an
     // unknown stamp, another program's change, a change whose book is not
     // known), and the whole list must be read again.
-    [[nodiscard]] Result<std::optional<BookListChanges>> bookListChangesSince(const CatalogStamp &since);
+    Result<std::optional<BookListChanges>> bookListChangesSince(const CatalogStamp &since);
     // The books whose search column `field` (see searchColumns()) holds the
     // phrase anywhere; none, and no statement, for a field the search lacks.
-    [[nodiscard]] Result<SearchHits> search(int field, const QString &phrase);
+    Result<SearchHits> search(int field, const QString &phrase);
 
 private:
     Outcome deleteBookAndRows(int id);

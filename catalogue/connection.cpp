@@ -32,7 +32,7 @@ CatalogueConnection::CatalogueConnection(const QString &path, Access access, std
 CatalogueConnection::~CatalogueConnection()
 {
     if (m_inTransaction)
-        run(*m_db, "ROLLBACK");
+        silently(run(*m_db, "ROLLBACK"));
 }
 
 Outcome CatalogueConnection::begin()

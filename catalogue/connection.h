@@ -36,12 +36,12 @@ public:
     // that a writer still holding the file is met here and every read after
     // sees one moment of it. Writing, it takes the write lock at once, so
     // that nothing changes the file between what the writer reads and writes.
-    [[nodiscard]] Outcome begin();
+    Outcome begin();
     // Commits the transaction; on failure it is rolled back when the connection goes.
-    [[nodiscard]] Outcome commit();
+    Outcome commit();
     // Ends the transaction leaving the file as it was, as the connection's
     // end would. After either, begin() may start another.
-    [[nodiscard]] Outcome rollback();
+    Outcome rollback();
 
     // For the catalogue's own units, which run the statements.
     CatalogDb &db() { return *m_db; }

@@ -214,15 +214,17 @@ int badUsage(const QString &message)
     return BadInput;
 }
 
-int ended(const TransferStatus &status)
+int ended(const Outcome &status)
 {
-    switch (status.kind) {
-    case TransferStatus::Done:
+    switch (status.code) {
+    case Outcome::Ok:
         return Ok;
-    case TransferStatus::Failed:
-        return fail(Failure, status.message);
-    case TransferStatus::BadInput:
-        return fail(BadInput, status.message);
+    case Outcome::BadInput:
+        return fail(BadInput, status.error);
+    case Outcome::NotOpen:
+    case Outcome::Failed:
+    case Outcome::Stopped:
+        return fail(Failure, status.error);
     }
     return Failure;
 }

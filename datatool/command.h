@@ -12,7 +12,7 @@
 #include "datatool/catalogueplace.h"
 #include "formats/fileformat.h"
 
-struct TransferStatus;
+struct Outcome;
 
 // What every command of quillstack-data is made of, and what they share:
 // their options, the check that what was given fits, and the words for
@@ -139,7 +139,7 @@ int fail(int code, const QString &message);
 // The message, and where to find the help.
 int badUsage(const QString &message);
 // The exit code of a transfer, with its message if it did not succeed.
-int ended(const TransferStatus &status);
+int ended(const Outcome &status);
 // For a command that only reads, when there is no catalogue to read: the
 // failure, naming where the tool looked. Ok when there is one.
 int noCatalogue(const Given &given);

@@ -21,9 +21,9 @@ int run(const Command &c, const Given &given)
     if (const int missing = noCatalogue(given))
         return missing;
     QString note;
-    const TransferStatus status = exportBooks(given.catalogue(), given.value(c.option("format")),
-                                              given.value(c.option("output")), given.formatOptions(c.options), &note);
-    if (status.done() && !note.isEmpty())
+    const Outcome status = exportBooks(given.catalogue(), given.value(c.option("format")),
+                                       given.value(c.option("output")), given.formatOptions(c.options), &note);
+    if (status.ok() && !note.isEmpty())
         say(note + QLatin1Char('\n'));
     return ended(status);
 }

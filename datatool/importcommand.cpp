@@ -43,14 +43,14 @@ int run(const Command &c, const Given &given)
     ImportSummary summary;
     std::optional<ProgressBar> bar;
     StopSignals signalsStopImport;
-    const TransferStatus status = importBooks(request, summary, [&bar](qint64 done, qint64 total) {
+    const Outcome status = importBooks(request, summary, [&bar](qint64 done, qint64 total) {
         if (!bar)
             bar.emplace(total);
         bar->step(done);
     });
     if (bar)
         bar->finish();
-    if (status.done())
+    if (status.ok())
         std::fputs(SummaryText::whole(summary, request.catalogue, request.dryRun).toLocal8Bit().constData(), stdout);
     const int code = ended(status);
     signalsStopImport.endAsAsked();

@@ -111,7 +111,7 @@ public:
     Parser(const Parser &) = delete;
     Parser &operator=(const Parser &) = delete;
 
-    std::optional<InputError> read(const QByteArray &data)
+    Outcome read(const QByteArray &data)
     {
         qint64 from = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         const qint64 size = data.size();
@@ -119,7 +119,7 @@ public:
         // Fed a line at a time, so that each record knows the line it starts
         // on; a long line in pieces, so that a field refused early is never
         // looked at whole.
-        while (from < size && !m_error) {
+        while (from < size && m_outcome.ok()) {
             const qint64 window = std::min<qint64>(size - from, Piece);
             const char *start = data.constData() + from;
             const char *newline = static_cast<const char *>(std::memchr(start, '\n', size_t(window)));
@@ -141,13 +141,11 @@ public:
             lineStarts = newline != nullptr;
             from = to;
         }
-        if (!m_error && csv_fini(&m_parser, onField, onRecordEnd, this) != 0 && !m_error)
-            m_error = InputError{m_recordStart, QString(), QStringLiteral("a quoted field is never closed")};
-        if (!m_error && m_columns < 0)
-            m_error = InputError{0, QString(), QStringLiteral("the file is empty: it has no header row")};
-        if (m_error && m_error->message.isEmpty())
-            return std::nullopt; // the sink stopped
-        return m_error;
+        if (m_outcome.ok() && csv_fini(&m_parser, onField, onRecordEnd, this) != 0 && m_outcome.ok())
+            m_outcome = Outcome::badInput(m_recordStart, QString(), QStringLiteral("a quoted field is never closed"));
+        if (m_outcome.ok() && m_columns < 0)
+            m_outcome = Outcome::badInput(0, QString(), QStringLiteral("the file is empty: it has no header row"));
+        return m_outcome;
     }
 
 private:
@@ -156,29 +154,29 @@ private:
     // buffer doubles instead, and a long field costs a few copies, not thousands.
     void feed(const char *data, size_t size)
     {
-        for (size_t at = 0; at < size && !m_error; at += Piece) {
+        for (size_t at = 0; at < size && m_outcome.ok(); at += Piece) {
             const size_t length = std::min(size_t(Piece), size - at);
             csv_set_blk_size(&m_parser, std::max<size_t>(4096, csv_get_buffer_size(&m_parser)));
-            if (csv_parse(&m_parser, data + at, length, onField, onRecordEnd, this) != length && !m_error)
-                m_error = parseError();
+            if (csv_parse(&m_parser, data + at, length, onField, onRecordEnd, this) != length && m_outcome.ok())
+                m_outcome = parseError();
         }
     }
 
-    InputError tooLong() const
+    Outcome tooLong() const
     {
-        return InputError{m_line, QString(),
-                          QStringLiteral("a field is longer than %1 MiB (%2 bytes), the most one value may hold")
-                              .arg(MaxFieldBytes >> 20)
-                              .arg(MaxFieldBytes)};
+        return Outcome::badInput(m_line, QString(),
+                                 QStringLiteral("a field is longer than %1 MiB (%2 bytes), the most one value may hold")
+                                     .arg(MaxFieldBytes >> 20)
+                                     .arg(MaxFieldBytes));
     }
 
-    InputError parseError() const
+    Outcome parseError() const
     {
         if (csv_error(const_cast<csv_parser *>(&m_parser)) == CSV_ENOMEM)
             return tooLong();
-        return InputError{m_line, QString(),
-                          QStringLiteral("malformed quoting: a quote inside an unquoted "
-                                         "field, or text after a closing quote")};
+        return Outcome::badInput(m_line, QString(),
+                                 QStringLiteral("malformed quoting: a quote inside an unquoted "
+                                                "field, or text after a closing quote"));
     }
 
     static constexpr qint64 Piece = 64 << 10;
@@ -195,7 +193,7 @@ private:
     static void onField(void *field, size_t length, void *self)
     {
         auto *p = static_cast<Parser *>(self);
-        if (p->m_error)
+        if (!p->m_outcome.ok())
             return;
         // Fields beyond the header's are only counted, for the message.
         if (p->m_columns >= 0 && p->m_fields.size() >= p->m_columns) {
@@ -204,12 +202,12 @@ private:
         }
         // The buffer's bound stops a longer field, except the last of a file without a line break at its end.
         if (length > size_t(MaxFieldBytes)) {
-            p->m_error = p->tooLong();
+            p->m_outcome = p->tooLong();
             return;
         }
         if (p->m_columns < 0 && p->m_fields.size() >= MaxColumns) {
-            p->m_error = InputError{p->m_recordStart, QString(),
-                                    QStringLiteral("the header has more than %1 fields").arg(MaxColumns)};
+            p->m_outcome = Outcome::badInput(p->m_recordStart, QString(),
+                                             QStringLiteral("the header has more than %1 fields").arg(MaxColumns));
             return;
         }
         const char *bytes = static_cast<const char *>(field);
@@ -217,7 +215,7 @@ private:
         const QString text = textFromUtf8(bytes, int(length));
         // The decoder turns bad bytes into U+FFFD; a value must come in as it is or not at all.
         if (TextEncoding::firstInvalidUtf8(bytes, qint64(length)) >= 0)
-            p->m_error = InputError{p->m_line, QString(), QStringLiteral("the text is not valid UTF-8")};
+            p->m_outcome = Outcome::badInput(p->m_line, QString(), QStringLiteral("the text is not valid UTF-8"));
         p->m_fields << text;
     }
 
@@ -225,18 +223,18 @@ private:
 
     void endRecord()
     {
-        if (!m_error) {
+        if (m_outcome.ok()) {
             if (m_columns < 0)
                 m_columns = m_fields.size();
             const qint64 count = m_fields.size() + m_extraFields;
             if (count != m_columns)
-                m_error = InputError{m_recordStart, QString(),
-                                     QStringLiteral("%1 %2 where the header has %3")
-                                         .arg(count)
-                                         .arg(QLatin1String(count == 1 ? "field" : "fields"))
-                                         .arg(m_columns)};
+                m_outcome = Outcome::badInput(m_recordStart, QString(),
+                                              QStringLiteral("%1 %2 where the header has %3")
+                                                  .arg(count)
+                                                  .arg(QLatin1String(count == 1 ? "field" : "fields"))
+                                                  .arg(m_columns));
             else
-                m_error = m_sink(m_fields, m_recordStart, m_recordOffset);
+                m_outcome = m_sink(m_fields, m_recordStart, m_recordOffset);
         }
         m_fields.clear();
         m_extraFields = 0;
@@ -249,7 +247,7 @@ private:
     FormulaQuoter m_quoter;
     QStringList m_fields;
     qint64 m_extraFields = 0;
-    std::optional<InputError> m_error;
+    Outcome m_outcome = Outcome::done();
     int m_columns = -1;
     int m_line = 0;
     int m_recordStart = 0;
@@ -258,7 +256,7 @@ private:
 
 } // namespace
 
-std::optional<InputError> read(const QByteArray &data, const RecordSink &sink, Dialect dialect)
+Outcome read(const QByteArray &data, const RecordSink &sink, Dialect dialect)
 {
     return Parser(sink, dialect).read(data);
 }

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 #include "catalogue/bookrecord.h"
 
@@ -15,9 +14,9 @@
 namespace Csv {
 
 // Called with each record, the line it starts on and its first byte. It
-// returns a fault of the file to stop there, or an error with no message to
-// stop without one.
-using RecordSink = std::function<std::optional<InputError>(const QStringList &fields, int line, qint64 offset)>;
+// returns Ok to go on, a fault of the file to stop there, or Stopped to stop
+// without one.
+using RecordSink = std::function<Outcome(const QStringList &fields, int line, qint64 offset)>;
 
 // The most one field may hold, and the most fields a header may have: far
 // beyond any real file, and small enough that a hostile one is refused before
@@ -36,7 +35,7 @@ enum class Dialect {
 
 // Reads UTF-8 records, skipping a byte order mark; the first is the header.
 // Every record must have as many fields as the header.
-std::optional<InputError> read(const QByteArray &data, const RecordSink &sink, Dialect dialect = Dialect::Strict);
+Outcome read(const QByteArray &data, const RecordSink &sink, Dialect dialect = Dialect::Strict);
 
 // Appends a field, quoted, with the separator before it unless it is the
 // first of its record; then the CRLF that ends the record.

@@ -24,10 +24,10 @@ struct Pipe {
 
 } // namespace
 
-ReadResult readAhead(const std::function<ReadResult(const BookSink &)> &read, const BookSink &sink)
+Outcome readAhead(const std::function<Outcome(const BookSink &)> &read, const BookSink &sink)
 {
     Pipe pipe;
-    ReadResult result;
+    Outcome result;
     std::exception_ptr thrown;
     std::thread reader([&] {
         std::vector<BookRecord> batch;
@@ -93,6 +93,6 @@ ReadResult readAhead(const std::function<ReadResult(const BookSink &)> &read, co
     if (thrown)
         std::rethrow_exception(thrown);
     if (stopped)
-        return InputError{};
+        return Outcome::stopped();
     return result;
 }

@@ -11,6 +11,6 @@
 // the other. `read` must touch nothing the sink touches. When the sink says
 // stop, the reading is stopped and the result is the stop, whatever the
 // reader found further on.
-ReadResult readAhead(const std::function<ReadResult(const BookSink &)> &read, const BookSink &sink);
+Outcome readAhead(const std::function<Outcome(const BookSink &)> &read, const BookSink &sink);
 
 #endif // QUILLSTACK_FILEIO_READAHEAD_H

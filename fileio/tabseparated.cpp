@@ -18,7 +18,7 @@ int countLines(const char *from, const char *to)
 
 } // namespace
 
-std::optional<InputError> read(const QByteArray &utf8, const Csv::RecordSink &sink)
+Outcome read(const QByteArray &utf8, const Csv::RecordSink &sink)
 {
     const char *const begin = utf8.constData();
     const char *const end = begin + utf8.size();
@@ -42,7 +42,8 @@ std::optional<InputError> read(const QByteArray &utf8, const Csv::RecordSink &si
                 for (;;) {
                     const char *quote = static_cast<const char *>(std::memchr(from, '"', size_t(end - from)));
                     if (!quote)
-                        return InputError{recordLine, QString(), QStringLiteral("a quoted field is never closed")};
+                        return Outcome::badInput(recordLine, QString(),
+                                                 QStringLiteral("a quoted field is never closed"));
                     value.append(from, int(quote - from));
                     line += countLines(from, quote);
                     if (quote + 1 < end && quote[1] == '"') {
@@ -56,7 +57,8 @@ std::optional<InputError> read(const QByteArray &utf8, const Csv::RecordSink &si
                 if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
                     ++p;
                 if (p < end && *p != '\t' && *p != '\n')
-                    return InputError{line, QString(), QStringLiteral("text after the closing quote of a field")};
+                    return Outcome::badInput(line, QString(),
+                                             QStringLiteral("text after the closing quote of a field"));
                 fields << QString::fromUtf8(value.constData(), int(value.size()));
             } else {
                 const char *stop = p;
@@ -90,17 +92,17 @@ std::optional<InputError> read(const QByteArray &utf8, const Csv::RecordSink &si
         if (columns < 0)
             columns = int(fields.size());
         if (fields.size() != columns)
-            return InputError{recordLine, QString(),
-                              QStringLiteral("%1 %2 where the header has %3")
-                                  .arg(fields.size())
-                                  .arg(QLatin1String(fields.size() == 1 ? "field" : "fields"))
-                                  .arg(columns)};
-        if (auto fault = sink(fields, recordLine, recordOffset))
-            return fault->message.isEmpty() ? std::nullopt : fault;
+            return Outcome::badInput(recordLine, QString(),
+                                     QStringLiteral("%1 %2 where the header has %3")
+                                         .arg(fields.size())
+                                         .arg(QLatin1String(fields.size() == 1 ? "field" : "fields"))
+                                         .arg(columns));
+        if (Outcome taken = sink(fields, recordLine, recordOffset); !taken.ok())
+            return taken;
     }
     if (columns < 0)
-        return InputError{0, QString(), QStringLiteral("the file is empty: it has no header row")};
-    return std::nullopt;
+        return Outcome::badInput(0, QString(), QStringLiteral("the file is empty: it has no header row"));
+    return Outcome::done();
 }
 
 } // namespace TabSeparated

@@ -14,7 +14,7 @@ namespace TabSeparated {
 
 // Reads UTF-8 records; the first is the header, and every record must have
 // as many fields as it. Blank lines are passed over.
-std::optional<InputError> read(const QByteArray &utf8, const Csv::RecordSink &sink);
+Outcome read(const QByteArray &utf8, const Csv::RecordSink &sink);
 
 } // namespace TabSeparated
 

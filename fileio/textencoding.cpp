@@ -55,11 +55,11 @@ QString hexBytes(const char *bytes, int count)
 
 // Decodes through ICU, a stretch at a time, into UTF-8; the first byte ICU
 // cannot turn into a character stops it, with the line it is on.
-ReadResult decode(const char *from, qint64 size, const QString &encoding, QByteArray &out)
+Outcome decode(const char *from, qint64 size, const QString &encoding, QByteArray &out)
 {
     const Converter converter = open(encoding);
     if (!converter)
-        return InputError{0, QString(), QStringLiteral("the encoding \"%1\" is not known").arg(encoding)};
+        return Outcome::badInput(0, QString(), QStringLiteral("the encoding \"%1\" is not known").arg(encoding));
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     out.clear();
@@ -91,11 +91,11 @@ ReadResult decode(const char *from, qint64 size, const QString &encoding, QByteA
             int8_t length = sizeof bad;
             UErrorCode ignored = U_ZERO_ERROR;
             ucnv_getInvalidChars(converter.get(), bad, &length, &ignored);
-            return InputError{line, QString(),
-                              QStringLiteral("the text is not valid %1 (bytes %2)")
-                                  .arg(encoding, hexBytes(bad, U_SUCCESS(ignored) ? length : 0))};
+            return Outcome::badInput(line, QString(),
+                                     QStringLiteral("the text is not valid %1 (bytes %2)")
+                                         .arg(encoding, hexBytes(bad, U_SUCCESS(ignored) ? length : 0)));
         }
-        return std::nullopt;
+        return Outcome::done();
     }
 }
 
@@ -178,7 +178,7 @@ qint64 firstInvalidUtf8(const char *data, qint64 size)
     return -1;
 }
 
-ReadResult toUtf8(const QByteArray &data, const QString &encoding, QByteArray &out)
+Outcome toUtf8(const QByteArray &data, const QString &encoding, QByteArray &out)
 {
     if (data.startsWith(Utf16LeBom) || data.startsWith(Utf16BeBom))
         return decode(data.constData() + 2, data.size() - 2,
@@ -190,17 +190,18 @@ ReadResult toUtf8(const QByteArray &data, const QString &encoding, QByteArray &o
     // UTF-16 without its mark would pass as UTF-8 full of NULs, which no header holds.
     const int firstLine = data.indexOf('\n');
     if (!utf8Bom && encoding.isEmpty() && data.left(firstLine < 0 ? data.size() : firstLine).contains('\0'))
-        return InputError{1, QString(),
-                          QStringLiteral("the first line holds NUL bytes, as UTF-16 without a byte order mark does; "
-                                         "name the encoding with --encoding UTF-16LE or --encoding UTF-16BE")};
+        return Outcome::badInput(
+            1, QString(),
+            QStringLiteral("the first line holds NUL bytes, as UTF-16 without a byte order mark does; "
+                           "name the encoding with --encoding UTF-16LE or --encoding UTF-16BE"));
     const qint64 bad = firstInvalidUtf8(data.constData() + skip, data.size() - skip);
     if (bad >= 0)
-        return InputError{lineAt(data.constData(), skip + bad), QString(),
-                          QStringLiteral("the text is not valid UTF-8; if the file is in another encoding, name it "
-                                         "with --encoding NAME (for example windows-1250, iso-8859-2 or "
-                                         "windows-1252)")};
+        return Outcome::badInput(lineAt(data.constData(), skip + bad), QString(),
+                                 QStringLiteral("the text is not valid UTF-8; if the file is in another encoding, "
+                                                "name it with --encoding NAME (for example windows-1250, iso-8859-2 "
+                                                "or windows-1252)"));
     out = skip ? QByteArray::fromRawData(data.constData() + skip, data.size() - skip) : data;
-    return std::nullopt;
+    return Outcome::done();
 }
 
 } // namespace TextEncoding

@@ -24,7 +24,7 @@ extern const FormatOption Option;
 // mark, and otherwise checked to be UTF-8. A UTF-8 byte order mark is taken
 // off. Text already in UTF-8 is not copied: `out` then shares `data`'s bytes,
 // so `data` must outlive it. The first line that cannot be decoded is a fault.
-ReadResult toUtf8(const QByteArray &data, const QString &encoding, QByteArray &out);
+Outcome toUtf8(const QByteArray &data, const QString &encoding, QByteArray &out);
 
 // Whether a file is left to decode itself: a zip, or XML, which names its
 // own encoding.

@@ -50,7 +50,7 @@ struct FileFormat {
 
     // Reading, when the format is read: the books of UTF-8 text (or of bytes
     // that decode themselves), and the options of import it takes.
-    ReadResult (*read)(const QByteArray &data, const BookSink &sink, ReadContext &context) = nullptr;
+    Outcome (*read)(const QByteArray &data, const BookSink &sink, ReadContext &context) = nullptr;
     QList<const FormatOption *> readOptions;
 
     // Writing, when the format is written, and the options of export it takes.

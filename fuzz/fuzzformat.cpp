@@ -31,7 +31,7 @@ const FileFormat &format()
     return *found;
 }
 
-ReadResult read(const QByteArray &data, const BookSink &sink)
+Outcome read(const QByteArray &data, const BookSink &sink)
 {
     // Shelves are left out as --skip-shelf does, so that path is read too.
     ShelfFilter shelves({QStringLiteral("to-read"), QStringLiteral("Wishlist")});

@@ -91,29 +91,27 @@ QVector<BookRecord> exportedBooks()
     const FormatOptions options;
     const std::unique_ptr<ExportFormat> writer = json.makeWriter(options);
     QByteArray file;
-    QString error;
-    if (!exportCatalogue(
-            *session().db, *writer,
-            [&](QByteArray &out) {
-                file += out;
-                out.clear();
-                return true;
-            },
-            error))
-        breach("the export failed:", error);
+    const Outcome exported = exportCatalogue(*session().db, *writer, [&](QByteArray &out) {
+        file += out;
+        out.clear();
+        return Outcome::done();
+    });
+    if (!exported.ok())
+        breach("the export failed:", exported.error);
     QVector<BookRecord> books;
     ShelfFilter shelves;
     LeftBehind left;
     ReadContext context{options, shelves, left};
-    if (const ReadResult fault = json.read(
+    if (const Outcome fault = json.read(
             file,
             [&](const BookRecord &book) {
                 books << book;
                 return true;
             },
-            context))
+            context);
+        !fault.ok())
         breach("the export is refused by its reader:",
-               QString::number(fault->line) + QLatin1Char(' ') + fault->path + QLatin1String(": ") + fault->message);
+               QString::number(fault.line) + QLatin1Char(' ') + fault.path + QLatin1String(": ") + fault.error);
     return books;
 }
 
@@ -154,7 +152,7 @@ int run(const uint8_t *data, size_t size, const Reader &reader)
     DuplicateIndex index = s.stored;
     QVector<BookRecord> taken;
     bool stopped = false;
-    const ReadResult fault = reader(bytes, [&](const BookRecord &book) {
+    const Outcome fault = reader(bytes, [&](const BookRecord &book) {
         if (index.check(book, QStringLiteral("line %1").arg(book.line)))
             return true;
         if (!s.writer->add(book)) {
@@ -166,9 +164,9 @@ int run(const uint8_t *data, size_t size, const Reader &reader)
     });
     if (stopped)
         breach("a book the reader accepted cannot be stored:", s.writer->outcome().error);
-    if (fault && fault->message.isEmpty())
+    if (!fault.ok() && fault.error.isEmpty())
         breach("a fault without a message");
-    if (!fault && !taken.isEmpty()) {
+    if (fault.ok() && !taken.isEmpty()) {
         // The stored book comes first.
         const QVector<BookRecord> back = exportedBooks();
         if (back.size() != taken.size() + 1)

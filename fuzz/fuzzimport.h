@@ -13,7 +13,7 @@
 // taken the way the import takes a file.
 namespace FuzzImport {
 
-using Reader = std::function<ReadResult(const QByteArray &data, const BookSink &sink)>;
+using Reader = std::function<Outcome(const QByteArray &data, const BookSink &sink)>;
 
 // Once per process: the application object and the catalogue, with one
 // stored book for the duplicate check to meet.

@@ -33,7 +33,7 @@ void Drukuj::BTN_PRINT_CLICKED()
     choices.authors = ui.checkBox_AUTHORS->isChecked();
     choices.editions = ui.checkBox_PUBS->isChecked();
     choices.borrows = ui.checkBox_BORROWS->isChecked();
-    if (writeReportFile(fileName, choices, RecAkt))
+    if (writeReportFile(fileName, choices, RecAkt).ok())
         PrintFile();
 }
 

@@ -229,12 +229,12 @@ void writeHead(QTextStream &out)
 
 ReportWriter::ReportWriter(QTextStream &out, const ReportChoices &choices) : m_out(out), m_choices(choices) {}
 
-bool ReportWriter::write(int recAkt)
+Outcome ReportWriter::write(int recAkt)
 {
     writeHead(m_out);
     CatalogDb db;
     if (!db.isOpen() && m_choices.scope == ReportChoices::CurrentBook)
-        return false;
+        return Outcome();
     if (db.isOpen() && recAkt != 0) {
         Body body(m_out, db, m_choices);
         if (m_choices.scope == ReportChoices::CurrentBook)
@@ -243,25 +243,28 @@ bool ReportWriter::write(int recAkt)
             body.allBooks();
     }
     m_out << QLatin1String("</body></html>");
-    return true;
+    return Outcome::done();
 }
 
-bool writeReportFile(const QString &fileName, const ReportChoices &choices, int recAkt)
+Outcome writeReportFile(const QString &fileName, const ReportChoices &choices, int recAkt)
 {
     QFile::remove(fileName);
     // Truncating, and printing only a report that was written in full, keeps
     // a previous report that could not be removed from ever being printed.
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    bool written;
+        return Outcome::failure(file.errorString());
+    Outcome written;
     {
         LocaleTextStream text(file);
         QTextStream &out = text.stream();
         written = ReportWriter(out, choices).write(recAkt);
         out.flush();
-        written = written && out.status() == QTextStream::Ok;
+        if (written.ok() && out.status() != QTextStream::Ok)
+            written = Outcome::failure(file.errorString());
     }
     file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (written.ok() && file.error() != QFileDevice::NoError)
+        written = Outcome::failure(file.errorString());
+    return written;
 }

@@ -1,6 +1,8 @@
 #ifndef QUILLSTACK_REPORT_H
 #define QUILLSTACK_REPORT_H
 
+#include "catalogue/outcome.h"
+
 class QString;
 class QTextStream;
 
@@ -23,9 +25,9 @@ class ReportWriter
 public:
     ReportWriter(QTextStream &out, const ReportChoices &choices);
 
-    // Returns false when the report must not be printed: the catalogue did
-    // not open for a current-book report, which then holds only the head.
-    bool write(int recAkt);
+    // NotOpen when the report must not be printed: the catalogue did not
+    // open for a current-book report, which then holds only the head.
+    Outcome write(int recAkt);
 
 private:
     QTextStream &m_out;
@@ -33,8 +35,9 @@ private:
 };
 
 // Writes the report into the file `fileName` in place of any earlier one: the
-// old file is removed, and the new one written afresh in text mode. True when
-// the report was written in full and may be printed.
-bool writeReportFile(const QString &fileName, const ReportChoices &choices, int recAkt);
+// old file is removed, and the new one written afresh in text mode. Ok when
+// the report was written in full and may be printed; Failed, with the file's
+// error, when it could not be.
+Outcome writeReportFile(const QString &fileName, const ReportChoices &choices, int recAkt);
 
 #endif // QUILLSTACK_REPORT_H

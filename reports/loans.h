@@ -45,8 +45,7 @@ struct LoanList {
 // Reads every borrow whose date of return is blank (Blank) and whose person
 // is not, counting days out up to `today`. With `olderThan`,
 // keeps only the loans out more than that many days. The read's failure, if it fails.
-[[nodiscard]] Outcome readLoans(CatalogueConnection &db, const QDate &today, std::optional<int> olderThan,
-                                LoanList &list);
+Outcome readLoans(CatalogueConnection &db, const QDate &today, std::optional<int> olderThan, LoanList &list);
 
 // The list as an aligned table for an 80-column terminal, long values cut
 // with "…", and a closing line.

@@ -58,7 +58,7 @@ struct CatalogueStats {
 
 // Reads the catalogue once, table by table, in id order. The read's failure,
 // if it fails.
-[[nodiscard]] Outcome gatherStats(CatalogueConnection &db, CatalogueStats &stats);
+Outcome gatherStats(CatalogueConnection &db, CatalogueStats &stats);
 
 // The statistics for a terminal: the counts, the top tens, books per decade,
 // and every "worth a look" line with the ids it is about.

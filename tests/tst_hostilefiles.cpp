@@ -344,12 +344,12 @@ void HostileFilesTest::goodreadsLongLine()
         expected += QLatin1Char('"');
     }
     QList<BookRecord> books;
-    const ReadResult fault =
+    const Outcome fault =
         Goodreads::read(GoodreadsHeader + head + title + afterTitle + rest, [&](const BookRecord &book) {
             books << book;
             return true;
         });
-    QVERIFY2(!fault, qPrintable(fault ? fault->message : QString()));
+    QVERIFY2(fault.ok(), qPrintable(fault.error));
     QCOMPARE(books.size(), 1);
     QCOMPARE(fieldText(books[0].fields[0]), expected);
     QCOMPARE(fieldText(books[0].fields[BookColumnCount - 1]), QStringLiteral("0441172717"));

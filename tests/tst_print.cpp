@@ -232,7 +232,8 @@ void writeReport(const QString &file, ReportChoices::Scope scope, int recAkt)
     ReportChoices choices;
     choices.scope = scope;
     choices.authors = choices.editions = choices.borrows = true;
-    QVERIFY(writeReportFile(file, choices, recAkt));
+    const Outcome written = writeReportFile(file, choices, recAkt);
+    QVERIFY2(written.ok(), qPrintable(written.error));
 }
 
 // Chooses all books or the current one, with every list.

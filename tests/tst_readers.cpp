@@ -24,10 +24,10 @@ struct Read {
     // What stayed behind, of the whole file and of every book.
     LeftBehind left;
     ShelfFilter shelves;
-    ReadResult fault;
+    Outcome fault = Outcome::done();
 
     // The fault as "line: message", empty without one.
-    QString error() const { return fault ? QStringLiteral("%1: %2").arg(fault->line).arg(fault->message) : QString(); }
+    QString error() const { return fault.ok() ? QString() : QStringLiteral("%1: %2").arg(fault.line).arg(fault.error); }
 };
 
 Read readAs(const char *format, const QByteArray &utf8, const QStringList &skipShelves = {})
@@ -36,7 +36,7 @@ Read readAs(const char *format, const QByteArray &utf8, const QStringList &skipS
     read.shelves = ShelfFilter(skipShelves);
     const FileFormat *f = Formats::named(QLatin1String(format));
     if (!f || !f->read) {
-        read.fault = InputError{0, QString(), QStringLiteral("no reader")};
+        read.fault = Outcome::badInput(0, QString(), QStringLiteral("no reader"));
         return read;
     }
     const FormatOptions options;
@@ -140,6 +140,8 @@ private slots:
     void tellico_data();
     void tellico();
     void tellicoEditedInTellico();
+    void sinkSaysStop_data();
+    void sinkSaysStop();
 };
 
 void ReadersTest::guessing_data()
@@ -493,6 +495,49 @@ void ReadersTest::tellicoEditedInTellico()
                                       {"Solaris (wydanie drugie)", "Zofia Żółć", "2024-04-12", "", "good", ""},
                                       {"Solaris (wydanie drugie)", "Jan", "2023-01-01", "2023-02-01", "", "bad"},
                                   }));
+}
+
+void ReadersTest::sinkSaysStop_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("file"); // of two books or more
+
+    QTest::newRow("csv") << "csv" << QByteArray("title,isbn,authors\nA,1,X\nB,2,Y\n");
+    QTest::newRow("json") << "json"
+                          << QByteArray(R"({"format": {"name": "quillstack-data", "version": 1}, "books": [)"
+                                        R"({"title": "A"}, {"title": "B"}]})");
+    QTest::newRow("goodreads") << "goodreads" << goodreadsExport();
+    QTest::newRow("librarything") << "librarything" << libraryThingFile({{{"Title", "A"}}, {{"Title", "B"}}});
+    QTest::newRow("calibre") << "calibre" << CalibreHeader + calibreRow("X", "A", "1") + calibreRow("Y", "B", "2");
+    const QByteArray tellico = readFile(QStringLiteral(QS_TELLICO_DATA "/library.xml"));
+    QTest::newRow("tellico") << "tellico" << tellico;
+    // Past a megabyte the file is taken apart on a thread of its own.
+    QTest::newRow("tellico, read ahead") << "tellico" << tellico + "<!--" + QByteArray(1 << 20, ' ') + "-->\n";
+}
+
+// The reading ends at the book the sink refuses, and says it was stopped:
+// neither done, nor a fault of the file that the import would report.
+void ReadersTest::sinkSaysStop()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, file);
+    const FileFormat *f = Formats::named(format);
+    QVERIFY(f && f->read);
+    const FormatOptions options;
+    ShelfFilter shelves;
+    LeftBehind left;
+    ReadContext context{options, shelves, left};
+    int handed = 0;
+    const Outcome read = f->read(
+        file,
+        [&handed](const BookRecord &) {
+            ++handed;
+            return false;
+        },
+        context);
+    QCOMPARE(read.code, Outcome::Stopped);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(handed, 1);
 }
 
 QTEST_GUILESS_MAIN(ReadersTest)

@@ -582,7 +582,8 @@ void ReportTest::allBooksAtScale()
     choices.scope = ReportChoices::AllBooks;
     choices.authors = true;
     choices.borrows = true;
-    QVERIFY(writeReportFile(dir().file("wydruk.html"), choices, 1));
+    const Outcome written = writeReportFile(dir().file("wydruk.html"), choices, 1);
+    QVERIFY2(written.ok(), qPrintable(written.error));
 
     QString expected = Head;
     for (int id = 1; id <= books; ++id) {

@@ -3,13 +3,11 @@
 #include "catalogue/bookstreams.h"
 #include "formats/exportformat.h"
 
-bool exportCatalogue(CatalogueConnection &db, ExportFormat &format, const ExportFlush &flush, QString &error)
+Outcome exportCatalogue(CatalogueConnection &db, ExportFormat &format, const ExportFlush &flush)
 {
     BooksWithRows books(db);
-    if (!books.outcome().ok()) {
-        error = books.outcome().error;
-        return false;
-    }
+    if (!books.outcome().ok())
+        return books.outcome();
     QByteArray out;
     format.begin(out);
     while (books.next()) {
@@ -21,13 +19,13 @@ bool exportCatalogue(CatalogueConnection &db, ExportFormat &format, const Export
         if (!books.outcome().ok())
             break;
         format.endBook(out);
-        if (out.size() >= (1 << 20) && !flush(out))
-            return false;
+        if (out.size() >= (1 << 20)) {
+            if (Outcome flushed = flush(out); !flushed.ok())
+                return flushed;
+        }
     }
-    if (!books.outcome().ok()) {
-        error = books.outcome().error;
-        return false;
-    }
+    if (!books.outcome().ok())
+        return books.outcome();
     format.end(out);
     return flush(out);
 }

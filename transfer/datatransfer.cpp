@@ -28,8 +28,8 @@ constexpr std::chrono::milliseconds BusyWait(2000);
 
 constexpr CatalogueConnection::Access Reading = CatalogueConnection::Access::ReadOnly;
 
-TransferStatus failed(const QString &message) { return {TransferStatus::Failed, message}; }
-TransferStatus badInput(const QString &message) { return {TransferStatus::BadInput, message}; }
+Outcome failed(const QString &message) { return Outcome::failure(message); }
+Outcome badInput(const QString &message) { return Outcome::badInput(0, QString(), message); }
 
 // Why a statement on the catalogue failed, in words for the person who runs the command.
 QString failure(const QString &catalogue, const Outcome &outcome)
@@ -140,19 +140,19 @@ private:
 bool stopAsked(const ImportRequest &r) { return r.stopRequested && r.stopRequested(); }
 
 // The message for a fault of the input file: the file, the line, the path to a JSON value, and what is wrong.
-QString inputFault(const ImportRequest &r, const InputError &e)
+QString inputFault(const ImportRequest &r, const Outcome &e)
 {
     QString where = r.file == QLatin1String("-") ? QStringLiteral("<stdin>") : r.file;
     if (e.line > 0)
         where += QLatin1Char(':') + QString::number(e.line);
     if (!e.path.isEmpty())
         where += QLatin1String(": ") + e.path;
-    return where + QLatin1String(": ") + e.message + QLatin1String("; nothing was imported");
+    return where + QLatin1String(": ") + e.error + QLatin1String("; nothing was imported");
 }
 
 // Reads the whole file and finds what an import would do; the stored books
 // are read, if there are any, and nothing is opened for writing.
-TransferStatus dryRun(const ImportRequest &r, const FileFormat &format, const QByteArray &data, ImportSummary &summary)
+Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArray &data, ImportSummary &summary)
 {
     DuplicateIndex index;
     if (QFileInfo(r.catalogue).isFile()) {
@@ -168,7 +168,7 @@ TransferStatus dryRun(const ImportRequest &r, const FileFormat &format, const QB
     Plan plan(index, r.keepDuplicates, summary);
     bool stopped = false;
     ReadContext context{r.options, summary.shelves, summary.leftBehind};
-    const ReadResult fault = format.read(
+    const Outcome read = format.read(
         data,
         [&](const BookRecord &book) {
             if (stopAsked(r)) {
@@ -181,9 +181,9 @@ TransferStatus dryRun(const ImportRequest &r, const FileFormat &format, const QB
         context);
     if (stopped)
         return failed(QStringLiteral("interrupted"));
-    if (fault)
-        return badInput(inputFault(r, *fault));
-    return {};
+    if (read.isBadInput())
+        return badInput(inputFault(r, read));
+    return Outcome::done();
 }
 
 // An import that writes: the books are added as the file is read, in one
@@ -205,9 +205,9 @@ public:
     {
     }
 
-    TransferStatus run()
+    Outcome run()
     {
-        TransferStatus status;
+        Outcome status;
         {
             CatalogueConnection db(m_r.catalogue, CatalogueConnection::Access::Write, BusyWait);
             if (!db.isOpen())
@@ -219,16 +219,16 @@ public:
             status = addBooks(db);
             // With nothing to add, the file stays untouched and needs no copy:
             // the transaction is rolled back as the connection goes.
-            const bool commit = status.done() && (m_plan.added() > 0 || m_tablesMade > 0);
+            const bool commit = status.ok() && (m_plan.added() > 0 || m_tablesMade > 0);
             if (commit) {
                 const Outcome committed = db.commit();
                 if (!committed.ok())
                     status = writeFailed(committed.error);
             }
-            if (status.done() && !commit)
+            if (status.ok() && !commit)
                 m_backup.discard();
         }
-        if (!status.done())
+        if (!status.ok())
             return undo(status);
         m_backup.prune();
         m_summary.backup = m_backup.path();
@@ -237,7 +237,7 @@ public:
 
 private:
     // Within the transaction: the copy, the tables, then every book of the file.
-    TransferStatus addBooks(CatalogueConnection &db)
+    Outcome addBooks(CatalogueConnection &db)
     {
         if (m_existed && !m_backup.copy(m_r.catalogue))
             return failed(m_backup.error() + QStringLiteral("; nothing was imported"));
@@ -256,7 +256,7 @@ private:
         const qint64 total = m_data.size();
         bool stopped = false;
         ReadContext context{m_r.options, m_summary.shelves, m_summary.leftBehind};
-        const ReadResult fault = m_format.read(
+        const Outcome read = m_format.read(
             m_data,
             [&](const BookRecord &book) {
                 if (stopAsked(m_r)) {
@@ -273,18 +273,18 @@ private:
             return failed(QStringLiteral("interrupted; nothing was imported"));
         if (!writer.outcome().ok())
             return writeFailed(writer.outcome().error);
-        if (fault)
-            return badInput(inputFault(m_r, *fault));
-        return {};
+        if (read.isBadInput())
+            return badInput(inputFault(m_r, read));
+        return Outcome::done();
     }
 
-    TransferStatus writeFailed(const QString &error) const
+    Outcome writeFailed(const QString &error) const
     {
         return failed(QStringLiteral("import into %1 failed: %2; nothing was imported").arg(m_r.catalogue, error));
     }
 
     // After a failure: the copy goes, and so does a catalogue made for this import.
-    TransferStatus undo(const TransferStatus &status)
+    Outcome undo(const Outcome &status)
     {
         m_backup.discard();
         if (!m_existed)
@@ -306,8 +306,8 @@ private:
 
 } // namespace
 
-TransferStatus exportBooks(const QString &catalogue, const QString &formatName, const QString &output,
-                           const FormatOptions &options, QString *note)
+Outcome exportBooks(const QString &catalogue, const QString &formatName, const QString &output,
+                    const FormatOptions &options, QString *note)
 {
     if (!QFileInfo(catalogue).isFile())
         return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
@@ -322,34 +322,30 @@ TransferStatus exportBooks(const QString &catalogue, const QString &formatName, 
     CatalogueConnection db(catalogue, Reading, BusyWait);
     if (!db.isOpen())
         return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, db.opened().error));
-    QString error;
+    // One read transaction, so the books and their rows are of one moment.
+    Outcome exported = db.begin();
     {
-        // One read transaction, so the books and their rows are of one moment.
-        const Outcome begun = db.begin();
-        if (!begun.ok())
-            error = begun.error;
         const std::unique_ptr<ExportFormat> format = fileFormat->makeWriter(options);
         const auto flush = [&](QByteArray &buffer) {
-            if (const QString fault = format->fault(); !fault.isEmpty()) {
-                error = fault;
-                return false;
-            }
+            if (const QString fault = format->fault(); !fault.isEmpty())
+                return Outcome::failure(fault);
             if (out.write(buffer))
-                return true;
-            error = QStringLiteral("cannot write: %1").arg(out.errorString());
-            return false;
+                return Outcome::done();
+            return Outcome::failure(QStringLiteral("cannot write: %1").arg(out.errorString()));
         };
-        if (error.isEmpty() && exportCatalogue(db, *format, flush, error) && !out.finish())
-            error = QStringLiteral("cannot write: %1").arg(out.errorString());
+        if (exported.ok())
+            exported = exportCatalogue(db, *format, flush);
+        if (exported.ok() && !out.finish())
+            exported = Outcome::failure(QStringLiteral("cannot write: %1").arg(out.errorString()));
         if (note)
             *note = format->note();
     }
-    if (!error.isEmpty())
-        return failed(QStringLiteral("export from %1 failed: %2").arg(catalogue, error));
-    return {};
+    if (!exported.ok())
+        return failed(QStringLiteral("export from %1 failed: %2").arg(catalogue, exported.error));
+    return exported;
 }
 
-TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary, const ImportProgress &progress)
+Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const ImportProgress &progress)
 {
     InputFile input(request.file);
     if (!input.read())
@@ -359,14 +355,16 @@ TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary,
     // XML file decodes itself.
     QByteArray text = data;
     if (!TextEncoding::decodesItself(data)) {
-        if (const ReadResult fault = TextEncoding::toUtf8(data, request.options.value(TextEncoding::Option), text))
-            return badInput(inputFault(request, *fault));
+        if (const Outcome decoded = TextEncoding::toUtf8(data, request.options.value(TextEncoding::Option), text);
+            !decoded.ok())
+            return badInput(inputFault(request, decoded));
     }
     const FileFormat *format =
         request.format.isEmpty() ? &Formats::guess(request.file, text) : Formats::named(request.format);
     if (!format || !format->read)
-        return badInput(
-            inputFault(request, {0, QString(), QStringLiteral("no reader for the format '%1'").arg(request.format)}));
+        return badInput(inputFault(
+            request,
+            Outcome::badInput(0, QString(), QStringLiteral("no reader for the format '%1'").arg(request.format))));
     // An option the format does not take is refused, or passed over where it does no harm.
     for (const FormatOption *option : Formats::readOptions()) {
         if (request.options.isSet(*option) && option->elsewhere && !format->readOptions.contains(option))
@@ -387,9 +385,9 @@ namespace CatalogueReports {
 namespace {
 
 // Opens the catalogue read-only and runs `read` in one read transaction, so
-// that its statements see one moment of the file. `read` returns an error
-// text, empty when it succeeded.
-TransferStatus readCatalogue(const QString &catalogue, const std::function<QString(CatalogueConnection &)> &read)
+// that its statements see one moment of the file. `read` fails with the
+// words for the person who runs the command.
+Outcome readCatalogue(const QString &catalogue, const std::function<Outcome(CatalogueConnection &)> &read)
 {
     if (!QFileInfo(catalogue).isFile())
         return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
@@ -400,17 +398,16 @@ TransferStatus readCatalogue(const QString &catalogue, const std::function<QStri
     const Outcome begun = db.begin();
     if (!begun.ok())
         return failed(failure(catalogue, begun));
-    const QString error = read(db);
-    return error.isEmpty() ? TransferStatus() : failed(error);
+    return read(db);
 }
 
-TransferStatus writeOut(const QString &output, QByteArray &text, const QString &what)
+Outcome writeOut(const QString &output, QByteArray &text, const QString &what)
 {
     Output out(output);
     if (!out.open() || !out.write(text) || !out.finish())
         return failed(QStringLiteral("cannot write %1: %2")
                           .arg(output.isEmpty() || output == QLatin1String("-") ? what : output, out.errorString()));
-    return {};
+    return Outcome::done();
 }
 
 } // namespace
@@ -419,16 +416,16 @@ QStringList loanFormats() { return {QStringLiteral("text"), QStringLiteral("csv"
 
 QStringList statsFormats() { return {QStringLiteral("text"), QStringLiteral("json")}; }
 
-TransferStatus writeLoans(const LoansRequest &r)
+Outcome writeLoans(const LoansRequest &r)
 {
     LoanList list;
-    const TransferStatus read = readCatalogue(r.catalogue, [&](CatalogueConnection &db) {
+    const Outcome read = readCatalogue(r.catalogue, [&](CatalogueConnection &db) {
         const Outcome loans = readLoans(db, r.today, r.olderThan, list);
         if (!loans.ok())
-            return QStringLiteral("cannot read the loans from %1: %2").arg(r.catalogue, loans.error);
-        return QString();
+            return failed(QStringLiteral("cannot read the loans from %1: %2").arg(r.catalogue, loans.error));
+        return loans;
     });
-    if (!read.done())
+    if (!read.ok())
         return read;
     QByteArray text;
     if (r.format == QLatin1String("csv"))
@@ -440,16 +437,16 @@ TransferStatus writeLoans(const LoansRequest &r)
     return writeOut(r.output, text, QStringLiteral("the loans"));
 }
 
-TransferStatus writeStats(const QString &catalogue, const QString &format)
+Outcome writeStats(const QString &catalogue, const QString &format)
 {
     CatalogueStats stats;
-    const TransferStatus read = readCatalogue(catalogue, [&](CatalogueConnection &db) {
+    const Outcome read = readCatalogue(catalogue, [&](CatalogueConnection &db) {
         const Outcome gathered = gatherStats(db, stats);
         if (!gathered.ok())
-            return QStringLiteral("cannot read %1: %2").arg(catalogue, gathered.error);
-        return QString();
+            return failed(QStringLiteral("cannot read %1: %2").arg(catalogue, gathered.error));
+        return gathered;
     });
-    if (!read.done())
+    if (!read.ok())
         return read;
     QByteArray text = format == QLatin1String("json") ? statsJson(stats) : statsText(stats);
     return writeOut(QString(), text, QStringLiteral("the statistics"));

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "bookrules/shelves.h"
+#include "catalogue/outcome.h"
 #include "formats/fileformat.h"
 #include "formats/leftbehind.h"
 
@@ -17,18 +18,9 @@
 // whole operations on files: the command line decides what to do and tells
 // the person what came of it.
 
-// How an export or import ended.
-struct TransferStatus {
-    enum Kind {
-        Done,
-        Failed,  // no catalogue, locked, cannot write
-        BadInput // the file cannot be read or is malformed
-    };
-    Kind kind = Done;
-    QString message; // why, for Failed and BadInput
-
-    bool done() const { return kind == Done; }
-};
+// Each operation ends Ok, Failed (no catalogue, locked, cannot write) or
+// BadInput (the file cannot be read or is malformed), with the words for the
+// person who runs the command in the Outcome's error.
 
 // Writes every book of the catalogue in the format (one of
 // Formats::writeNames(), or empty for the first) to the file; none, or "-",
@@ -36,8 +28,8 @@ struct TransferStatus {
 // the format packs files of that name. `options` are the values of the
 // format's options of export; what the format has to tell once the file is
 // complete goes to `note`.
-TransferStatus exportBooks(const QString &catalogue, const QString &format, const QString &output,
-                           const FormatOptions &options = FormatOptions(), QString *note = nullptr);
+Outcome exportBooks(const QString &catalogue, const QString &format, const QString &output,
+                    const FormatOptions &options = FormatOptions(), QString *note = nullptr);
 
 struct ImportRequest {
     QString catalogue;
@@ -91,8 +83,8 @@ using ImportProgress = std::function<void(qint64 done, qint64 total)>;
 // Adds the books of the file to the catalogue, creating it when missing: all
 // of them in one transaction after a copy of the catalogue, or, on any fault,
 // none. A dry run reads the file and the stored books and writes nothing.
-TransferStatus importBooks(const ImportRequest &request, ImportSummary &summary,
-                           const ImportProgress &progress = ImportProgress());
+Outcome importBooks(const ImportRequest &request, ImportSummary &summary,
+                    const ImportProgress &progress = ImportProgress());
 
 // The two reports read from the catalogue. Both open it read-only, wait for
 // a writer's lock as the export does, never write it and make no copy.
@@ -111,9 +103,9 @@ struct LoansRequest {
 };
 
 // Writes who has which book, oldest loan first. A file appears only once it is complete.
-TransferStatus writeLoans(const LoansRequest &request);
+Outcome writeLoans(const LoansRequest &request);
 // Writes the statistics of the catalogue to standard output.
-TransferStatus writeStats(const QString &catalogue, const QString &format);
+Outcome writeStats(const QString &catalogue, const QString &format);
 
 } // namespace CatalogueReports
 

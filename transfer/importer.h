@@ -21,7 +21,7 @@ class DuplicateIndex
 {
 public:
     // Takes in every stored book; the read's failure, if it fails.
-    [[nodiscard]] Outcome addStored(CatalogueConnection &db);
+    Outcome addStored(CatalogueConnection &db);
     // Why the book repeats one seen before, or nothing; a book that is not a
     // repeat is remembered under the place given.
     std::optional<QString> check(const BookRecord &book, const QString &place);

@@ -54,12 +54,12 @@ class Reader
 public:
     Reader(const BookSink &sink, bool checkValues) : m_sink(sink), m_checkValues(checkValues) {}
 
-    std::optional<InputError> record(const QStringList &cells, int line, qint64 offset)
+    Outcome record(const QStringList &cells, int line, qint64 offset)
     {
         if (m_header.names.isEmpty())
             return header(cells, line);
         if (m_checkValues) {
-            if (auto fault = unstorable(cells, line))
+            if (Outcome fault = unstorable(cells, line); !fault.ok())
                 return fault;
         }
         BookRecord book = blank(line, offset);
@@ -100,19 +100,20 @@ public:
             if (!cells[column].trimmed().isEmpty())
                 book.leftBehind << m_header.names[column];
         }
-        return m_sink(book) ? std::nullopt : std::optional<InputError>(InputError{});
+        return handOver(m_sink, book);
     }
 
 private:
-    std::optional<InputError> header(const QStringList &names, int line)
+    Outcome header(const QStringList &names, int line)
     {
         m_header = Header(names);
         const QString missing = m_header.firstMissing(Required, int(std::size(Required)));
         if (!missing.isEmpty())
-            return InputError{line, QString(), QStringLiteral("the column \"%1\" is missing").arg(missing)};
+            return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" is missing").arg(missing));
         for (int i = 0; i < names.size(); ++i) {
             if (m_header.at.value(names[i]) != i)
-                return InputError{line, QString(), QStringLiteral("the column \"%1\" appears twice").arg(names[i])};
+                return Outcome::badInput(line, QString(),
+                                         QStringLiteral("the column \"%1\" appears twice").arg(names[i]));
             bool known = false;
             for (const char *name : Used)
                 known = known || names[i] == QLatin1String(name);
@@ -132,7 +133,7 @@ private:
         m_tags = m_header["tags"];
         m_series = m_header["series"];
         m_seriesIndex = m_header["series_index"];
-        return std::nullopt;
+        return Outcome::done();
     }
 
     const BookSink &m_sink;
@@ -157,7 +158,7 @@ bool looksLike(const QByteArray &utf8)
     return false;
 }
 
-ReadResult read(const QByteArray &utf8, const BookSink &sink)
+Outcome read(const QByteArray &utf8, const BookSink &sink)
 {
     Reader reader(sink, mayHoldUnstorable(utf8));
     return Csv::read(

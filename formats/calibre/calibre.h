@@ -13,7 +13,7 @@ namespace Calibre {
 // Whether UTF-8 text starts with a header of calibre's names.
 bool looksLike(const QByteArray &utf8);
 
-ReadResult read(const QByteArray &utf8, const BookSink &sink);
+Outcome read(const QByteArray &utf8, const BookSink &sink);
 
 // Read, not written.
 extern const FileFormat Format;

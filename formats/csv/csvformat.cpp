@@ -14,10 +14,10 @@ const QString AuthorSeparator = QStringLiteral("; ");
 const char IdColumn[] = "id";
 const char AuthorsColumn[] = "authors";
 
-ReadResult read(const QByteArray &data, const BookSink &sink)
+Outcome read(const QByteArray &data, const BookSink &sink)
 {
     QVector<int> columnOfField; // the book column of each field, -1 for id, -2 for authors
-    return Csv::read(data, [&](const QStringList &fields, int line, qint64 offset) -> std::optional<InputError> {
+    return Csv::read(data, [&](const QStringList &fields, int line, qint64 offset) -> Outcome {
         if (columnOfField.isEmpty()) {
             for (const QString &name : fields) {
                 // Spreadsheets like capitals in headers; names are matched in any case.
@@ -30,15 +30,16 @@ ReadResult read(const QByteArray &data, const BookSink &sink)
                         column = c;
                 }
                 if (column == -3)
-                    return InputError{line, QString(), QStringLiteral("unknown column \"%1\"").arg(name)};
+                    return Outcome::badInput(line, QString(), QStringLiteral("unknown column \"%1\"").arg(name));
                 if (columnOfField.contains(column))
-                    return InputError{line, QString(), QStringLiteral("the column \"%1\" appears twice").arg(name)};
+                    return Outcome::badInput(line, QString(),
+                                             QStringLiteral("the column \"%1\" appears twice").arg(name));
                 columnOfField << column;
             }
-            return std::nullopt;
+            return Outcome::done();
         }
-        if (auto error = BookBuilder::unstorable(fields, line))
-            return error;
+        if (Outcome fault = BookBuilder::unstorable(fields, line); !fault.ok())
+            return fault;
         BookRecord book = BookBuilder::blank(line, offset);
         for (int i = 0; i < fields.size(); ++i) {
             const int column = columnOfField[i];
@@ -49,7 +50,7 @@ ReadResult read(const QByteArray &data, const BookSink &sink)
                     BookBuilder::addAuthor(book, name);
             }
         }
-        return sink(book) ? std::nullopt : std::optional<InputError>(InputError{});
+        return handOver(sink, book);
     });
 }
 

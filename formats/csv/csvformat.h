@@ -18,7 +18,7 @@ extern const char AuthorsColumn[];
 
 // Reads the file CsvWriter writes; its header may hold any of those columns,
 // in any order.
-ReadResult read(const QByteArray &data, const BookSink &sink);
+Outcome read(const QByteArray &data, const BookSink &sink);
 
 // --bom, which starts a CSV export with the byte order mark.
 extern const FormatOption BomOption;

@@ -32,13 +32,13 @@ bool looksLike(const QByteArray &data)
     return start.startsWith("Book Id,Title,Author,");
 }
 
-ReadResult read(const QByteArray &data, const BookSink &sink)
+Outcome read(const QByteArray &data, const BookSink &sink)
 {
     ShelfFilter everyShelf;
     return read(data, sink, everyShelf);
 }
 
-ReadResult read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
+Outcome read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
 {
     // Each mapped column and the book field it fills.
     static const std::pair<const char *, BookField> FieldColumns[] = {
@@ -65,13 +65,13 @@ ReadResult read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelv
     // which strict RFC 4180 refuses.
     return Csv::read(
         data,
-        [&](const QStringList &fields, int line, qint64 offset) -> std::optional<InputError> {
+        [&](const QStringList &fields, int line, qint64 offset) -> Outcome {
             if (columns.at.isEmpty()) {
                 columns = BookBuilder::Header(fields);
                 for (const char *name : Required) {
                     if (columns[name] < 0)
-                        return InputError{line, QString(),
-                                          QStringLiteral("the column \"%1\" is missing").arg(QLatin1String(name))};
+                        return Outcome::badInput(
+                            line, QString(), QStringLiteral("the column \"%1\" is missing").arg(QLatin1String(name)));
                 }
                 for (int i = 0; i < fields.size(); ++i) {
                     bool known = false;
@@ -87,17 +87,17 @@ ReadResult read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelv
                         zeroIsNone << zero;
                     }
                 }
-                return std::nullopt;
+                return Outcome::done();
             }
-            if (auto error = BookBuilder::unstorable(fields, line))
-                return error;
+            if (Outcome fault = BookBuilder::unstorable(fields, line); !fault.ok())
+                return fault;
             QStringList bookShelves;
             if (columns["Bookshelves"] >= 0)
                 bookShelves = ShelfFilter::split(fields[columns["Bookshelves"]]);
             if (columns["Exclusive Shelf"] >= 0 && !fields[columns["Exclusive Shelf"]].trimmed().isEmpty())
                 bookShelves << fields[columns["Exclusive Shelf"]].trimmed();
             if (shelves.leavesOut(bookShelves))
-                return std::nullopt;
+                return Outcome::done();
             BookRecord book = BookBuilder::blank(line, offset);
             for (const auto &[name, field] : FieldColumns)
                 book.field(field) = textValue(fields[columns[name]]);
@@ -118,7 +118,7 @@ ReadResult read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelv
                 if (!value.isEmpty() && !(zeroIsNone[i] && value == QLatin1String("0")))
                     book.leftBehind << columns.names[unmapped[i]];
             }
-            return sink(book) ? std::nullopt : std::optional<InputError>(InputError{});
+            return handOver(sink, book);
         },
         Csv::Dialect::BareFormulaCells);
 }

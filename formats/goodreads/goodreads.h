@@ -13,10 +13,10 @@ namespace Goodreads {
 // The header Goodreads starts its library export with.
 extern const char Header[];
 bool looksLike(const QByteArray &data);
-ReadResult read(const QByteArray &data, const BookSink &sink);
+Outcome read(const QByteArray &data, const BookSink &sink);
 // Leaves out the books on a shelf (Bookshelves or Exclusive Shelf) that the
 // filter names.
-ReadResult read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves);
+Outcome read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves);
 
 // Read only.
 extern const FileFormat Format;

@@ -144,7 +144,7 @@ public:
     }
 
     // The fault that made the handler stop the parser, if it was one.
-    ReadResult error;
+    Outcome error = Outcome::done();
     // The receiver of the books asked to stop: no fault of the file.
     bool stopped = false;
 
@@ -178,11 +178,11 @@ public:
         // only once the format has been read. Until then the fault is held and
         // the rest of the books passed over, so that another program's file
         // is told as such, not by the first of its books that does not fit.
-        if (!m_formatSeen && m_inBooks && !m_held) {
-            m_held = InputError{line, path, message};
+        if (!m_formatSeen && m_inBooks && m_held.ok()) {
+            m_held = Outcome::badInput(line, path, message);
             return true;
         }
-        error = InputError{line, path, message};
+        error = Outcome::badInput(line, path, message);
         return false;
     }
 
@@ -298,11 +298,11 @@ public:
         case Level::Format:
             if (!checkFormat())
                 return false;
-            if (m_held)
+            if (!m_held.ok())
                 error = m_held;
-            return !m_held;
+            return m_held.ok();
         case Level::Book:
-            if (m_held)
+            if (!m_held.ok())
                 return true;
             if (!m_sink(m_book)) {
                 stopped = true;
@@ -364,7 +364,10 @@ private:
     }
 
     // With a fault held, only the file's object and its format are still read.
-    bool passingOver(const Frame &f) const { return m_held && f.level != Level::Root && f.level != Level::Format; }
+    bool passingOver(const Frame &f) const
+    {
+        return !m_held.ok() && f.level != Level::Root && f.level != Level::Format;
+    }
 
     // Where the value now starting stands; a list counts it as its next element.
     Slot next()
@@ -510,7 +513,7 @@ private:
     BookRecord m_book;
     RowValues m_row;
     bool m_inBooks = false;
-    ReadResult m_held;
+    Outcome m_held = Outcome::done();
     bool m_formatSeen = false;
     bool m_formatChecked = false;
     bool m_nameOk = false;
@@ -521,11 +524,11 @@ private:
 };
 
 // The parser's own faults, in the words the program has always used for them.
-InputError syntaxError(const rapidjson::ParseResult &result, const LineStream &stream, const QByteArray &data,
-                       const Handler &handler)
+Outcome syntaxError(const rapidjson::ParseResult &result, const LineStream &stream, const QByteArray &data,
+                    const Handler &handler)
 {
     const int line = stream.line();
-    const auto fault = [line](const char *text) { return InputError{line, QString(), QLatin1String(text)}; };
+    const auto fault = [line](const char *text) { return Outcome::badInput(line, QString(), QLatin1String(text)); };
     switch (result.Code()) {
     case rapidjson::kParseErrorDocumentRootNotSingular:
         return fault("garbage at the end of the document");
@@ -542,7 +545,7 @@ InputError syntaxError(const rapidjson::ParseResult &result, const LineStream &s
         return fault(handler.insideBooksList() ? "a comma or the end of the books list is missing"
                                                : "unterminated array");
     case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
-        return InputError{line, handler.path(), Handler::unstorable()};
+        return Outcome::badInput(line, handler.path(), Handler::unstorable());
     case rapidjson::kParseErrorStringEscapeInvalid:
         if (result.Offset() < size_t(data.size()) && static_cast<unsigned char>(data[int(result.Offset())]) < 0x20)
             return fault("a control character in a text must be written as an escape");
@@ -567,7 +570,7 @@ InputError syntaxError(const rapidjson::ParseResult &result, const LineStream &s
 
 } // namespace
 
-ReadResult read(const QByteArray &data, const BookSink &sink)
+Outcome read(const QByteArray &data, const BookSink &sink)
 {
     LineStream stream(data.constData(), size_t(data.size()));
     Handler handler(stream, sink);
@@ -576,11 +579,13 @@ ReadResult read(const QByteArray &data, const BookSink &sink)
     try {
         result = parser.Parse<rapidjson::kParseValidateEncodingFlag>(stream, handler);
     } catch (const TextTooLong &) {
-        return InputError{stream.line(), handler.path(), tooLong()};
+        return Outcome::badInput(stream.line(), handler.path(), tooLong());
     }
-    if (!result.IsError() || handler.stopped)
-        return std::nullopt;
-    if (handler.error)
+    if (handler.stopped)
+        return Outcome::stopped();
+    if (!result.IsError())
+        return Outcome::done();
+    if (!handler.error.ok())
         return handler.error;
     return syntaxError(result, stream, data, handler);
 }

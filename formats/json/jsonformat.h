@@ -16,7 +16,7 @@ inline constexpr int FormatVersion = 1;
 // never one tree in memory; ids are ignored, since imported books get new ones.
 // A fault names its line and the path to the value. Nesting deeper than 64
 // levels, a text longer than 16 MiB and a key twice in one object are faults.
-ReadResult read(const QByteArray &data, const BookSink &sink);
+Outcome read(const QByteArray &data, const BookSink &sink);
 
 // Whether the text starts, after white space, with an object.
 bool looksLike(const QByteArray &utf8);

@@ -93,16 +93,16 @@ public:
     {
     }
 
-    std::optional<InputError> record(const QStringList &cells, int line, qint64 offset)
+    Outcome record(const QStringList &cells, int line, qint64 offset)
     {
         if (m_header.names.isEmpty())
             return header(cells, line);
         if (m_checkValues) {
-            if (auto fault = unstorable(cells, line))
+            if (Outcome fault = unstorable(cells, line); !fault.ok())
                 return fault;
         }
         if (m_shelves.leavesOut(ShelfFilter::split(cells[m_collections])))
-            return std::nullopt;
+            return Outcome::done();
         BookRecord book = blank(line, offset);
         auto cell = [&](int column) -> const QString & { return cells[column]; };
         auto set = [&](BookField field, const QString &value) { book.field(field) = textValue(value); };
@@ -166,19 +166,20 @@ public:
             if (!cell(column).trimmed().isEmpty())
                 book.leftBehind << m_header.names[column];
         }
-        return m_sink(book) ? std::nullopt : std::optional<InputError>(InputError{});
+        return handOver(m_sink, book);
     }
 
 private:
-    std::optional<InputError> header(const QStringList &names, int line)
+    Outcome header(const QStringList &names, int line)
     {
         m_header = BookBuilder::Header(names);
         const QString missing = m_header.firstMissing(Used, int(std::size(Used)));
         if (!missing.isEmpty())
-            return InputError{line, QString(), QStringLiteral("the column \"%1\" is missing").arg(missing)};
+            return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" is missing").arg(missing));
         for (int i = 0; i < names.size(); ++i) {
             if (m_header.at.value(names[i]) != i)
-                return InputError{line, QString(), QStringLiteral("the column \"%1\" appears twice").arg(names[i])};
+                return Outcome::badInput(line, QString(),
+                                         QStringLiteral("the column \"%1\" appears twice").arg(names[i]));
         }
         m_title = m_header["Title"];
         m_primary = m_header["Primary Author"];
@@ -216,7 +217,7 @@ private:
         // A shelf of its own is no home for a book's value: the collections
         // it stood in stay behind, as the summary says.
         m_unmapped << m_collections;
-        return std::nullopt;
+        return Outcome::done();
     }
 
     const BookSink &m_sink;
@@ -233,7 +234,7 @@ private:
 
 } // namespace
 
-ReadResult read(const QByteArray &utf8, const BookSink &sink, ShelfFilter &shelves)
+Outcome read(const QByteArray &utf8, const BookSink &sink, ShelfFilter &shelves)
 {
     Reader reader(sink, shelves, mayHoldUnstorable(utf8));
     return TabSeparated::read(

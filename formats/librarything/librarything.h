@@ -19,7 +19,7 @@ extern const char Header[];
 bool looksLike(const QByteArray &utf8);
 
 // Reads UTF-8 text; books in a collection the filter leaves out are passed over.
-ReadResult read(const QByteArray &utf8, const BookSink &sink, ShelfFilter &shelves);
+Outcome read(const QByteArray &utf8, const BookSink &sink, ShelfFilter &shelves);
 
 // Read, not written.
 extern const FileFormat Format;

@@ -30,7 +30,7 @@ bool looksLikeTellico(const QByteArray &data);
 // Reads the books of a Tellico file, zipped or not, with their loans;
 // fields that held values the catalogue has no place for are counted in
 // `left`. A fault inside a zip archive names the member and its line.
-ReadResult read(const QByteArray &data, const BookSink &sink, LeftBehind &left);
+Outcome read(const QByteArray &data, const BookSink &sink, LeftBehind &left);
 
 // --replace-invalid, which has the writer put U+FFFD for what XML cannot hold.
 extern const FormatOption ReplaceInvalidOption;

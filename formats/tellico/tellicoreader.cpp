@@ -37,7 +37,7 @@ public:
     }
 
     // The document from a device, as it streams.
-    ReadResult run(QIODevice &device)
+    Outcome run(QIODevice &device)
     {
         char buffer[1 << 16];
         qint64 got;
@@ -52,7 +52,7 @@ public:
     }
 
     // The document in memory.
-    ReadResult run(const QByteArray &data)
+    Outcome run(const QByteArray &data)
     {
         m_xml.feed(data.constData(), data.size(), true);
         return result();
@@ -62,11 +62,11 @@ private:
     // What the reading opened and has not closed yet.
     enum class Open { Root, Collection, Borrowers, Borrower, Entry, Field };
 
-    ReadResult result()
+    Outcome result()
     {
         if (m_stopped)
-            return InputError{};
-        if (m_fault)
+            return Outcome::stopped();
+        if (!m_fault.ok())
             return m_fault;
         if (!m_xml.error().isEmpty()) {
             if (m_xml.endedEarly() && !m_sawRoot)
@@ -77,7 +77,7 @@ private:
             return place(m_xml.line(), QStringLiteral("not a Tellico file: it holds no <tellico> element"));
         if (!m_sawCollection)
             return place(m_xml.line(), QStringLiteral("the file holds no <collection>"));
-        return std::nullopt;
+        return Outcome::done();
     }
 
     void startElement(const char *qualified, const char **attributes) override
@@ -281,21 +281,21 @@ private:
         }
     }
 
-    bool failed() const { return m_fault.has_value() || m_stopped; }
+    bool failed() const { return !m_fault.ok() || m_stopped; }
 
     void setFault(const QString &message)
     {
-        if (!m_fault)
+        if (m_fault.ok())
             m_fault = place(m_xml.line(), message);
         m_xml.stop();
     }
 
-    InputError place(int line, const QString &message) const
+    Outcome place(int line, const QString &message) const
     {
         if (m_member.isEmpty())
-            return InputError{line, QString(), message};
+            return Outcome::badInput(line, QString(), message);
         // In an archive, the line is the member's.
-        return InputError{0, QStringLiteral("%1:%2").arg(m_member).arg(line), message};
+        return Outcome::badInput(0, QStringLiteral("%1:%2").arg(m_member).arg(line), message);
     }
 
     XmlStream m_xml;
@@ -323,34 +323,34 @@ private:
     bool m_sawRoot = false;
     bool m_sawCollection = false;
     bool m_stopped = false;
-    ReadResult m_fault;
+    Outcome m_fault = Outcome::done();
 };
 
 // Reads the loans ahead, then the document; `zip` reads tellico.xml out of
 // the archive `data` each time, else `data` is the document itself.
-ReadResult readFrom(const QByteArray &data, bool zip, qint64 total, const BookSink &sink, LeftBehind &left)
+Outcome readFrom(const QByteArray &data, bool zip, qint64 total, const BookSink &sink, LeftBehind &left)
 {
     const auto member = [&data] { return std::make_unique<ZipMember>(data, QLatin1String(MemberName)); };
     LoansAhead ahead;
     if (zip) {
         const auto device = member();
         if (!device->open(QIODevice::ReadOnly) || !ahead.read(*device))
-            return InputError{0, QString(), device->errorString()};
+            return Outcome::badInput(0, QString(), device->errorString());
     } else {
         ahead.read(data);
     }
     Reader reader(zip ? QLatin1String(MemberName) : QString(), total, data.size(), sink, left, ahead.loans,
                   ahead.count);
-    ReadResult result;
+    Outcome result;
     if (zip) {
         const auto device = member();
         if (!device->open(QIODevice::ReadOnly))
-            return InputError{0, QString(), device->errorString()};
+            return Outcome::badInput(0, QString(), device->errorString());
         result = reader.run(*device);
     } else {
         result = reader.run(data);
     }
-    if (!result) {
+    if (result.ok()) {
         int missing = 0;
         for (const QVector<Loan> &loans : ahead.loans)
             missing += loans.size();
@@ -361,7 +361,7 @@ ReadResult readFrom(const QByteArray &data, bool zip, qint64 total, const BookSi
     return result;
 }
 
-ReadResult readAll(const QByteArray &data, const BookSink &sink, LeftBehind &left)
+Outcome readAll(const QByteArray &data, const BookSink &sink, LeftBehind &left)
 {
     if (!looksLikeZip(data))
         return readFrom(data, false, data.size(), sink, left);
@@ -369,7 +369,7 @@ ReadResult readAll(const QByteArray &data, const BookSink &sink, LeftBehind &lef
     {
         ZipMember probe(data, QLatin1String(MemberName));
         if (!probe.open(QIODevice::ReadOnly))
-            return InputError{0, QString(), probe.errorString()};
+            return Outcome::badInput(0, QString(), probe.errorString());
         size = probe.unpackedSize();
     }
     return readFrom(data, true, size, sink, left);
@@ -377,14 +377,14 @@ ReadResult readAll(const QByteArray &data, const BookSink &sink, LeftBehind &lef
 
 } // namespace
 
-ReadResult read(const QByteArray &data, const BookSink &sink, LeftBehind &left)
+Outcome read(const QByteArray &data, const BookSink &sink, LeftBehind &left)
 {
     // A small file is read before a thread would have started.
     if (data.size() < (1 << 20))
         return readAll(data, sink, left);
     // The sink counts in `left` while the reading runs; the reading keeps its own until it is over.
     LeftBehind found;
-    const ReadResult result =
+    const Outcome result =
         readAhead([&data, &found](const BookSink &queue) { return readAll(data, queue, found); }, sink);
     left.add(found);
     return result;
