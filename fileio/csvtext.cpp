@@ -101,9 +101,10 @@ private:
 class Parser
 {
 public:
-    Parser(const RecordSink &sink, Dialect dialect) : m_sink(sink), m_dialect(dialect)
+    Parser(const RecordSink &sink, Dialect dialect, char separator) : m_sink(sink), m_dialect(dialect)
     {
         csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI);
+        csv_set_delim(&m_parser, static_cast<unsigned char>(separator));
         csv_set_space_func(&m_parser, noSpace);
         csv_set_realloc_func(&m_parser, boundedRealloc);
     }
@@ -256,9 +257,9 @@ private:
 
 } // namespace
 
-Outcome read(const QByteArray &data, const RecordSink &sink, Dialect dialect)
+Outcome read(const QByteArray &data, const RecordSink &sink, Dialect dialect, char separator)
 {
-    return Parser(sink, dialect).read(data);
+    return Parser(sink, dialect, separator).read(data);
 }
 
 void appendField(QByteArray &out, const char *data, int size, bool first, char separator)
@@ -273,5 +274,20 @@ void appendField(QByteArray &out, const char *data, int size, bool first, char s
 }
 
 void endRecord(QByteArray &out) { out += "\r\n"; }
+
+char headerSeparator(const QByteArray &data)
+{
+    bool quoted = false;
+    for (int i = data.startsWith("\xEF\xBB\xBF") ? 3 : 0; i < int(data.size()); ++i) {
+        const char c = data[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == ',' || c == ';' || c == '\t'))
+            return c;
+        else if (!quoted && (c == '\n' || c == '\r'))
+            break;
+    }
+    return ',';
+}
 
 } // namespace Csv

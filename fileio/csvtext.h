@@ -35,7 +35,11 @@ enum class Dialect {
 
 // Reads UTF-8 records, skipping a byte order mark; the first is the header.
 // Every record must have as many fields as the header.
-Outcome read(const QByteArray &data, const RecordSink &sink, Dialect dialect = Dialect::Strict);
+Outcome read(const QByteArray &data, const RecordSink &sink, Dialect dialect = Dialect::Strict, char separator = ',');
+
+// What stands between the header's fields: the first comma, semicolon or tab
+// outside quotes on its first line; a comma when there is none.
+char headerSeparator(const QByteArray &data);
 
 // Appends a field, quoted, with the separator before it unless it is the
 // first of its record; then the CRLF that ends the record.

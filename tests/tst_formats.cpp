@@ -526,6 +526,7 @@ void FormatsTest::csvSeparator_data()
     QTest::newRow("empty is the default") << QStringList{"--separator="} << QByteArray(",");
     QTest::newRow("semicolon") << QStringList{"--separator", ";"} << QByteArray(";");
     QTest::newRow("tab") << QStringList{"--separator", "tab"} << QByteArray("\t");
+    QTest::newRow("a tab typed") << QStringList{"--separator", "\t"} << QByteArray("\t");
     QTest::newRow("with the byte order mark") << QStringList{"--bom", "--separator=;"} << QByteArray(";");
 }
 
@@ -556,6 +557,15 @@ void FormatsTest::csvSeparator()
         expected += sep + column.toUtf8() + "-1";
     expected += sep + "Stanisław Lem; Ktoś; Inny\"\r\n";
     QCOMPARE(run.out, expected);
+
+    // The import tells the separator from the header.
+    QVERIFY(writeFile(QStringLiteral("books.csv"), run.out));
+    const DataRun back = runDataTool({"--catalogue", "copy.db", "import", "books.csv"});
+    QVERIFY2(back.code == 0, qPrintable(back.err));
+    CheckDb copy(QStringLiteral("copy.db"));
+    QCOMPARE(copy.value("SELECT tytul FROM qskmain"), QVariant(QStringLiteral("a,b;c\td\"e")));
+    QCOMPARE(copy.value("SELECT group_concat(imie_nazw, '|') FROM (SELECT imie_nazw FROM qska ORDER BY id)"),
+             QVariant(QStringLiteral("Stanisław Lem|Ktoś|Inny")));
 }
 
 void FormatsTest::csvSeparatorRefused_data()

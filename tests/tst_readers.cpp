@@ -209,6 +209,15 @@ void ReadersTest::csv_data()
                           << QList<QStringList>{{"A", "1", "X"}, {"B", "2", "Y"}};
     QTest::newRow("no line break at the end") << header + "A,1,X" << QString() << QList<QStringList>{{"A", "1", "X"}};
     QTest::newRow("header only") << header << QString() << QList<QStringList>{};
+    // As a spreadsheet program set up for Polish saves it again.
+    QTest::newRow("semicolons") << QByteArray("title;isbn;authors\n\"a, b\";1;X, Y\n") << QString()
+                                << QList<QStringList>{{"a, b", "1", "X, Y"}};
+    QTest::newRow("quoted header with semicolons")
+        << QByteArray("\xEF\xBB\xBF\"title\";\"isbn\";\"authors\"\r\n\"A\";\"1\";\"X\"\r\n") << QString()
+        << QList<QStringList>{{"A", "1", "X"}};
+    QTest::newRow("tabs") << QByteArray("title\tisbn\tauthors\nA,a\t1\tX\n") << QString()
+                          << QList<QStringList>{{"A,a", "1", "X"}};
+    QTest::newRow("one column") << QByteArray("title\nA;a\n") << QString() << QList<QStringList>{{"A;a", "", ""}};
     QTest::newRow("short row") << header + "A,1,X\nB,2\n"
                                << "3: 2 fields where the header has 3" << QList<QStringList>{{"A", "1", "X"}};
     QTest::newRow("long row") << header + "A,1,X,extra\n"

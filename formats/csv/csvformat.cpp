@@ -17,41 +17,46 @@ const char AuthorsColumn[] = "authors";
 Outcome read(const QByteArray &data, const BookSink &sink)
 {
     QVector<int> columnOfField; // the book column of each field, -1 for id, -2 for authors
-    return Csv::read(data, [&](const QStringList &fields, int line, qint64 offset) -> Outcome {
-        if (columnOfField.isEmpty()) {
-            for (const QString &name : fields) {
-                // Spreadsheets like capitals in headers; names are matched in any case.
-                auto is = [&name](const char *key) {
-                    return name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
-                };
-                int column = is(IdColumn) ? -1 : is(AuthorsColumn) ? -2 : -3;
-                for (int c = 0; column == -3 && c < BookColumnCount; ++c) {
-                    if (is(BookColumns[c].key))
-                        column = c;
+    // A spreadsheet saves the file again with the separator it was given.
+    const char separator = Csv::headerSeparator(data);
+    return Csv::read(
+        data,
+        [&](const QStringList &fields, int line, qint64 offset) -> Outcome {
+            if (columnOfField.isEmpty()) {
+                for (const QString &name : fields) {
+                    // Spreadsheets like capitals in headers; names are matched in any case.
+                    auto is = [&name](const char *key) {
+                        return name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
+                    };
+                    int column = is(IdColumn) ? -1 : is(AuthorsColumn) ? -2 : -3;
+                    for (int c = 0; column == -3 && c < BookColumnCount; ++c) {
+                        if (is(BookColumns[c].key))
+                            column = c;
+                    }
+                    if (column == -3)
+                        return Outcome::badInput(line, QString(), QStringLiteral("unknown column \"%1\"").arg(name));
+                    if (columnOfField.contains(column))
+                        return Outcome::badInput(line, QString(),
+                                                 QStringLiteral("the column \"%1\" appears twice").arg(name));
+                    columnOfField << column;
                 }
-                if (column == -3)
-                    return Outcome::badInput(line, QString(), QStringLiteral("unknown column \"%1\"").arg(name));
-                if (columnOfField.contains(column))
-                    return Outcome::badInput(line, QString(),
-                                             QStringLiteral("the column \"%1\" appears twice").arg(name));
-                columnOfField << column;
+                return Outcome::done();
             }
-            return Outcome::done();
-        }
-        if (Outcome fault = BookBuilder::unstorable(fields, line); !fault.ok())
-            return fault;
-        BookRecord book = BookBuilder::blank(line, offset);
-        for (int i = 0; i < fields.size(); ++i) {
-            const int column = columnOfField[i];
-            if (column >= 0) {
-                book.fields[column] = textValue(fields[i]);
-            } else if (column == -2 && !fields[i].isEmpty()) {
-                for (const QString &name : fields[i].split(AuthorSeparator))
-                    BookBuilder::addAuthor(book, name);
+            if (Outcome fault = BookBuilder::unstorable(fields, line); !fault.ok())
+                return fault;
+            BookRecord book = BookBuilder::blank(line, offset);
+            for (int i = 0; i < fields.size(); ++i) {
+                const int column = columnOfField[i];
+                if (column >= 0) {
+                    book.fields[column] = textValue(fields[i]);
+                } else if (column == -2 && !fields[i].isEmpty()) {
+                    for (const QString &name : fields[i].split(AuthorSeparator))
+                        BookBuilder::addAuthor(book, name);
+                }
             }
-        }
-        return handOver(sink, book);
-    });
+            return handOver(sink, book);
+        },
+        Csv::Dialect::Strict, separator);
 }
 
 const FormatOption BomOption = {
@@ -61,7 +66,7 @@ const FormatOption BomOption = {
 namespace {
 
 // What --separator takes, and the character each names.
-const std::pair<const char *, char> Separators[] = {{",", ','}, {";", ';'}, {"tab", '\t'}};
+const std::pair<const char *, char> Separators[] = {{",", ','}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}};
 
 std::optional<char> separatorNamed(const QString &value)
 {
@@ -80,7 +85,7 @@ const FormatOption SeparatorOption = {
     "separator",
     "SEP",
     "what comes between the fields of the CSV file: \",\" (the default), \";\" as a spreadsheet program set up for "
-    "a language that writes decimals with a comma expects, or tab",
+    "a language that writes decimals with a comma expects, or the word tab; the import tells them from the header",
     false,
     [](const QString &value) {
         if (separatorNamed(value))
