@@ -32,6 +32,29 @@ Result<int> createMissingTables(CatalogueConnection &connection)
     return created;
 }
 
+Result<QStringList> foreignTables(CatalogueConnection &connection)
+{
+    Result<QStringList> foreign;
+    QStringList present;
+    QSqlError readError;
+    if (!readTableNames(connection.db().database(), present, &readError)) {
+        static_cast<Outcome &>(foreign) = sqliteFailure(readError);
+        return foreign;
+    }
+    bool ours = false;
+    for (const char *name : CatalogTableNames)
+        ours = ours || present.contains(QString::fromLatin1(name).toLower());
+    if (!ours) {
+        for (const QString &name : present) {
+            if (!name.startsWith(QLatin1String("sqlite_")))
+                foreign.value << name;
+        }
+        foreign.value.sort();
+    }
+    foreign.code = Outcome::Ok;
+    return foreign;
+}
+
 BookWriter::BookWriter(CatalogueConnection &connection)
 {
     QSqlDatabase &db = connection.db().database();

@@ -2,6 +2,7 @@
 #define QUILLSTACK_CATALOGUE_BOOKWRITER_H
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -16,6 +17,11 @@ class RawStatement;
 // Creates whichever of the catalogue's four tables the file lacks, inside the
 // connection's transaction; the value is how many it created.
 Result<int> createMissingTables(CatalogueConnection &connection);
+
+// The tables of another program that the file holds when it holds none of
+// the catalogue's: empty for a catalogue, and for a file with no tables yet.
+// An import must not add the catalogue to another program's database.
+Result<QStringList> foreignTables(CatalogueConnection &connection);
 
 // Adds books with their rows, inside the connection's transaction, through
 // statements prepared once; each book gets a new id and its rows point at it.

@@ -131,6 +131,8 @@ private slots:
     void readsStandardInput();
     void manyImportsInOneSecond();
     void notACatalogue();
+    void anotherProgramsDatabase_data();
+    void anotherProgramsDatabase();
     void findsTheCatalogue_data();
     void findsTheCatalogue();
     void readingFindsNoCatalogue_data();
@@ -887,6 +889,43 @@ void DataToolTest::notACatalogue()
              qPrintable(run.err));
     QCOMPARE(readFile("notes.db"), QByteArray("shopping list\n"));
     QVERIFY(!QDir("backups").exists());
+}
+
+void DataToolTest::anotherProgramsDatabase_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("tail"); // after the message
+
+    QTest::newRow("import") << QStringList{"import", "in.csv"} << "; nothing was imported";
+    QTest::newRow("dry run") << QStringList{"import", "--dry-run", "in.csv"} << "; nothing was imported";
+    QTest::newRow("export") << QStringList{"export", "--output", "out.json"} << QString();
+    QTest::newRow("loans") << QStringList{"loans"} << QString();
+    QTest::newRow("stats") << QStringList{"stats"} << QString();
+}
+
+// SQLite opens another program's database as readily as a catalogue: the
+// tool names it for what it is, and never adds the catalogue's tables to it.
+void DataToolTest::anotherProgramsDatabase()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, tail);
+    {
+        CheckDb other(QStringLiteral("metadata.db"));
+        QVERIFY(other.exec(QStringLiteral("CREATE TABLE books (id integer primary key, title text)")));
+        QVERIFY(other.exec(QStringLiteral("CREATE TABLE authors (id integer primary key, name text)")));
+        QVERIFY(other.exec(QStringLiteral("INSERT INTO books (title) VALUES ('Solaris')")));
+    }
+    QVERIFY(writeFile("in.csv", "title\nA\n"));
+    const QByteArray before = digest("metadata.db");
+    const Run run = runData(QStringList{"--catalogue", "metadata.db"} + arguments);
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.err, "quillstack-data: " + here("metadata.db")
+                          + " is not a Quillstack catalogue: it holds the tables of another program (authors, books)"
+                          + tail + "\n");
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(digest("metadata.db"), before);
+    QVERIFY(!QDir("backups").exists());
+    QVERIFY(!QFileInfo::exists("out.json"));
 }
 
 namespace {

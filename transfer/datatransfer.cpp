@@ -39,6 +39,18 @@ QString failure(const QString &catalogue, const Outcome &outcome)
     return QStringLiteral("cannot use %1: %2").arg(catalogue, outcome.error);
 }
 
+// A file of another program's is no catalogue, though SQLite opens it.
+Outcome refuseForeign(CatalogueConnection &db, const QString &catalogue, const char *tail = "")
+{
+    const Result<QStringList> foreign = foreignTables(db);
+    if (!foreign.ok())
+        return failed(failure(catalogue, foreign) + QLatin1String(tail));
+    if (foreign.value.isEmpty())
+        return Outcome::done();
+    return failed(QStringLiteral("%1 is not a Quillstack catalogue: it holds the tables of another program (%2)%3")
+                      .arg(catalogue, foreign.value.join(QStringLiteral(", ")), QLatin1String(tail)));
+}
+
 // ----- export
 
 class Output
@@ -160,8 +172,11 @@ Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArra
         if (!db.isOpen())
             return failed(QStringLiteral("cannot open %1: %2").arg(r.catalogue, db.opened().error));
         Outcome read = db.begin();
-        if (read.ok())
+        if (read.ok()) {
+            if (Outcome foreign = refuseForeign(db, r.catalogue, "; nothing was imported"); !foreign.ok())
+                return foreign;
             read = index.addStored(db);
+        }
         if (!read.ok())
             return failed(QStringLiteral("cannot read %1: %2").arg(r.catalogue, read.error));
     }
@@ -239,6 +254,8 @@ private:
     // Within the transaction: the copy, the tables, then every book of the file.
     Outcome addBooks(CatalogueConnection &db)
     {
+        if (Outcome foreign = refuseForeign(db, m_r.catalogue, "; nothing was imported"); !foreign.ok())
+            return foreign;
         if (m_existed && !m_backup.copy(m_r.catalogue))
             return failed(m_backup.error() + QStringLiteral("; nothing was imported"));
         const Result<int> tables = createMissingTables(db);
@@ -324,6 +341,10 @@ Outcome exportBooks(const QString &catalogue, const QString &formatName, const Q
         return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, db.opened().error));
     // One read transaction, so the books and their rows are of one moment.
     Outcome exported = db.begin();
+    if (exported.ok()) {
+        if (Outcome foreign = refuseForeign(db, catalogue); !foreign.ok())
+            return foreign;
+    }
     {
         const std::unique_ptr<ExportFormat> format = fileFormat->makeWriter(options);
         const auto flush = [&](QByteArray &buffer) {
@@ -398,6 +419,8 @@ Outcome readCatalogue(const QString &catalogue, const std::function<Outcome(Cata
     const Outcome begun = db.begin();
     if (!begun.ok())
         return failed(failure(catalogue, begun));
+    if (Outcome foreign = refuseForeign(db, catalogue); !foreign.ok())
+        return foreign;
     return read(db);
 }
 
