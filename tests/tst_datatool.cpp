@@ -480,6 +480,14 @@ void DataToolTest::refused_data()
                                   << "cannot read absent.json";
     QTest::newRow("json syntax") << QStringList{"import", "in.json"} << JsonHead + book + "{\"title\" \"x\"}]}" << 2
                                  << "in.json:3: ";
+    // A file cut off anywhere in a book says so, wherever the cut falls.
+    for (const QByteArray &cut : {QByteArray("{\"title\": \"x\","), QByteArray("{\"title\""),
+                                  QByteArray("{\"title\": \"x"), QByteArray("{\"title\": \"x\"}")})
+        QTest::newRow(("json cut off after " + cut).constData())
+            << QStringList{"import", "in.json"} << JsonHead + book + cut << 2
+            << "in.json:3: the file ends inside the books list";
+    QTest::newRow("json file of white space only") << QStringList{"import", "in.json"} << QByteArray(" \n\n") << 2
+                                                   << "in.json:3: the file is empty: it holds no books";
     QTest::newRow("json value of the wrong type")
         << QStringList{"import", "in.json"} << JsonHead + book + "{\"title\": \"x\", \"authors\": [{\"name\": 5}]}]}"
         << 2 << "in.json:3: books[1].authors[0].name: must be a text or null";

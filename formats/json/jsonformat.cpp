@@ -529,13 +529,16 @@ Outcome syntaxError(const rapidjson::ParseResult &result, const LineStream &stre
 {
     const int line = stream.line();
     const auto fault = [line](const char *text) { return Outcome::badInput(line, QString(), QLatin1String(text)); };
+    const bool cutOff = stream.atEnd() && handler.insideBooks();
     switch (result.Code()) {
+    case rapidjson::kParseErrorDocumentEmpty:
+        return fault("the file is empty: it holds no books");
     case rapidjson::kParseErrorDocumentRootNotSingular:
         return fault("garbage at the end of the document");
     case rapidjson::kParseErrorObjectMissName:
-        return fault("object is missing after a comma");
+        return fault(cutOff ? "the file ends inside the books list" : "object is missing after a comma");
     case rapidjson::kParseErrorObjectMissColon:
-        return fault("missing name separator");
+        return fault(cutOff ? "the file ends inside the books list" : "missing name separator");
     case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
         return fault(stream.atEnd() && handler.insideBooks() ? "the file ends inside the books list"
                                                              : "unterminated object");
