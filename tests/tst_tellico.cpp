@@ -155,6 +155,8 @@ private slots:
     void isbnAsTellicoRewritesIt();
     void borrowAddedInTheWindow_data();
     void borrowAddedInTheWindow();
+    void loanDatesAsTellicoReadsThem_data();
+    void loanDatesAsTellicoReadsThem();
 };
 
 void TellicoTest::importsCollection_data()
@@ -622,6 +624,38 @@ void TellicoTest::borrowAddedInTheWindow()
         QCOMPARE(copy.rows(rowSql), stored);
     }
     QCOMPARE(loansIn(QStringLiteral("copy.db")), out ? 1 : 0);
+}
+
+void TellicoTest::loanDatesAsTellicoReadsThem_data()
+{
+    QTest::addColumn<QString>("borrowed");
+    QTest::addColumn<QByteArray>("loanDate");
+    QTest::newRow("ISO") << "2024-03-01" << QByteArray("2024-03-01");
+    QTest::newRow("Polish day first") << "01.10.2026" << QByteArray("2026-10-01");
+    QTest::newRow("one-digit day and month") << "1/2/2024" << QByteArray("2024-02-01");
+    QTest::newRow("words") << QString::fromUtf8("wiosną 2024") << QByteArray("wiosną 2024");
+    QTest::newRow("no such day") << "31.02.2024" << QByteArray("31.02.2024");
+}
+
+// Tellico reads a loan's date only as YYYY-MM-DD: a borrow's date that reads
+// as a day goes to Tellico in that form, and comes back as it was typed.
+void TellicoTest::loanDatesAsTellicoReadsThem()
+{
+    QFETCH(QString, borrowed);
+    QFETCH(QByteArray, loanDate);
+    QVERIFY(makeOneBookCatalogue());
+    {
+        CheckDb db;
+        QVERIFY(addRow(db, QStringLiteral("qskb"), 1, {QStringLiteral("Jan"), borrowed, QString()}) > 0);
+    }
+    QCOMPARE(runDataTool({"export", "--format", "tellico", "--output", "books.xml"}).code, 0);
+    const QByteArray xml = readFile(QStringLiteral("books.xml"));
+    QVERIFY2(xml.contains("<loan uid=\"qs-1-1\" loanDate=\"" + loanDate + "\""), xml);
+    const Run in = runDataTool({"--catalogue", "copy.db", "import", "books.xml"});
+    QVERIFY2(in.code == 0, qPrintable(in.err));
+    CheckDb copy(QStringLiteral("copy.db"));
+    QCOMPARE(copy.rows(QStringLiteral("SELECT osoba, data_wyp FROM qskb")),
+             (QList<QVariantList>{{QStringLiteral("Jan"), borrowed}}));
 }
 
 QTEST_GUILESS_MAIN(TellicoTest)

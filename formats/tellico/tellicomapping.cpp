@@ -1,6 +1,7 @@
 #include <array>
 
 #include "bookrules/bookbuilder.h"
+#include "bookrules/loosedate.h"
 #include "catalogue/blank.h"
 #include "formats/leftbehind.h"
 #include "formats/tellico/tellicoentry.h"
@@ -53,6 +54,15 @@ bool isTranslator(const RowValues &author)
 
 // Whether two values read the same, a blank one as empty.
 bool sameValue(const QString &a, const QString &b) { return a == b || (Blank::isBlank(a) && Blank::isBlank(b)); }
+
+// A borrow's date and the date of its loan, which Tellico writes as YYYY-MM-DD.
+bool sameDay(const QString &borrowed, const QString &lent)
+{
+    if (sameValue(borrowed, lent))
+        return true;
+    const std::optional<QDate> a = readLooseDate(borrowed.toUtf8());
+    return a && a == readLooseDate(lent.toUtf8());
+}
 
 } // namespace
 
@@ -243,7 +253,7 @@ BookRecord makeBook(const std::vector<Node> &fields, const QString &id, Loans &l
         }
         for (int r = 0; at < 0 && r < tableBorrows; ++r) {
             const RowValues &b = borrows[r];
-            if (!matched[r] && fieldText(b[0]) == loan.person && sameValue(fieldText(b[1]), loan.loanDate)
+            if (!matched[r] && fieldText(b[0]) == loan.person && sameDay(fieldText(b[1]), loan.loanDate)
                 && Blank::isBlank(fieldText(b[2])))
                 at = r;
         }

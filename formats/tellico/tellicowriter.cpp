@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookrules/bookbuilder.h"
+#include "bookrules/loosedate.h"
 #include "catalogue/blank.h"
 #include "formats/tellico/tellicofields.h"
 #include "formats/tellico/tellicoformat.h"
@@ -610,7 +611,11 @@ void TellicoWriter::end(QByteArray &out)
             }
             out += "   <loan uid=\"qs-" + QByteArray::number(loan.book) + '-' + QByteArray::number(loan.row)
                    + "\" loanDate=\"";
-            appendEscaped(out, d->loanPart(loan, 1), true);
+            // Tellico reads a loan's date only as YYYY-MM-DD; the borrow's own
+            // text stays in the table of borrows.
+            const QByteArray lentOn = d->loanPart(loan, 1);
+            const std::optional<QDate> day = readLooseDate(lentOn);
+            appendEscaped(out, day ? day->toString(Qt::ISODate).toUtf8() : lentOn, true);
             out += "\" dueDate=\"\" entryRef=\"" + QByteArray::number(loan.book) + "\">";
             appendEscaped(out, d->loanPart(loan, 2));
             add(out, "</loan>\n");
