@@ -82,4 +82,25 @@ QString Header::firstMissing(const char *const *wanted, int count) const
     return QString();
 }
 
+Outcome Header::check(const char *const *required, int count, int line) const
+{
+    const QString missing = firstMissing(required, count);
+    if (!missing.isEmpty())
+        return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" is missing").arg(missing));
+    for (int i = 0; i < names.size(); ++i) {
+        if (at.value(names[i]) != i)
+            return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" appears twice").arg(names[i]));
+    }
+    return Outcome::done();
+}
+
+bool Header::listed(const QString &name, const char *const *list, size_t count)
+{
+    for (size_t k = 0; k < count; ++k) {
+        if (name == QLatin1String(list[k]))
+            return true;
+    }
+    return false;
+}
+
 } // namespace BookBuilder

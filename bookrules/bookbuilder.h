@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "catalogue/bookrecord.h"
 
@@ -40,6 +41,22 @@ struct Header {
     int operator[](const char *name) const { return at.value(QLatin1String(name), -1); }
     // The first of the names the header lacks, or an empty text.
     QString firstMissing(const char *const *names, int count) const;
+    // What is wrong with the header, line `line` of its file: the first of
+    // `required` it lacks, or a name it holds twice.
+    Outcome check(const char *const *required, int count, int line) const;
+
+    // The columns named in none of the lists: what a book has no place for.
+    template <size_t... N>
+    QVector<int> columnsOutside(const char *const (&...lists)[N]) const
+    {
+        QVector<int> outside;
+        for (int i = 0; i < names.size(); ++i) {
+            if (!(listed(names[i], lists, N) || ...))
+                outside << i;
+        }
+        return outside;
+    }
+    static bool listed(const QString &name, const char *const *list, size_t count);
 };
 
 } // namespace BookBuilder

@@ -107,21 +107,9 @@ private:
     Outcome header(const QStringList &names, int line)
     {
         m_header = Header(names);
-        const QString missing = m_header.firstMissing(Required, int(std::size(Required)));
-        if (!missing.isEmpty())
-            return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" is missing").arg(missing));
-        for (int i = 0; i < names.size(); ++i) {
-            if (m_header.at.value(names[i]) != i)
-                return Outcome::badInput(line, QString(),
-                                         QStringLiteral("the column \"%1\" appears twice").arg(names[i]));
-            bool known = false;
-            for (const char *name : Used)
-                known = known || names[i] == QLatin1String(name);
-            for (const char *name : Ignored)
-                known = known || names[i] == QLatin1String(name);
-            if (!known)
-                m_unmapped << i;
-        }
+        if (Outcome fault = m_header.check(Required, int(std::size(Required)), line); !fault.ok())
+            return fault;
+        m_unmapped = m_header.columnsOutside(Used, Ignored);
         m_title = m_header["title"];
         m_authors = m_header["authors"];
         m_comments = m_header["comments"];

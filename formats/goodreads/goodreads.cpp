@@ -68,25 +68,13 @@ Outcome read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
         [&](const QStringList &fields, int line, qint64 offset) -> Outcome {
             if (columns.at.isEmpty()) {
                 columns = BookBuilder::Header(fields);
-                for (const char *name : Required) {
-                    if (columns[name] < 0)
-                        return Outcome::badInput(
-                            line, QString(), QStringLiteral("the column \"%1\" is missing").arg(QLatin1String(name)));
-                }
-                for (int i = 0; i < fields.size(); ++i) {
-                    bool known = false;
-                    for (const char *name : Required)
-                        known = known || fields[i] == QLatin1String(name);
-                    for (const char *name : Ignored)
-                        known = known || fields[i] == QLatin1String(name);
-                    if (!known) {
-                        unmapped << i;
-                        bool zero = false;
-                        for (const char *name : ZeroIsNone)
-                            zero = zero || fields[i] == QLatin1String(name);
-                        zeroIsNone << zero;
-                    }
-                }
+                const QString missing = columns.firstMissing(Required, int(std::size(Required)));
+                if (!missing.isEmpty())
+                    return Outcome::badInput(line, QString(),
+                                             QStringLiteral("the column \"%1\" is missing").arg(missing));
+                unmapped = columns.columnsOutside(Required, Ignored);
+                for (const int i : unmapped)
+                    zeroIsNone << BookBuilder::Header::listed(fields[i], ZeroIsNone, std::size(ZeroIsNone));
                 return Outcome::done();
             }
             if (Outcome fault = BookBuilder::unstorable(fields, line); !fault.ok())

@@ -173,14 +173,8 @@ private:
     Outcome header(const QStringList &names, int line)
     {
         m_header = BookBuilder::Header(names);
-        const QString missing = m_header.firstMissing(Used, int(std::size(Used)));
-        if (!missing.isEmpty())
-            return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" is missing").arg(missing));
-        for (int i = 0; i < names.size(); ++i) {
-            if (m_header.at.value(names[i]) != i)
-                return Outcome::badInput(line, QString(),
-                                         QStringLiteral("the column \"%1\" appears twice").arg(names[i]));
-        }
+        if (Outcome fault = m_header.check(Used, int(std::size(Used)), line); !fault.ok())
+            return fault;
         m_title = m_header["Title"];
         m_primary = m_header["Primary Author"];
         m_primaryRole = m_header["Primary Author Role"];
@@ -205,17 +199,10 @@ private:
         m_lendingStatus = m_header["Lending Status"];
         m_lendingStart = m_header["Lending Start"];
         m_lendingEnd = m_header["Lending End"];
-        for (int i = 0; i < names.size(); ++i) {
-            bool known = i == m_collections;
-            for (const char *name : Used)
-                known = known || names[i] == QLatin1String(name);
-            for (const char *name : Ignored)
-                known = known || names[i] == QLatin1String(name);
-            if (!known)
-                m_unmapped << i;
-        }
+        m_unmapped = m_header.columnsOutside(Used, Ignored);
         // A shelf of its own is no home for a book's value: the collections
         // it stood in stay behind, as the summary says.
+        m_unmapped.removeAll(m_collections);
         m_unmapped << m_collections;
         return Outcome::done();
     }
