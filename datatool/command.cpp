@@ -1,5 +1,7 @@
 #include "datatool/command.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 #include "transfer/datatransfer.h"
@@ -210,7 +212,8 @@ int fail(int code, const QString &message)
 int badUsage(const QString &message)
 {
     fail(BadInput, message);
-    say(QStringLiteral("Try 'quillstack-data --help' for more information.\n"));
+    say(QCoreApplication::translate("DataTool", "Try 'quillstack-data --help' for more information.")
+        + QLatin1Char('\n'));
     return BadInput;
 }
 

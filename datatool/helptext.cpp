@@ -1,5 +1,6 @@
 #include "datatool/helptext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "transfer/formats.h"
@@ -59,7 +60,9 @@ QString listed(const QString &name, const QString &help)
 
 QString usage(const Command &command, bool first)
 {
-    const QString lead = QLatin1String(first ? "Usage: " : "       ");
+    // The lines after the first line up under it.
+    const QString usageLead = QCoreApplication::translate("DataTool", "Usage:") + QLatin1Char(' ');
+    const QString lead = first ? usageLead : QString(usageLead.size(), QLatin1Char(' '));
     QStringList parts{QStringLiteral("quillstack-data"), QStringLiteral("[--catalogue PATH]"),
                       QLatin1String(command.name)};
     for (const Option &option : command.options) {

@@ -137,6 +137,8 @@ private slots:
     void findsTheCatalogue();
     void readingFindsNoCatalogue_data();
     void readingFindsNoCatalogue();
+    void followsTheLocale_data();
+    void followsTheLocale();
 };
 
 void DataToolTest::jsonRoundTrip()
@@ -1069,6 +1071,58 @@ void DataToolTest::readingFindsNoCatalogue()
     QCOMPARE(run.err, "quillstack-data: " + error.arg(QDir::currentPath()) + QLatin1Char('\n'));
     // Nothing is made by looking.
     QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+void DataToolTest::followsTheLocale_data()
+{
+    QTest::addColumn<QStringList>("settings"); // NAME=value
+    QTest::addColumn<QByteArray>("usage");     // how the help begins
+    QTest::addColumn<QString>("tryHelp");      // the last line after bad usage
+
+    const QByteArray polish = "Użycie: quillstack-data ";
+    const QString tryPolish = QString::fromUtf8("Więcej informacji: 'quillstack-data --help'.\n");
+    const QByteArray english = "Usage: quillstack-data ";
+    const QString tryEnglish = QStringLiteral("Try 'quillstack-data --help' for more information.\n");
+    QTest::newRow("LC_ALL") << QStringList{"LC_ALL=pl_PL.UTF-8"} << polish << tryPolish;
+    QTest::newRow("LC_MESSAGES") << QStringList{"LC_MESSAGES=pl_PL.UTF-8", "LANG=en_US.UTF-8"} << polish << tryPolish;
+    QTest::newRow("LANG") << QStringList{"LANG=pl_PL.UTF-8"} << polish << tryPolish;
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=C.UTF-8", "LANG=pl_PL.UTF-8"} << english << tryEnglish;
+    QTest::newRow("English") << QStringList{"LC_ALL=en_US.UTF-8"} << english << tryEnglish;
+    QTest::newRow("C") << QStringList{"LC_ALL=C.UTF-8"} << english << tryEnglish;
+}
+
+// Messages follow the locale's messages category; what a program reads (JSON,
+// CSV, exit codes) stays the same in every language.
+void DataToolTest::followsTheLocale()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QByteArray, usage);
+    QFETCH(QString, tryHelp);
+    QVERIFY(makeOneBookCatalogue());
+    DataInput local;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        local.environment.remove(QLatin1String(name));
+    for (const QString &setting : settings)
+        local.environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+
+    const Run help = runDataTool({"--help"}, local);
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.startsWith(usage), help.out);
+    for (const QString &line : QString::fromUtf8(help.out).split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    const Run bad = runDataTool({"export", "--dry-run"}, local);
+    QCOMPARE(bad.code, 2);
+    QVERIFY2(bad.err.endsWith(tryHelp), qPrintable(bad.err));
+
+    for (const QStringList &arguments :
+         {QStringList{"export"}, QStringList{"export", "--format", "csv"}, QStringList{"loans", "--format", "json"},
+          QStringList{"loans", "--format", "csv"}, QStringList{"stats", "--format", "json"}}) {
+        const Run english = runData(arguments);
+        const Run translated = runDataTool(arguments, local);
+        QCOMPARE(translated.code, english.code);
+        QCOMPARE(translated.out, english.out);
+        QVERIFY2(translated.err.isEmpty(), qPrintable(translated.err));
+    }
 }
 
 QTEST_GUILESS_MAIN(DataToolTest)

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>DataTool</name>
+    <message>
+        <source>Try &apos;quillstack-data --help&apos; for more information.</source>
+        <translation>Try &apos;quillstack-data --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Usage:</translation>
+    </message>
+</context>
+<context>
     <name>Drukuj</name>
     <message>
         <source>QSK - Drukuj</source>
