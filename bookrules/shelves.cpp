@@ -1,17 +1,22 @@
 #include "bookrules/shelves.h"
 
+#include <QCoreApplication>
+
 #include "bookrules/matchkey.h"
 
 const FormatOption ShelfFilter::Option = {
     "skip-shelf",
     "NAME",
-    "leave out the books on that Goodreads shelf or LibraryThing collection, such as to-read or Wishlist; may be "
-    "repeated",
+    QT_TRANSLATE_NOOP("DataTool",
+                      "leave out the books on that Goodreads shelf or LibraryThing collection, such as to-read or "
+                      "Wishlist; may be repeated"),
     true,
     [](const QString &name) {
-        return name.trimmed().isEmpty() ? QStringLiteral("--skip-shelf needs the name of a shelf") : QString();
+        return name.trimmed().isEmpty()
+                   ? QCoreApplication::translate("DataTool", "--skip-shelf needs the name of a shelf")
+                   : QString();
     },
-    "--skip-shelf is for Goodreads and LibraryThing files"};
+    QT_TRANSLATE_NOOP("DataTool", "--skip-shelf is for Goodreads and LibraryThing files")};
 
 ShelfFilter::ShelfFilter(const QStringList &leaveOut) : m_names(leaveOut)
 {

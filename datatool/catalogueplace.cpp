@@ -1,5 +1,7 @@
 #include "datatool/catalogueplace.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,10 +46,12 @@ bool CataloguePlace::exists() const { return QFileInfo(path).isFile(); }
 QString CataloguePlace::missing() const
 {
     if (named)
-        return QStringLiteral("no catalogue at %1").arg(path);
+        return QCoreApplication::translate("DataTool", "no catalogue at %1").arg(path);
     if (launchers.isEmpty() || launchers == working)
-        return QStringLiteral("no catalogue at %1; name one with --catalogue FILE").arg(working);
-    return QStringLiteral("no catalogue at %1, nor at %2 where the launcher keeps it; name one with --catalogue FILE")
+        return QCoreApplication::translate("DataTool", "no catalogue at %1; name one with --catalogue FILE")
+            .arg(working);
+    return QCoreApplication::translate(
+               "DataTool", "no catalogue at %1, nor at %2 where the launcher keeps it; name one with --catalogue FILE")
         .arg(working, launchers);
 }
 

@@ -1,5 +1,7 @@
 #include "datatool/command.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 #include "transfer/datatransfer.h"
@@ -46,7 +48,8 @@ QList<Option> formatOptions(const QList<const FormatOption *> &options)
 {
     QList<Option> all;
     for (const FormatOption *format : options) {
-        Option o{QCommandLineOption(QLatin1String(format->name), QLatin1String(format->description),
+        Option o{QCommandLineOption(QLatin1String(format->name),
+                                    QCoreApplication::translate("DataTool", format->description),
                                     format->valueName ? QLatin1String(format->valueName) : QString())};
         o.repeatable = format->repeatable;
         o.emptyIsDefault = format->valueName && !format->repeatable;
@@ -99,7 +102,7 @@ QString withDefault(const QStringList &names)
 {
     QStringList formats = names;
     if (!formats.isEmpty())
-        formats.first() += QLatin1String(" (the default)");
+        formats.first() += QCoreApplication::translate("DataTool", " (the default)");
     return choices(formats);
 }
 
@@ -117,10 +120,12 @@ QString refuse(const Given &given, const QStringList &names)
     // The options in groups of the same commands, in the order named.
     QList<QStringList> options;
     QStringList owners;
+    QList<bool> shared; // the group's options belong to more than one command
     bool any = false;
     for (const QString &name : names) {
         const Option *option = nullptr;
-        const QString owner = allOf(takers(name, &option));
+        const QStringList commandNames = takers(name, &option);
+        const QString owner = allOf(commandNames);
         if (!option)
             qFatal("no command has the option --%s", qPrintable(name));
         any = any || given.has(*option);
@@ -129,16 +134,27 @@ QString refuse(const Given &given, const QStringList &names)
             options[group] << QLatin1String("--") + name;
         } else {
             owners << owner;
+            shared << (commandNames.size() > 1);
             options << QStringList{QLatin1String("--") + name};
         }
     }
     if (!any)
         return QString();
-    QString text =
-        QStringLiteral("%1 %2 of %3")
-            .arg(allOf(options[0]), QLatin1String(options[0].size() == 1 ? "is an option" : "are options"), owners[0]);
-    for (int i = 1; i < owners.size(); ++i)
-        text += QStringLiteral(", %1 of %2").arg(allOf(options[i]), owners[i]);
+    // A language that inflects the command or the option by number needs the
+    // four forms apart.
+    QString text;
+    if (options[0].size() == 1)
+        text = shared[0] ? QCoreApplication::translate("DataTool", "%1 is an option of %2", "several commands")
+                         : QCoreApplication::translate("DataTool", "%1 is an option of %2", "one command");
+    else
+        text = shared[0] ? QCoreApplication::translate("DataTool", "%1 are options of %2", "several commands")
+                         : QCoreApplication::translate("DataTool", "%1 are options of %2", "one command");
+    text = text.arg(allOf(options[0]), owners[0]);
+    for (int i = 1; i < owners.size(); ++i) {
+        text += (shared[i] ? QCoreApplication::translate("DataTool", ", %1 of %2", "several commands")
+                           : QCoreApplication::translate("DataTool", ", %1 of %2", "one command"))
+                    .arg(allOf(options[i]), owners[i]);
+    }
     return text;
 }
 
@@ -162,9 +178,10 @@ QString noFile(const Given &given, const Command &command)
         return QString();
     for (const Option &option : command.options) {
         if (option.name() == QLatin1String("output"))
-            return QStringLiteral("%1 takes no file; use --output FILE").arg(QLatin1String(command.name));
+            return QCoreApplication::translate("DataTool", "%1 takes no file; use --output FILE")
+                .arg(QLatin1String(command.name));
     }
-    return QStringLiteral("%1 takes no file").arg(QLatin1String(command.name));
+    return QCoreApplication::translate("DataTool", "%1 takes no file").arg(QLatin1String(command.name));
 }
 
 QString unknownFormat(const Given &given, const Command &command, const char *verb)
@@ -172,8 +189,11 @@ QString unknownFormat(const Given &given, const Command &command, const char *ve
     const QString format = given.value(command.option("format"));
     if (format.isEmpty() || command.formats.contains(format))
         return QString();
-    return QStringLiteral("%1 %2 %3, not '%4'")
-        .arg(QLatin1String(command.name), QLatin1String(verb), choices(command.formats), format);
+    // Whole sentences, for the translations.
+    const QString text = qstrcmp(verb, "reads") == 0
+                             ? QCoreApplication::translate("DataTool", "%1 reads %2, not '%3'")
+                             : QCoreApplication::translate("DataTool", "%1 writes %2, not '%3'");
+    return text.arg(QLatin1String(command.name), choices(command.formats), format);
 }
 
 QString badValue(const Given &given, const QList<Option> &options)
@@ -194,7 +214,7 @@ QString elsewhere(const Given &given, const Command &command, const FileFormat &
     for (const Option &option : command.options) {
         if (option.format && option.format->elsewhere && given.has(option)
             && !format.writeOptions.contains(option.format))
-            return QLatin1String(option.format->elsewhere);
+            return QCoreApplication::translate("DataTool", option.format->elsewhere);
     }
     return QString();
 }
@@ -210,7 +230,8 @@ int fail(int code, const QString &message)
 int badUsage(const QString &message)
 {
     fail(BadInput, message);
-    say(QStringLiteral("Try 'quillstack-data --help' for more information.\n"));
+    say(QCoreApplication::translate("DataTool", "Try 'quillstack-data --help' for more information.")
+        + QLatin1Char('\n'));
     return BadInput;
 }
 

@@ -21,15 +21,16 @@ const QList<Command> &commands()
 namespace {
 
 struct GlobalOptions {
-    Option catalogue = valueOption("catalogue", "PATH",
-                                   QStringLiteral("the catalogue file (default: qskmain.db in the working directory "
-                                                  "when there is one, else the one the launcher starts Quillstack "
-                                                  "with, in $XDG_DATA_HOME/quillstack or "
-                                                  "~/.local/share/quillstack)"));
-    Option help{
-        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help and exit"))};
+    Option catalogue = valueOption(
+        "catalogue", "PATH",
+        QCoreApplication::translate("DataTool", "the catalogue file (default: qskmain.db in the working directory "
+                                                "when there is one, else the one the launcher starts Quillstack "
+                                                "with, in $XDG_DATA_HOME/quillstack or "
+                                                "~/.local/share/quillstack)"));
+    Option help{QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                   QCoreApplication::translate("DataTool", "show this help and exit"))};
     Option version{QCommandLineOption({QStringLiteral("V"), QStringLiteral("version")},
-                                      QStringLiteral("show the version and exit"))};
+                                      QCoreApplication::translate("DataTool", "show the version and exit"))};
 
     QList<Option> all() const { return {catalogue, help, version}; }
 };
@@ -66,9 +67,9 @@ QString checkValues(const QStringList &arguments, const QList<QCommandLineOption
             if (!option.names().contains(name))
                 continue;
             if (option.valueName().isEmpty() && inlineValue)
-                return QStringLiteral("option '--%1' takes no value").arg(name);
+                return QCoreApplication::translate("DataTool", "option '--%1' takes no value").arg(name);
             if (!option.valueName().isEmpty() && !inlineValue && i + 1 >= arguments.size())
-                return QStringLiteral("option '--%1' needs a value").arg(name);
+                return QCoreApplication::translate("DataTool", "option '--%1' needs a value").arg(name);
             if (!option.valueName().isEmpty() && !inlineValue)
                 ++i;
         }
@@ -99,8 +100,8 @@ int run(const QStringList &arguments)
         if (unknown.isEmpty())
             return badUsage(parser.errorText());
         const QString &name = unknown.first();
-        return badUsage(
-            QStringLiteral("unknown option '%1%2'").arg(QLatin1String(name.size() == 1 ? "-" : "--"), name));
+        return badUsage(QCoreApplication::translate("DataTool", "unknown option '%1%2'")
+                            .arg(QLatin1String(name.size() == 1 ? "-" : "--"), name));
     }
     if (parser.isSet(global.help.option)) {
         std::fputs(helpText(global.all()).toLocal8Bit().constData(), stdout);
@@ -113,11 +114,11 @@ int run(const QStringList &arguments)
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return badUsage(QStringLiteral("no command given: %1").arg(commandNames()));
+        return badUsage(QCoreApplication::translate("DataTool", "no command given: %1").arg(commandNames()));
     const QString name = positional.takeFirst();
     const bool named = parser.isSet(global.catalogue.option);
     if (named && parser.value(global.catalogue.option).isEmpty())
-        return badUsage(QStringLiteral("--catalogue needs a file name"));
+        return badUsage(QCoreApplication::translate("DataTool", "--catalogue needs a file name"));
     const Given given(parser, CataloguePlace::find(named ? parser.value(global.catalogue.option) : QString()),
                       positional);
     for (const Command &command : commands()) {
@@ -128,7 +129,7 @@ int run(const QStringList &arguments)
             return badUsage(error);
         return command.run(command, given);
     }
-    return badUsage(QStringLiteral("unknown command '%1': %2").arg(name, commandNames()));
+    return badUsage(QCoreApplication::translate("DataTool", "unknown command '%1': %2").arg(name, commandNames()));
 }
 
 } // namespace DataTool

@@ -1,5 +1,7 @@
 #include "datatool/command.h"
 
+#include <QCoreApplication>
+
 #include "transfer/datatransfer.h"
 #include "transfer/formats.h"
 
@@ -33,11 +35,15 @@ int run(const Command &c, const Given &given)
 Command exportCommand()
 {
     Command c("export", check, run);
-    c.summary = QStringLiteral("export writes every book with its authors, editions and borrows, to standard "
-                               "output unless --output names a file.");
+    c.summary = QCoreApplication::translate(
+        "DataTool", "export writes every book with its authors, editions and borrows, to standard "
+                    "output unless --output names a file.");
     c.formats = Formats::writeNames();
-    c.options = {valueOption("format", "F", QStringLiteral("%1; see the formats below").arg(withDefault(c.formats))),
-                 valueOption("output", "FILE", QStringLiteral("write to FILE instead; \"-\" is standard output"))};
+    c.options = {
+        valueOption("format", "F",
+                    QCoreApplication::translate("DataTool", "%1; see the formats below").arg(withDefault(c.formats))),
+        valueOption("output", "FILE",
+                    QCoreApplication::translate("DataTool", "write to FILE instead; \"-\" is standard output"))};
     c.options += formatOptions(Formats::writeOptions());
     return c;
 }

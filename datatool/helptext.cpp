@@ -1,5 +1,6 @@
 #include "datatool/helptext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "transfer/formats.h"
@@ -59,7 +60,9 @@ QString listed(const QString &name, const QString &help)
 
 QString usage(const Command &command, bool first)
 {
-    const QString lead = QLatin1String(first ? "Usage: " : "       ");
+    // The lines after the first line up under it.
+    const QString usageLead = QCoreApplication::translate("DataTool", "Usage:") + QLatin1Char(' ');
+    const QString lead = first ? usageLead : QString(usageLead.size(), QLatin1Char(' '));
     QStringList parts{QStringLiteral("quillstack-data"), QStringLiteral("[--catalogue PATH]"),
                       QLatin1String(command.name)};
     for (const Option &option : command.options) {
@@ -82,11 +85,15 @@ QString usage(const Command &command, bool first)
 
 QString formats()
 {
-    QString text = QStringLiteral("Formats (--format of import and export):\n");
+    QString text =
+        QCoreApplication::translate("DataTool", "Formats (--format of import and export):") + QLatin1Char('\n');
     for (const FileFormat *f : Formats::all()) {
-        const char *sides = f->read && f->makeWriter ? "import and export" : f->read ? "import only" : "export only";
-        text +=
-            listed(QLatin1String(f->name), QStringLiteral("%1 (%2)").arg(QLatin1String(f->help), QLatin1String(sides)));
+        const char *sides = f->read && f->makeWriter ? QT_TRANSLATE_NOOP("DataTool", "import and export")
+                            : f->read                ? QT_TRANSLATE_NOOP("DataTool", "import only")
+                                                     : QT_TRANSLATE_NOOP("DataTool", "export only");
+        text += listed(QLatin1String(f->name),
+                       QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("DataTool", f->help),
+                                                     QCoreApplication::translate("DataTool", sides)));
     }
     return text;
 }
@@ -100,8 +107,9 @@ QString helpText(const QList<Option> &programOptions)
         text += usage(command, text.isEmpty());
     text += QLatin1Char('\n');
     text += wrapped(QString(),
-                    words(QStringLiteral("Takes a Quillstack catalogue out to a file, brings books into it from one, "
-                                         "or tells who has which book and what the catalogue holds.")),
+                    words(QCoreApplication::translate(
+                        "DataTool", "Takes a Quillstack catalogue out to a file, brings books into it from one, "
+                                    "or tells who has which book and what the catalogue holds.")),
                     0);
     text += QLatin1Char('\n');
     for (const Option &option : programOptions)
@@ -114,9 +122,10 @@ QString helpText(const QList<Option> &programOptions)
     text += QLatin1Char('\n') + formats();
     text += QLatin1Char('\n');
     text += wrapped(QString(),
-                    words(QStringLiteral("Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot "
-                                         "write), 2 bad usage or bad input (the file cannot be read or is "
-                                         "malformed).")),
+                    words(QCoreApplication::translate(
+                        "DataTool", "Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot "
+                                    "write), 2 bad usage or bad input (the file cannot be read or is "
+                                    "malformed).")),
                     0);
     return text;
 }

@@ -1,4 +1,6 @@
 #include <QDir>
+
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -18,8 +20,8 @@ namespace {
 QString check(const Command &c, const Given &given)
 {
     if (given.files().size() != 1)
-        return given.files().isEmpty() ? QStringLiteral("import needs the FILE to read")
-                                       : QStringLiteral("import reads one FILE");
+        return given.files().isEmpty() ? QCoreApplication::translate("DataTool", "import needs the FILE to read")
+                                       : QCoreApplication::translate("DataTool", "import reads one FILE");
     return firstError({refuse(given, {"output", "bom"}), refuse(given, {"replace-invalid"}),
                        refuse(given, {"older-than"}), unknownFormat(given, c, "reads"), badValue(given, c.options)});
 }
@@ -38,7 +40,9 @@ int run(const Command &c, const Given &given)
     if (!request.dryRun && given.cataloguePlace().isLaunchers()) {
         const QString folder = QFileInfo(request.catalogue).absolutePath();
         if (!QDir().mkpath(folder))
-            return fail(Failure, QStringLiteral("cannot create the folder %1 for the catalogue").arg(folder));
+            return fail(
+                Failure,
+                QCoreApplication::translate("DataTool", "cannot create the folder %1 for the catalogue").arg(folder));
     }
     ImportSummary summary;
     std::optional<ProgressBar> bar;
@@ -62,7 +66,8 @@ int run(const Command &c, const Given &given)
 Command importCommand()
 {
     Command c("import", check, run);
-    c.summary = QStringLiteral(
+    c.summary = QCoreApplication::translate(
+        "DataTool",
         "import adds the books of FILE (\"-\" reads standard input) to the catalogue, creating it when missing. "
         "It never changes or deletes a stored book, and writes all of the books or none. Before writing it "
         "copies the catalogue to backups/ beside it.");
@@ -70,13 +75,16 @@ Command importCommand()
     c.formats = Formats::readNames();
     c.options = {
         valueOption("format", "F",
-                    QStringLiteral("%1 (see the formats below); guessed from the file's name and first bytes "
-                                   "when not given")
+                    QCoreApplication::translate(
+                        "DataTool", "%1 (see the formats below); guessed from the file's name and first bytes "
+                                    "when not given")
                         .arg(choices(c.formats))),
-        switchOption("dry-run", QStringLiteral("check the file and report what would be added; write nothing")),
-        switchOption("keep-duplicates", QStringLiteral("also add books with the ISBN, or the title and first "
-                                                       "author, of a stored book or of an earlier book in the "
-                                                       "file"))};
+        switchOption("dry-run", QCoreApplication::translate(
+                                    "DataTool", "check the file and report what would be added; write nothing")),
+        switchOption("keep-duplicates",
+                     QCoreApplication::translate("DataTool", "also add books with the ISBN, or the title and first "
+                                                             "author, of a stored book or of an earlier book in the "
+                                                             "file"))};
     c.options += formatOptions(Formats::readOptions());
     return c;
 }

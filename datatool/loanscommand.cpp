@@ -1,5 +1,7 @@
 #include <QDate>
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "datatool/command.h"
@@ -50,23 +52,26 @@ int run(const Command &c, const Given &given)
 Command loansCommand()
 {
     Command c("loans", check, run);
-    c.summary = QStringLiteral("loans lists every book lent and not given back (no date of return), oldest "
-                               "first, with the days it has been out when the date borrowed reads as "
-                               "YYYY-MM-DD, DD.MM.YYYY, DD-MM-YYYY or DD/MM/YYYY; as a table unless --format "
-                               "says otherwise. It only reads the catalogue.");
+    c.summary = QCoreApplication::translate(
+        "DataTool", "loans lists every book lent and not given back (no date of return), oldest "
+                    "first, with the days it has been out when the date borrowed reads as "
+                    "YYYY-MM-DD, DD.MM.YYYY, DD-MM-YYYY or DD/MM/YYYY; as a table unless --format "
+                    "says otherwise. It only reads the catalogue.");
     c.formats = CatalogueReports::loanFormats();
-    Option olderThan = valueOption("older-than", "DAYS", QStringLiteral("only the loans out more than DAYS days"));
+    Option olderThan = valueOption("older-than", "DAYS",
+                                   QCoreApplication::translate("DataTool", "only the loans out more than DAYS days"));
     // No default: an empty number is a wrong one.
     olderThan.emptyIsDefault = false;
     olderThan.check = [](const QString &days) {
         bool number = false;
         if (days.toInt(&number) < 0 || !number)
-            return QStringLiteral("--older-than takes a number of days, not '%1'").arg(days);
+            return QCoreApplication::translate("DataTool", "--older-than takes a number of days, not '%1'").arg(days);
         return QString();
     };
     c.options = {olderThan, valueOption("format", "F", withDefault(c.formats)),
                  valueOption("output", "FILE",
-                             QStringLiteral("write to FILE instead of standard output; \"-\" is standard output"))};
+                             QCoreApplication::translate(
+                                 "DataTool", "write to FILE instead of standard output; \"-\" is standard output"))};
     return c;
 }
 

@@ -1,6 +1,8 @@
 #include "datatool/command.h"
+
 #include "transfer/datatransfer.h"
 #include "transfer/formats.h"
+#include <QCoreApplication>
 
 namespace DataTool {
 
@@ -25,7 +27,8 @@ int run(const Command &c, const Given &given)
 Command statsCommand()
 {
     Command c("stats", check, run);
-    c.summary = QStringLiteral(
+    c.summary = QCoreApplication::translate(
+        "DataTool",
         "stats counts the books, authors, editions, borrows and loans, names the most frequent authors, "
         "publishers and genres, counts the books per decade, and lists by id what is worth a look: missing or "
         "wrong ISBNs, likely duplicates, rows of deleted books and rows holding only blanks. It writes to "

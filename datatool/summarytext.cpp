@@ -1,5 +1,6 @@
 #include "datatool/summarytext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "bookrules/shelves.h"
@@ -10,9 +11,12 @@ namespace SummaryText {
 
 namespace {
 
+// English picks between the two texts by n == 1, so that it reads right with no
+// translation loaded; a translation of the plural text gives each count the form
+// its language needs.
 QString counted(int n, const char *one, const char *many)
 {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    return QCoreApplication::translate("DataTool", n == 1 ? one : many, nullptr, n);
 }
 
 QString shellWord(const QString &name)
@@ -29,8 +33,12 @@ QString shellWord(const QString &name)
 
 QString counts(const ImportSummary &c)
 {
-    return QStringList{counted(c.books, "book", "books"), counted(c.authors, "author", "authors"),
-                       counted(c.editions, "edition", "editions"), counted(c.borrows, "borrow", "borrows")}
+    return QStringList{
+        counted(c.books, QT_TRANSLATE_N_NOOP("DataTool", "%n book"), QT_TRANSLATE_N_NOOP("DataTool", "%n books")),
+        counted(c.authors, QT_TRANSLATE_N_NOOP("DataTool", "%n author"), QT_TRANSLATE_N_NOOP("DataTool", "%n authors")),
+        counted(c.editions, QT_TRANSLATE_N_NOOP("DataTool", "%n edition"),
+                QT_TRANSLATE_N_NOOP("DataTool", "%n editions")),
+        counted(c.borrows, QT_TRANSLATE_N_NOOP("DataTool", "%n borrow"), QT_TRANSLATE_N_NOOP("DataTool", "%n borrows"))}
         .join(QLatin1String(", "));
 }
 
@@ -38,9 +46,12 @@ QString leftBehind(const LeftBehind &left)
 {
     if (left.isEmpty())
         return QString();
-    QString text = QStringLiteral("Left behind, for want of a field in the catalogue:\n");
+    QString text = QCoreApplication::translate("DataTool", "Left behind, for want of a field in the catalogue:")
+                   + QLatin1Char('\n');
     for (auto it = left.fields().constBegin(); it != left.fields().constEnd(); ++it)
-        text += QStringLiteral("  %1: %2\n").arg(it.key(), counted(it.value(), "value", "values"));
+        text += QStringLiteral("  %1: %2\n")
+                    .arg(it.key(), counted(it.value(), QT_TRANSLATE_N_NOOP("DataTool", "%n value"),
+                                           QT_TRANSLATE_N_NOOP("DataTool", "%n values")));
     return text;
 }
 
@@ -48,8 +59,10 @@ QString shelves(const ShelfFilter &filter)
 {
     QString text;
     if (!filter.names().isEmpty())
-        text += QStringLiteral("Left out %1 on the shelves %2.\n")
-                    .arg(counted(filter.leftOut(), "book", "books"), filter.names().join(QLatin1String(", ")));
+        text += counted(filter.leftOut(), QT_TRANSLATE_N_NOOP("DataTool", "Left out %n book on the shelves %1."),
+                        QT_TRANSLATE_N_NOOP("DataTool", "Left out %n books on the shelves %1."))
+                    .arg(filter.names().join(QLatin1String(", ")))
+                + QLatin1Char('\n');
     if (filter.waiting() > 0) {
         QStringList shelves;
         QStringList options;
@@ -57,10 +70,13 @@ QString shelves(const ShelfFilter &filter)
             shelves << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
             options << QStringLiteral("--skip-shelf ") + shellWord(it.key());
         }
-        text += QStringLiteral("%1 on a to-read or wish-list shelf (%2); %3 leaves them out.\n")
-                    .arg(filter.waiting() == 1 ? QStringLiteral("1 book stands")
-                                               : QStringLiteral("%1 books stand").arg(filter.waiting()),
-                         shelves.join(QLatin1String(", ")), options.join(QLatin1Char(' ')));
+        text += counted(filter.waiting(),
+                        QT_TRANSLATE_N_NOOP("DataTool",
+                                            "%n book stands on a to-read or wish-list shelf (%1); %2 leaves them out."),
+                        QT_TRANSLATE_N_NOOP("DataTool",
+                                            "%n books stand on a to-read or wish-list shelf (%1); %2 leaves them out."))
+                    .arg(shelves.join(QLatin1String(", ")), options.join(QLatin1Char(' ')))
+                + QLatin1Char('\n');
     }
     return text;
 }
@@ -71,24 +87,31 @@ QString sample(const ImportSummary &s)
         return QString();
     QString text;
     if (s.books > s.sample.size())
-        text = QStringLiteral("The first %1 of them as they would be stored:\n").arg(s.sample.size());
+        text = QCoreApplication::translate("DataTool", "The first %n of them as they would be stored:", nullptr,
+                                           int(s.sample.size()));
     else if (s.books == 1)
-        text = QStringLiteral("The book as it would be stored:\n");
+        text = QCoreApplication::translate("DataTool", "The book as it would be stored:");
     else
-        text = QStringLiteral("The %1 books as they would be stored:\n").arg(s.books);
+        text = QCoreApplication::translate("DataTool", "The %n books as they would be stored:", nullptr, s.books);
+    text += QLatin1Char('\n');
     for (const SampleBook &b : s.sample)
-        text += QStringLiteral("  %1: title \"%2\", first author \"%3\", publisher \"%4\"\n")
-                    .arg(b.place, b.title, b.firstAuthor, b.publisher);
+        text += QLatin1String("  ")
+                + QCoreApplication::translate("DataTool", "%1: title \"%2\", first author \"%3\", publisher \"%4\"")
+                      .arg(b.place, b.title, b.firstAuthor, b.publisher)
+                + QLatin1Char('\n');
     return text;
 }
 
 QString duplicates(const ImportSummary &s)
 {
     if (s.duplicates.isEmpty())
-        return QStringLiteral("No duplicates.\n");
-    QString text = QStringLiteral("%1 %2:\n")
-                       .arg(QLatin1String(s.duplicatesKept ? "Kept" : "Skipped"),
-                            counted(s.duplicates.size(), "duplicate", "duplicates"));
+        return QCoreApplication::translate("DataTool", "No duplicates.") + QLatin1Char('\n');
+    const int n = s.duplicates.size();
+    QString text = s.duplicatesKept ? counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Kept %n duplicate:"),
+                                              QT_TRANSLATE_N_NOOP("DataTool", "Kept %n duplicates:"))
+                                    : counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Skipped %n duplicate:"),
+                                              QT_TRANSLATE_N_NOOP("DataTool", "Skipped %n duplicates:"));
+    text += QLatin1Char('\n');
     for (const DuplicateBook &b : s.duplicates)
         text += QStringLiteral("  %1: \"%2\": %3\n").arg(b.place, b.title, b.reason);
     return text;
@@ -96,16 +119,17 @@ QString duplicates(const ImportSummary &s)
 
 QString whole(const ImportSummary &s, const QString &catalogue, bool dryRun)
 {
-    QString text =
-        dryRun ? QStringLiteral("Would add %1 to %2; nothing was written.\n") : QStringLiteral("Added %1 to %2.\n");
-    text = text.arg(counts(s), catalogue);
+    QString text = dryRun ? QCoreApplication::translate("DataTool", "Would add %1 to %2; nothing was written.")
+                          : QCoreApplication::translate("DataTool", "Added %1 to %2.");
+    text = text.arg(counts(s), catalogue) + QLatin1Char('\n');
     if (dryRun)
         text += sample(s);
     text += duplicates(s);
     text += leftBehind(s.leftBehind);
     text += shelves(s.shelves);
     if (!s.backup.isEmpty())
-        text += QStringLiteral("The catalogue as it was is kept in %1.\n").arg(s.backup);
+        text += QCoreApplication::translate("DataTool", "The catalogue as it was is kept in %1.").arg(s.backup)
+                + QLatin1Char('\n');
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "fileio/textencoding.h"
 
+#include <QCoreApplication>
+
 #include <unicode/ucnv.h>
 #include <unicode/utf16.h>
 
@@ -106,12 +108,14 @@ bool isKnown(const QString &name) { return !name.isEmpty() && open(name) != null
 const FormatOption Option = {
     "encoding",
     "NAME",
-    "the file's encoding when it is not UTF-8 and has no byte order mark, for example windows-1250, iso-8859-2 or "
-    "windows-1252",
+    QT_TRANSLATE_NOOP("DataTool", "the file's encoding when it is not UTF-8 and has no byte order mark, for example "
+                                  "windows-1250, iso-8859-2 or windows-1252"),
     false,
     [](const QString &name) {
         if (!name.isEmpty() && !isKnown(name))
-            return QStringLiteral("unknown encoding '%1'; try windows-1250, iso-8859-2 or windows-1252").arg(name);
+            return QCoreApplication::translate("DataTool",
+                                               "unknown encoding '%1'; try windows-1250, iso-8859-2 or windows-1252")
+                .arg(name);
         return QString();
     },
     nullptr};

@@ -1,5 +1,7 @@
 #include "reports/loans.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,9 +16,17 @@
 
 namespace {
 
+// English picks between the two texts by n == 1, so that it reads right with no
+// translation loaded; a translation of the plural text gives each count the form
+// its language needs.
 QString plural(qint64 n, const char *one, const char *many)
 {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    return QCoreApplication::translate("DataTool", n == 1 ? one : many, nullptr, int(n));
+}
+
+QString dayCount(qint64 n)
+{
+    return plural(n, QT_TRANSLATE_N_NOOP("DataTool", "%n day"), QT_TRANSLATE_N_NOOP("DataTool", "%n days"));
 }
 
 // ----- the table, built in UTF-8 straight from the stored bytes
@@ -165,13 +175,23 @@ QByteArray loansText(const LoanList &list)
 {
     QByteArray out;
     if (list.loans.isEmpty()) {
-        out = (list.olderThan
-                   ? QStringLiteral("No loan is out more than %1.\n").arg(plural(*list.olderThan, "day", "days"))
-                   : QStringLiteral("No book is on loan.\n"))
-                  .toUtf8();
+        out = (list.olderThan ? QCoreApplication::translate("DataTool", "No loan is out more than %1.")
+                                    .arg(dayCount(*list.olderThan))
+                              : QCoreApplication::translate("DataTool", "No book is on loan."))
+                  .toUtf8()
+              + '\n';
     } else {
-        const std::array<Cell, ColumnCount> header{Cell("Person"),   Cell("Title"), Cell("ISBN"),
-                                                   Cell("Borrowed"), Cell("Days"),  Cell("Condition")};
+        const char *const names[ColumnCount] = {
+            QT_TRANSLATE_NOOP("DataTool", "Person"), QT_TRANSLATE_NOOP("DataTool", "Title"),
+            QT_TRANSLATE_NOOP("DataTool", "ISBN"),   QT_TRANSLATE_NOOP("DataTool", "Borrowed"),
+            QT_TRANSLATE_NOOP("DataTool", "Days"),   QT_TRANSLATE_NOOP("DataTool", "Condition")};
+        // The cells point into these.
+        std::array<QByteArray, ColumnCount> headings;
+        std::array<Cell, ColumnCount> header;
+        for (int c = 0; c < ColumnCount; ++c) {
+            headings[size_t(c)] = QCoreApplication::translate("DataTool", names[c]).toUtf8();
+            header[size_t(c)] = Cell(headings[size_t(c)]);
+        }
         std::array<int, ColumnCount> widths{};
         for (int c = 0; c < ColumnCount; ++c)
             widths[c] = header[c].width;
@@ -219,16 +239,22 @@ QByteArray loansText(const LoanList &list)
         }
         out += '\n';
         if (list.olderThan)
-            out += QStringLiteral("%1 out more than %2.\n")
-                       .arg(plural(list.loans.size(), "loan", "loans"), plural(*list.olderThan, "day", "days"))
+            out += plural(list.loans.size(), QT_TRANSLATE_N_NOOP("DataTool", "%n loan out more than %1."),
+                          QT_TRANSLATE_N_NOOP("DataTool", "%n loans out more than %1."))
+                       .arg(dayCount(*list.olderThan))
                        .toUtf8();
         else
-            out += QStringLiteral("%1.\n").arg(plural(list.loans.size(), "loan", "loans")).toUtf8();
+            out += plural(list.loans.size(), QT_TRANSLATE_N_NOOP("DataTool", "%n loan."),
+                          QT_TRANSLATE_N_NOOP("DataTool", "%n loans."))
+                       .toUtf8();
+        out += '\n';
     }
     if (list.olderThan)
-        out += QStringLiteral("Left out: %1 whose date does not read as a date.\n")
-                   .arg(plural(list.undatedLeftOut, "loan", "loans"))
-                   .toUtf8();
+        out += plural(list.undatedLeftOut,
+                      QT_TRANSLATE_N_NOOP("DataTool", "Left out: %n loan whose date does not read as a date."),
+                      QT_TRANSLATE_N_NOOP("DataTool", "Left out: %n loans whose date does not read as a date."))
+                   .toUtf8()
+               + '\n';
     return out;
 }
 

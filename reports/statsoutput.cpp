@@ -1,5 +1,6 @@
 #include "reports/stats.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "fileio/jsontext.h"
@@ -14,20 +15,28 @@ struct Total {
     const char *key;
     qint64 CatalogueStats::*value;
 };
-const Total Totals[] = {{"Books", "books", &CatalogueStats::books},
-                        {"Authors", "authors", &CatalogueStats::authors},
-                        {"Editions", "editions", &CatalogueStats::editions},
-                        {"Borrows", "borrows", &CatalogueStats::borrows},
-                        {"Books on loan now", "books_on_loan", &CatalogueStats::booksOnLoan},
-                        {"Borrowers holding them", "borrowers_holding", &CatalogueStats::borrowersHolding}};
+const Total Totals[] = {
+    {QT_TRANSLATE_NOOP("DataTool", "Books"), "books", &CatalogueStats::books},
+    {QT_TRANSLATE_NOOP("DataTool", "Authors"), "authors", &CatalogueStats::authors},
+    {QT_TRANSLATE_NOOP("DataTool", "Editions"), "editions", &CatalogueStats::editions},
+    {QT_TRANSLATE_NOOP("DataTool", "Borrows"), "borrows", &CatalogueStats::borrows},
+    {QT_TRANSLATE_NOOP("DataTool", "Books on loan now"), "books_on_loan", &CatalogueStats::booksOnLoan},
+    {QT_TRANSLATE_NOOP("DataTool", "Borrowers holding them"), "borrowers_holding", &CatalogueStats::borrowersHolding}};
 
 // A row of each list, and many.
 const char *const RowNames[3][2] = {
-    {"author row", "author rows"}, {"edition row", "edition rows"}, {"borrow row", "borrow rows"}};
+    {QT_TRANSLATE_N_NOOP("DataTool", "%n author row %1"), QT_TRANSLATE_N_NOOP("DataTool", "%n author rows %1")},
+    {QT_TRANSLATE_N_NOOP("DataTool", "%n edition row %1"), QT_TRANSLATE_N_NOOP("DataTool", "%n edition rows %1")},
+    {QT_TRANSLATE_N_NOOP("DataTool", "%n borrow row %1"), QT_TRANSLATE_N_NOOP("DataTool", "%n borrow rows %1")}};
 
+QString translated(const char *text) { return QCoreApplication::translate("DataTool", text); }
+
+// English picks between the two texts by n == 1, so that it reads right with no
+// translation loaded; a translation of the plural text gives each count the form
+// its language needs.
 QString plural(qint64 n, const char *one, const char *many)
 {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    return QCoreApplication::translate("DataTool", n == 1 ? one : many, nullptr, int(n));
 }
 
 QString cut(const QString &s, int width) { return s.size() <= width ? s : s.left(width - 1) + QChar(0x2026); }
@@ -42,7 +51,7 @@ QString idList(const QVector<qint64> &ids)
         shown << QString::number(ids[i]);
     QString text = shown.join(QStringLiteral(", "));
     if (ids.size() > IdsShown)
-        text += QStringLiteral(" and %1 more").arg(ids.size() - IdsShown);
+        text += QCoreApplication::translate("DataTool", " and %1 more").arg(ids.size() - IdsShown);
     return text;
 }
 
@@ -67,9 +76,9 @@ void appendWrapped(QString &out, const QString &line)
 
 void appendTop(QString &out, const char *heading, const QVector<CatalogueStats::Count> &top)
 {
-    out += QLatin1String(heading) + QLatin1Char('\n');
+    out += translated(heading) + QLatin1Char('\n');
     if (top.isEmpty())
-        out += QStringLiteral("  (none)\n");
+        out += QLatin1String("  ") + QCoreApplication::translate("DataTool", "(none)") + QLatin1Char('\n');
     // As wide as the longest name, up to what leaves room for the count.
     int width = 0;
     for (const CatalogueStats::Count &c : top)
@@ -129,49 +138,64 @@ bool CatalogueStats::nothingWorthALook() const
 QByteArray statsText(const CatalogueStats &s)
 {
     QString out;
+    // The labels' column is at least as wide as the English one.
+    int labelWidth = 22;
     for (const Total &t : Totals)
-        out += QStringLiteral("%1 %2\n").arg(QLatin1String(t.label), -22).arg(s.*t.value, 9);
+        labelWidth = qMax(labelWidth, int(translated(t.label).size()));
+    for (const Total &t : Totals)
+        out += QStringLiteral("%1 %2\n").arg(translated(t.label), -labelWidth).arg(s.*t.value, 9);
     out += QLatin1Char('\n');
-    appendTop(out, "Most frequent authors", s.topAuthors);
-    appendTop(out, "Most frequent publishers", s.topPublishers);
-    appendTop(out, "Most frequent genres", s.topGenres);
-    out += QStringLiteral("Books per decade of publication\n");
+    appendTop(out, QT_TRANSLATE_NOOP("DataTool", "Most frequent authors"), s.topAuthors);
+    appendTop(out, QT_TRANSLATE_NOOP("DataTool", "Most frequent publishers"), s.topPublishers);
+    appendTop(out, QT_TRANSLATE_NOOP("DataTool", "Most frequent genres"), s.topGenres);
+    out += QCoreApplication::translate("DataTool", "Books per decade of publication") + QLatin1Char('\n');
     for (auto it = s.decades.begin(); it != s.decades.end(); ++it)
-        out += QStringLiteral("  %1 %2\n").arg(QString::number(it.key()) + QLatin1Char('s'), -8).arg(it.value(), 9);
-    out += QStringLiteral("  %1 %2\n").arg(QStringLiteral("no year"), -8).arg(s.booksWithoutYear, 9);
+        out += QStringLiteral("  %1 %2\n")
+                   .arg(QCoreApplication::translate("DataTool", "%1s", "a decade such as 1990s").arg(it.key()), -8)
+                   .arg(it.value(), 9);
+    out += QStringLiteral("  %1 %2\n")
+               .arg(QCoreApplication::translate("DataTool", "no year"), -8)
+               .arg(s.booksWithoutYear, 9);
 
-    out += QStringLiteral("\nWorth a look\n");
+    out += QLatin1Char('\n') + QCoreApplication::translate("DataTool", "Worth a look") + QLatin1Char('\n');
     if (s.nothingWorthALook())
-        out += QStringLiteral("  nothing\n");
+        out += QLatin1String("  ") + QCoreApplication::translate("DataTool", "nothing") + QLatin1Char('\n');
     auto books = [&](const QVector<qint64> &ids, const char *one, const char *many) {
         if (!ids.isEmpty())
-            appendWrapped(out, QStringLiteral("%1: %2").arg(plural(ids.size(), one, many), idList(ids)));
+            appendWrapped(out, plural(ids.size(), one, many).arg(idList(ids)));
     };
-    books(s.withoutIsbn, "book without an ISBN", "books without an ISBN");
-    books(s.wrongCheckDigit, "book whose ISBN has a wrong check digit", "books whose ISBN has a wrong check digit");
-    books(s.notAnIsbn, "book whose ISBN is not the shape of one", "books whose ISBN is not the shape of one");
+    books(s.withoutIsbn, QT_TRANSLATE_N_NOOP("DataTool", "%n book without an ISBN: %1"),
+          QT_TRANSLATE_N_NOOP("DataTool", "%n books without an ISBN: %1"));
+    books(s.wrongCheckDigit, QT_TRANSLATE_N_NOOP("DataTool", "%n book whose ISBN has a wrong check digit: %1"),
+          QT_TRANSLATE_N_NOOP("DataTool", "%n books whose ISBN has a wrong check digit: %1"));
+    books(s.notAnIsbn, QT_TRANSLATE_N_NOOP("DataTool", "%n book whose ISBN is not the shape of one: %1"),
+          QT_TRANSLATE_N_NOOP("DataTool", "%n books whose ISBN is not the shape of one: %1"));
     for (const CatalogueStats::Group &g : s.sameIsbn)
-        appendWrapped(out, QStringLiteral("Likely duplicates, books %1: same ISBN %2").arg(idList(g.ids), g.isbn));
+        appendWrapped(out, QCoreApplication::translate("DataTool", "Likely duplicates, books %1: same ISBN %2")
+                               .arg(idList(g.ids), g.isbn));
     for (const CatalogueStats::Group &g : s.sameTitleAndAuthor)
-        appendWrapped(out, QStringLiteral("Likely duplicates, books %1: same title \"%2\" and %3")
-                               .arg(idList(g.ids), cut(g.title, 50),
-                                    g.author.isEmpty() ? QStringLiteral("no author")
-                                                       : QStringLiteral("first author ") + cut(g.author, 30)));
-    auto rows = [&](const QVector<CatalogueStats::RowRef> &list, const char *what) {
+        appendWrapped(out, g.author.isEmpty()
+                               ? QCoreApplication::translate(
+                                     "DataTool", "Likely duplicates, books %1: same title \"%2\" and no author")
+                                     .arg(idList(g.ids), cut(g.title, 50))
+                               : QCoreApplication::translate(
+                                     "DataTool", "Likely duplicates, books %1: same title \"%2\" and first author %3")
+                                     .arg(idList(g.ids), cut(g.title, 50), cut(g.author, 30)));
+    auto rows = [&](const QVector<CatalogueStats::RowRef> &list, const QString &what) {
         for (RowKind kind : RowKinds) {
             QVector<qint64> ids;
             for (const CatalogueStats::RowRef &r : list)
                 if (r.kind == kind)
                     ids.append(r.id);
             if (!ids.isEmpty())
-                appendWrapped(out, QStringLiteral("%1 %2: %3")
-                                       .arg(plural(ids.size(), RowNames[int(kind)][0], RowNames[int(kind)][1]),
-                                            QLatin1String(what), idList(ids)));
+                appendWrapped(
+                    out, plural(ids.size(), RowNames[int(kind)][0], RowNames[int(kind)][1]).arg(what.arg(idList(ids))));
         }
     };
-    rows(s.orphanRows, "whose book no longer exists");
-    rows(s.blankRows, "holding only blanks");
-    books(s.blankBooks, "book holding only blanks", "books holding only blanks");
+    rows(s.orphanRows, QCoreApplication::translate("DataTool", "whose book no longer exists: %1"));
+    rows(s.blankRows, QCoreApplication::translate("DataTool", "holding only blanks: %1"));
+    books(s.blankBooks, QT_TRANSLATE_N_NOOP("DataTool", "%n book holding only blanks: %1"),
+          QT_TRANSLATE_N_NOOP("DataTool", "%n books holding only blanks: %1"));
     return out.toUtf8();
 }
 

@@ -137,6 +137,10 @@ private slots:
     void findsTheCatalogue();
     void readingFindsNoCatalogue_data();
     void readingFindsNoCatalogue();
+    void followsTheLocale_data();
+    void followsTheLocale();
+    void polishImportSummary_data();
+    void polishImportSummary();
 };
 
 void DataToolTest::jsonRoundTrip()
@@ -1069,6 +1073,134 @@ void DataToolTest::readingFindsNoCatalogue()
     QCOMPARE(run.err, "quillstack-data: " + error.arg(QDir::currentPath()) + QLatin1Char('\n'));
     // Nothing is made by looking.
     QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+void DataToolTest::followsTheLocale_data()
+{
+    QTest::addColumn<QStringList>("settings");    // NAME=value
+    QTest::addColumn<QByteArray>("usage");        // how the help begins
+    QTest::addColumn<QString>("tryHelp");         // the last line after bad usage
+    QTest::addColumn<QStringList>("usageErrors"); // after "import --bom x.csv", "sort", "loans --output"
+
+    const QByteArray polish = "Użycie: quillstack-data ";
+    const QString tryPolish = QString::fromUtf8("Więcej informacji: 'quillstack-data --help'.\n");
+    const QStringList errorsPolish{
+        QString::fromUtf8("--output to opcja poleceń export i loans, --bom polecenia export"),
+        QString::fromUtf8("nieznane polecenie 'sort': export, import, loans lub stats"),
+        QString::fromUtf8("opcja '--output' wymaga wartości")};
+    const QStringList errorsEnglish{"--output is an option of export and loans, --bom of export",
+                                    "unknown command 'sort': export, import, loans or stats",
+                                    "option '--output' needs a value"};
+    const QByteArray english = "Usage: quillstack-data ";
+    const QString tryEnglish = QStringLiteral("Try 'quillstack-data --help' for more information.\n");
+    QTest::newRow("LC_ALL") << QStringList{"LC_ALL=pl_PL.UTF-8"} << polish << tryPolish << errorsPolish;
+    QTest::newRow("LC_MESSAGES") << QStringList{"LC_MESSAGES=pl_PL.UTF-8", "LANG=en_US.UTF-8"} << polish << tryPolish
+                                 << errorsPolish;
+    QTest::newRow("LANG") << QStringList{"LANG=pl_PL.UTF-8"} << polish << tryPolish << errorsPolish;
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=C.UTF-8", "LANG=pl_PL.UTF-8"} << english << tryEnglish
+                                      << errorsEnglish;
+    QTest::newRow("English") << QStringList{"LC_ALL=en_US.UTF-8"} << english << tryEnglish << errorsEnglish;
+    QTest::newRow("C") << QStringList{"LC_ALL=C.UTF-8"} << english << tryEnglish << errorsEnglish;
+}
+
+// Messages follow the locale's messages category; what a program reads (JSON,
+// CSV, exit codes) stays the same in every language.
+void DataToolTest::followsTheLocale()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QByteArray, usage);
+    QFETCH(QString, tryHelp);
+    QFETCH(QStringList, usageErrors);
+    QVERIFY(makeOneBookCatalogue());
+    DataInput local;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        local.environment.remove(QLatin1String(name));
+    for (const QString &setting : settings)
+        local.environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+
+    const Run help = runDataTool({"--help"}, local);
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.startsWith(usage), help.out);
+    for (const QString &line : QString::fromUtf8(help.out).split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    const Run bad = runDataTool({"export", "--dry-run"}, local);
+    QCOMPARE(bad.code, 2);
+    QVERIFY2(bad.err.endsWith(tryHelp), qPrintable(bad.err));
+    const QList<QStringList> wrong{{"import", "--bom", "x.csv"}, {"sort"}, {"loans", "--output"}};
+    for (int i = 0; i < wrong.size(); ++i) {
+        const Run run = runDataTool(wrong[i], local);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.err, "quillstack-data: " + usageErrors[i] + "\n" + tryHelp);
+    }
+
+    for (const QStringList &arguments :
+         {QStringList{"export"}, QStringList{"export", "--format", "csv"}, QStringList{"loans", "--format", "json"},
+          QStringList{"loans", "--format", "csv"}, QStringList{"stats", "--format", "json"}}) {
+        const Run english = runData(arguments);
+        const Run translated = runDataTool(arguments, local);
+        QCOMPARE(translated.code, english.code);
+        QCOMPARE(translated.out, english.out);
+        QVERIFY2(translated.err.isEmpty(), qPrintable(translated.err));
+    }
+}
+
+void DataToolTest::polishImportSummary_data()
+{
+    QTest::addColumn<int>("books");
+    QTest::addColumn<bool>("dune");         // the stored book once more at the end
+    QTest::addColumn<QStringList>("lines"); // %1 is the catalogue
+
+    // Polish counts take three forms: 1; 2-4 except 12-14; the rest.
+    QTest::newRow("one") << 1 << false
+                         << QStringList{
+                                "Do %1 zostałoby dodane: 1 książka, 1 autor, 0 wydań, 0 wypożyczeń; niczego nie "
+                                "zapisano.",
+                                "Książka tak, jak zostałaby zapisana:",
+                                "  wiersz 2: tytuł \"T1\", pierwszy autor \"A1\", wydawca \"\"", "Brak duplikatów."};
+    QTest::newRow("three") << 3 << false
+                           << QStringList{"Do %1 zostałoby dodane: 3 książki, 3 autorów, 0 wydań, 0 wypożyczeń; "
+                                          "niczego nie zapisano.",
+                                          "Oto 3 książki tak, jak zostałyby zapisane:"};
+    QTest::newRow("five") << 5 << false
+                          << QStringList{"Do %1 zostałoby dodane: 5 książek, 5 autorów, 0 wydań, 0 wypożyczeń; niczego "
+                                         "nie zapisano."};
+    QTest::newRow("twelve") << 12 << false
+                            << QStringList{"Do %1 zostałoby dodane: 12 książek, 12 autorów, 0 wydań, 0 wypożyczeń; "
+                                           "niczego nie zapisano."};
+    QTest::newRow("twenty-two") << 22 << false
+                                << QStringList{"Do %1 zostałoby dodane: 22 książki, 22 autorów, 0 wydań, 0 "
+                                               "wypożyczeń; niczego nie zapisano."};
+    QTest::newRow("a duplicate") << 2 << true
+                                 << QStringList{"Pominięto 1 duplikat:",
+                                                "  wiersz 4: \"Dune\": ten sam ISBN co książka 1 z katalogu"};
+}
+
+// The import's summary in Polish, each count in its form; the English one is
+// checked with the import itself.
+void DataToolTest::polishImportSummary()
+{
+    QFETCH(int, books);
+    QFETCH(bool, dune);
+    QFETCH(QStringList, lines);
+    QVERIFY(makeOneBookCatalogue());
+    QByteArray csv = "title,isbn,authors\n";
+    for (int i = 1; i <= books; ++i)
+        csv += "T" + QByteArray::number(i) + ",,A" + QByteArray::number(i) + "\n";
+    if (dune)
+        csv += "Dune,978-0-441-17271-9,Frank Herbert\n";
+    QVERIFY(writeFile("in.csv", csv));
+    DataInput polish;
+    polish.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+
+    const Run run = runDataTool({"import", "--dry-run", "in.csv"}, polish);
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    const QStringList out = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    const QString catalogue = QString::fromUtf8(here("qskmain.db"));
+    for (QString line : lines) {
+        line.replace(QLatin1String("%1"), catalogue);
+        QVERIFY2(out.contains(line), qPrintable(QString::fromUtf8(run.out)));
+    }
 }
 
 QTEST_GUILESS_MAIN(DataToolTest)

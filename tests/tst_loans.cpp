@@ -154,6 +154,8 @@ private slots:
     void commandFailures_data();
     void commandFailures();
     void lockedCatalogueIsWaitedFor();
+    void polishReports_data();
+    void polishReports();
 };
 
 void LoansTest::dateForms_data()
@@ -906,6 +908,67 @@ void LoansTest::lockedCatalogueIsWaitedFor()
     QVERIFY2(run.err.startsWith("quillstack-data: " + QDir::current().absoluteFilePath("qskmain.db")
                                 + " is in use by another program"),
              qPrintable(run.err));
+}
+
+void LoansTest::polishReports_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // each a whole line of the output
+
+    QTest::newRow("table") << QStringList{"loans"} << QStringList{"4 wypożyczenia."};
+    QTest::newRow("older than four days")
+        << QStringList{"loans", "--older-than", "4"}
+        << QStringList{"2 wypożyczenia trwają dłużej niż 4 dni.",
+                       "Pominięto: 1 wypożyczenie z datą, której nie da się odczytać."};
+    QTest::newRow("older than five days")
+        << QStringList{"loans", "--older-than", "5"} << QStringList{"1 wypożyczenie trwa dłużej niż 5 dni."};
+    QTest::newRow("none that old") << QStringList{"loans", "--older-than", "100"}
+                                   << QStringList{"Żadne wypożyczenie nie trwa dłużej niż 100 dni."};
+    QTest::newRow("stats") << QStringList{"stats"}
+                           << QStringList{"Książki                           2",
+                                          "Wypożyczenia                      4",
+                                          "Książki teraz wypożyczone         2",
+                                          "Najczęstsi autorzy",
+                                          "Książki według dekady wydania",
+                                          "  lata 1990         2",
+                                          "Warto sprawdzić",
+                                          "  2 książki bez ISBN: 1, 2"};
+}
+
+// The text forms in Polish, each count in its form, the table's heading
+// translated and still lined up over its columns.
+void LoansTest::polishReports()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        QVERIFY(addBook(db, 1, book(QStringLiteral("Lalka"), QString())));
+        QVERIFY(addBook(db, 2, book(QStringLiteral("Solaris"), QString())));
+        QVERIFY(addBorrow(db, 1, QStringLiteral("Jerzy Nowak"), daysAgo(10)) > 0);
+        QVERIFY(addBorrow(db, 2, QStringLiteral("Olga Mazur"), daysAgo(5)) > 0);
+        QVERIFY(addBorrow(db, 2, QStringLiteral("Anna Kowalska"), daysAgo(3)) > 0);
+        QVERIFY(addBorrow(db, 1, QStringLiteral("Zofia Wiśniewska"), QStringLiteral("wiosna 2020")) > 0);
+    }
+    DataInput polish;
+    polish.environment.insert(QStringLiteral("QUILLSTACK_TODAY"), QStringLiteral("2024-03-15"));
+    polish.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+    const Run run = runDataTool(arguments, polish);
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    const QStringList out = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + QLatin1String("\n---\n") + QString::fromUtf8(run.out)));
+    if (arguments == QStringList{"loans"}) {
+        QVERIFY2(out[0].startsWith(QString::fromUtf8("Osoba ")), qPrintable(out[0]));
+        // Each heading starts its column, where a run of the rule under it starts.
+        for (const char *heading : {"Tytuł", "ISBN", "Wypożyczono", "Stan"}) {
+            const int at = out[0].indexOf(QString::fromUtf8(heading));
+            QVERIFY2(at > 0, heading);
+            QVERIFY2(out[1].mid(at - 1, 2) == QLatin1String(" -"), heading);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(LoansTest)

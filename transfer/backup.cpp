@@ -1,5 +1,7 @@
 #include "transfer/backup.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -27,7 +29,8 @@ bool CatalogueBackup::claimName(const QString &dir, const QString &base, const Q
         if (!target.exists())
             break;
     }
-    m_error = QStringLiteral("cannot create a backup in %1: %2").arg(dir, target.errorString());
+    m_error =
+        QCoreApplication::translate("DataTool", "cannot create a backup in %1: %2").arg(dir, target.errorString());
     return false;
 }
 
@@ -38,13 +41,13 @@ bool CatalogueBackup::copy(const QString &catalogue, const QDateTime &when)
     const QString base = info.completeBaseName();
     m_madeDir = !QFileInfo::exists(dir);
     if (!QDir().mkpath(dir)) {
-        m_error = QStringLiteral("cannot create %1").arg(dir);
+        m_error = QCoreApplication::translate("DataTool", "cannot create %1").arg(dir);
         return false;
     }
     m_dir = dir;
     m_source = std::make_unique<QFile>(catalogue);
     if (!m_source->open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("cannot read %1: %2").arg(catalogue, m_source->errorString());
+        m_error = QCoreApplication::translate("DataTool", "cannot read %1: %2").arg(catalogue, m_source->errorString());
         return false;
     }
     QFile target;
@@ -53,7 +56,7 @@ bool CatalogueBackup::copy(const QString &catalogue, const QDateTime &when)
     while (!m_source->atEnd()) {
         const QByteArray block = m_source->read(1 << 20);
         if (block.isEmpty() || target.write(block) != block.size()) {
-            m_error = QStringLiteral("cannot back up %1 to %2: %3")
+            m_error = QCoreApplication::translate("DataTool", "cannot back up %1 to %2: %3")
                           .arg(catalogue, target.fileName(),
                                block.isEmpty() ? m_source->errorString() : target.errorString());
             target.remove();
@@ -61,7 +64,7 @@ bool CatalogueBackup::copy(const QString &catalogue, const QDateTime &when)
         }
     }
     if (!target.flush()) {
-        m_error = QStringLiteral("cannot back up %1: %2").arg(catalogue, target.errorString());
+        m_error = QCoreApplication::translate("DataTool", "cannot back up %1: %2").arg(catalogue, target.errorString());
         target.remove();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "transfer/datatransfer.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -35,20 +37,25 @@ Outcome badInput(const QString &message) { return Outcome::badInput(0, QString()
 QString failure(const QString &catalogue, const Outcome &outcome)
 {
     if (outcome.busy)
-        return QStringLiteral("%1 is in use by another program: it stayed locked for two seconds").arg(catalogue);
-    return QStringLiteral("cannot use %1: %2").arg(catalogue, outcome.error);
+        return QCoreApplication::translate("DataTool",
+                                           "%1 is in use by another program: it stayed locked for two seconds")
+            .arg(catalogue);
+    return QCoreApplication::translate("DataTool", "cannot use %1: %2").arg(catalogue, outcome.error);
 }
 
+QString nothingImported() { return QCoreApplication::translate("DataTool", "; nothing was imported"); }
+
 // A file of another program's is no catalogue, though SQLite opens it.
-Outcome refuseForeign(CatalogueConnection &db, const QString &catalogue, const char *tail = "")
+Outcome refuseForeign(CatalogueConnection &db, const QString &catalogue, const QString &tail = QString())
 {
     const Result<QStringList> foreign = foreignTables(db);
     if (!foreign.ok())
-        return failed(failure(catalogue, foreign) + QLatin1String(tail));
+        return failed(failure(catalogue, foreign) + tail);
     if (foreign.value.isEmpty())
         return Outcome::done();
-    return failed(QStringLiteral("%1 is not a Quillstack catalogue: it holds the tables of another program (%2)%3")
-                      .arg(catalogue, foreign.value.join(QStringLiteral(", ")), QLatin1String(tail)));
+    return failed(QCoreApplication::translate(
+                      "DataTool", "%1 is not a Quillstack catalogue: it holds the tables of another program (%2)%3")
+                      .arg(catalogue, foreign.value.join(QStringLiteral(", ")), tail));
 }
 
 // ----- export
@@ -119,7 +126,8 @@ public:
     // Whether the book is to be added; a duplicate is noted, and added only when asked.
     bool take(const BookRecord &book)
     {
-        const QString place = book.place.isEmpty() ? QStringLiteral("line %1").arg(book.line) : book.place;
+        const QString place =
+            book.place.isEmpty() ? QCoreApplication::translate("DataTool", "line %1").arg(book.line) : book.place;
         const QString title = fieldText(book.field(BookField::Title));
         if (const std::optional<QString> why = m_index.check(book, place)) {
             m_summary.duplicates.append({place, title, *why});
@@ -159,7 +167,7 @@ QString inputFault(const ImportRequest &r, const Outcome &e)
         where += QLatin1Char(':') + QString::number(e.line);
     if (!e.path.isEmpty())
         where += QLatin1String(": ") + e.path;
-    return where + QLatin1String(": ") + e.error + QLatin1String("; nothing was imported");
+    return where + QLatin1String(": ") + e.error + nothingImported();
 }
 
 // Reads the whole file and finds what an import would do; the stored books
@@ -170,15 +178,16 @@ Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArra
     if (QFileInfo(r.catalogue).isFile()) {
         CatalogueConnection db(r.catalogue, Reading, BusyWait);
         if (!db.isOpen())
-            return failed(QStringLiteral("cannot open %1: %2").arg(r.catalogue, db.opened().error));
+            return failed(
+                QCoreApplication::translate("DataTool", "cannot open %1: %2").arg(r.catalogue, db.opened().error));
         Outcome read = db.begin();
         if (read.ok()) {
-            if (Outcome foreign = refuseForeign(db, r.catalogue, "; nothing was imported"); !foreign.ok())
+            if (Outcome foreign = refuseForeign(db, r.catalogue, nothingImported()); !foreign.ok())
                 return foreign;
             read = index.addStored(db);
         }
         if (!read.ok())
-            return failed(QStringLiteral("cannot read %1: %2").arg(r.catalogue, read.error));
+            return failed(QCoreApplication::translate("DataTool", "cannot read %1: %2").arg(r.catalogue, read.error));
     }
     Plan plan(index, r.keepDuplicates, summary);
     bool stopped = false;
@@ -195,7 +204,7 @@ Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArra
         },
         context);
     if (stopped)
-        return failed(QStringLiteral("interrupted"));
+        return failed(QCoreApplication::translate("DataTool", "interrupted"));
     if (read.isBadInput())
         return badInput(inputFault(r, read));
     return Outcome::done();
@@ -226,11 +235,12 @@ public:
         {
             CatalogueConnection db(m_r.catalogue, CatalogueConnection::Access::Write, BusyWait);
             if (!db.isOpen())
-                return failed(QStringLiteral("cannot open %1: %2").arg(m_r.catalogue, db.opened().error));
+                return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2")
+                                  .arg(m_r.catalogue, db.opened().error));
             // The write lock first: the copy and the duplicate check see the file as the import will change it.
             const Outcome begun = db.begin();
             if (!begun.ok())
-                return undo(failed(failure(m_r.catalogue, begun) + QLatin1String("; nothing was imported")));
+                return undo(failed(failure(m_r.catalogue, begun) + nothingImported()));
             status = addBooks(db);
             // With nothing to add, the file stays untouched and needs no copy:
             // the transaction is rolled back as the connection goes.
@@ -254,10 +264,10 @@ private:
     // Within the transaction: the copy, the tables, then every book of the file.
     Outcome addBooks(CatalogueConnection &db)
     {
-        if (Outcome foreign = refuseForeign(db, m_r.catalogue, "; nothing was imported"); !foreign.ok())
+        if (Outcome foreign = refuseForeign(db, m_r.catalogue, nothingImported()); !foreign.ok())
             return foreign;
         if (m_existed && !m_backup.copy(m_r.catalogue))
-            return failed(m_backup.error() + QStringLiteral("; nothing was imported"));
+            return failed(m_backup.error() + nothingImported());
         const Result<int> tables = createMissingTables(db);
         if (!tables.ok())
             return writeFailed(tables.error);
@@ -287,7 +297,7 @@ private:
             context);
         // A reader the sink stopped has found nothing wrong with the file: the reason is the sink's.
         if (stopped)
-            return failed(QStringLiteral("interrupted; nothing was imported"));
+            return failed(QCoreApplication::translate("DataTool", "interrupted; nothing was imported"));
         if (!writer.outcome().ok())
             return writeFailed(writer.outcome().error);
         if (read.isBadInput())
@@ -297,7 +307,8 @@ private:
 
     Outcome writeFailed(const QString &error) const
     {
-        return failed(QStringLiteral("import into %1 failed: %2; nothing was imported").arg(m_r.catalogue, error));
+        return failed(QCoreApplication::translate("DataTool", "import into %1 failed: %2; nothing was imported")
+                          .arg(m_r.catalogue, error));
     }
 
     // After a failure: the copy goes, and so does a catalogue made for this import.
@@ -327,18 +338,18 @@ Outcome exportBooks(const QString &catalogue, const QString &formatName, const Q
                     const FormatOptions &options, QString *note)
 {
     if (!QFileInfo(catalogue).isFile())
-        return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
+        return failed(QCoreApplication::translate("DataTool", "no catalogue at %1").arg(catalogue));
     const FileFormat *fileFormat = Formats::named(formatName.isEmpty() ? Formats::writeNames().first() : formatName);
     if (!fileFormat || !fileFormat->makeWriter)
-        return failed(QStringLiteral("no writer for the format '%1'").arg(formatName));
+        return failed(QCoreApplication::translate("DataTool", "no writer for the format '%1'").arg(formatName));
     // An archive is packed as the file is written.
     Output out(output, Formats::packedMember(*fileFormat, output));
     if (!out.open())
-        return failed(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
+        return failed(QCoreApplication::translate("DataTool", "cannot write %1: %2").arg(output, out.errorString()));
 
     CatalogueConnection db(catalogue, Reading, BusyWait);
     if (!db.isOpen())
-        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, db.opened().error));
+        return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2").arg(catalogue, db.opened().error));
     // One read transaction, so the books and their rows are of one moment.
     Outcome exported = db.begin();
     if (exported.ok()) {
@@ -352,17 +363,19 @@ Outcome exportBooks(const QString &catalogue, const QString &formatName, const Q
                 return Outcome::failure(fault);
             if (out.write(buffer))
                 return Outcome::done();
-            return Outcome::failure(QStringLiteral("cannot write: %1").arg(out.errorString()));
+            return Outcome::failure(QCoreApplication::translate("DataTool", "cannot write: %1").arg(out.errorString()));
         };
         if (exported.ok())
             exported = exportCatalogue(db, *format, flush);
         if (exported.ok() && !out.finish())
-            exported = Outcome::failure(QStringLiteral("cannot write: %1").arg(out.errorString()));
+            exported =
+                Outcome::failure(QCoreApplication::translate("DataTool", "cannot write: %1").arg(out.errorString()));
         if (note)
             *note = format->note();
     }
     if (!exported.ok())
-        return failed(QStringLiteral("export from %1 failed: %2").arg(catalogue, exported.error));
+        return failed(
+            QCoreApplication::translate("DataTool", "export from %1 failed: %2").arg(catalogue, exported.error));
     return exported;
 }
 
@@ -385,12 +398,15 @@ Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const 
     if (!format || !format->read)
         return badInput(inputFault(
             request,
-            Outcome::badInput(0, QString(), QStringLiteral("no reader for the format '%1'").arg(request.format))));
+            Outcome::badInput(
+                0, QString(),
+                QCoreApplication::translate("DataTool", "no reader for the format '%1'").arg(request.format))));
     // An option the format does not take is refused, or passed over where it does no harm.
     for (const FormatOption *option : Formats::readOptions()) {
         if (request.options.isSet(*option) && option->elsewhere && !format->readOptions.contains(option))
-            return badInput(QStringLiteral("%1; %2 is read as %3")
-                                .arg(QLatin1String(option->elsewhere), request.file, QLatin1String(format->name)));
+            return badInput(QCoreApplication::translate("DataTool", "%1; %2 is read as %3")
+                                .arg(QCoreApplication::translate("DataTool", option->elsewhere), request.file,
+                                     QLatin1String(format->name)));
     }
     summary = ImportSummary();
     summary.shelves = ShelfFilter(request.options.values(ShelfFilter::Option));
@@ -411,10 +427,10 @@ namespace {
 Outcome readCatalogue(const QString &catalogue, const std::function<Outcome(CatalogueConnection &)> &read)
 {
     if (!QFileInfo(catalogue).isFile())
-        return failed(QStringLiteral("no catalogue at %1").arg(catalogue));
+        return failed(QCoreApplication::translate("DataTool", "no catalogue at %1").arg(catalogue));
     CatalogueConnection db(catalogue, Reading, BusyWait);
     if (!db.isOpen())
-        return failed(QStringLiteral("cannot open %1: %2").arg(catalogue, db.opened().error));
+        return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2").arg(catalogue, db.opened().error));
     // The transaction takes the lock: a writer still holding it is told apart here.
     const Outcome begun = db.begin();
     if (!begun.ok())
@@ -428,7 +444,7 @@ Outcome writeOut(const QString &output, QByteArray &text, const QString &what)
 {
     Output out(output);
     if (!out.open() || !out.write(text) || !out.finish())
-        return failed(QStringLiteral("cannot write %1: %2")
+        return failed(QCoreApplication::translate("DataTool", "cannot write %1: %2")
                           .arg(output.isEmpty() || output == QLatin1String("-") ? what : output, out.errorString()));
     return Outcome::done();
 }
@@ -445,7 +461,8 @@ Outcome writeLoans(const LoansRequest &r)
     const Outcome read = readCatalogue(r.catalogue, [&](CatalogueConnection &db) {
         const Outcome loans = readLoans(db, r.today, r.olderThan, list);
         if (!loans.ok())
-            return failed(QStringLiteral("cannot read the loans from %1: %2").arg(r.catalogue, loans.error));
+            return failed(QCoreApplication::translate("DataTool", "cannot read the loans from %1: %2")
+                              .arg(r.catalogue, loans.error));
         return loans;
     });
     if (!read.ok())
@@ -457,7 +474,7 @@ Outcome writeLoans(const LoansRequest &r)
         text = loansJson(list);
     else
         text = loansText(list);
-    return writeOut(r.output, text, QStringLiteral("the loans"));
+    return writeOut(r.output, text, QCoreApplication::translate("DataTool", "the loans"));
 }
 
 Outcome writeStats(const QString &catalogue, const QString &format)
@@ -466,13 +483,13 @@ Outcome writeStats(const QString &catalogue, const QString &format)
     const Outcome read = readCatalogue(catalogue, [&](CatalogueConnection &db) {
         const Outcome gathered = gatherStats(db, stats);
         if (!gathered.ok())
-            return failed(QStringLiteral("cannot read %1: %2").arg(catalogue, gathered.error));
+            return failed(QCoreApplication::translate("DataTool", "cannot read %1: %2").arg(catalogue, gathered.error));
         return gathered;
     });
     if (!read.ok())
         return read;
     QByteArray text = format == QLatin1String("json") ? statsJson(stats) : statsText(stats);
-    return writeOut(QString(), text, QStringLiteral("the statistics"));
+    return writeOut(QString(), text, QCoreApplication::translate("DataTool", "the statistics"));
 }
 
 } // namespace CatalogueReports

@@ -1,5 +1,7 @@
 #include "transfer/formats.h"
 
+#include <QCoreApplication>
+
 #include "formats/calibre/calibre.h"
 #include "formats/csv/csvformat.h"
 #include "formats/goodreads/goodreads.h"
@@ -109,15 +111,15 @@ QString packedMember(const FileFormat &format, const QString &output)
 
 namespace {
 
-QString listed(const QStringList &names, const char *beforeLast)
+QString listed(const QStringList &names, const QString &beforeLast)
 {
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QLatin1String(beforeLast) + names.last();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + beforeLast + names.last();
 }
 
 } // namespace
 
-QString choices(const QStringList &names) { return listed(names, " or "); }
+QString choices(const QStringList &names) { return listed(names, QCoreApplication::translate("DataTool", " or ")); }
 
-QString allOf(const QStringList &names) { return listed(names, " and "); }
+QString allOf(const QStringList &names) { return listed(names, QCoreApplication::translate("DataTool", " and ")); }

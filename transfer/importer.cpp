@@ -1,5 +1,7 @@
 #include "transfer/importer.h"
 
+#include <QCoreApplication>
+
 #include "catalogue/bookstreams.h"
 
 namespace {
@@ -28,7 +30,7 @@ Outcome DuplicateIndex::addStored(CatalogueConnection &db)
     while (stored.next()) {
         const StoredBookKey &key = stored.key();
         makeKeys(view(key.isbn), view(key.title), view(key.firstAuthor));
-        remember(QStringLiteral("book %1 of the catalogue").arg(key.id));
+        remember(QCoreApplication::translate("DataTool", "book %1 of the catalogue").arg(key.id));
     }
     return stored.outcome();
 }
@@ -43,12 +45,13 @@ std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QStri
     if (!m_keys.isbn.empty()) {
         const auto it = m_isbns.find(m_keys.isbn);
         if (it != m_isbns.end())
-            return QStringLiteral("same ISBN as %1").arg(it->second);
+            return QCoreApplication::translate("DataTool", "same ISBN as %1").arg(it->second);
     }
     if (!m_keys.title.empty()) {
         const auto it = m_titles.find(m_keys.title);
         if (it != m_titles.end() && it->second.repeated(m_keys.isbnDecides))
-            return QStringLiteral("same title and first author as %1").arg(*it->second.repeated(m_keys.isbnDecides));
+            return QCoreApplication::translate("DataTool", "same title and first author as %1")
+                .arg(*it->second.repeated(m_keys.isbnDecides));
     }
     remember(place);
     return std::nullopt;

@@ -29,6 +29,864 @@
     </message>
 </context>
 <context>
+    <name>DataTool</name>
+    <message>
+        <source>Try &apos;quillstack-data --help&apos; for more information.</source>
+        <translation>Więcej informacji: &apos;quillstack-data --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>no catalogue at %1</source>
+        <translation>brak katalogu w %1</translation>
+    </message>
+    <message>
+        <source>no catalogue at %1; name one with --catalogue FILE</source>
+        <translation>brak katalogu w %1; wskaż go opcją --catalogue FILE</translation>
+    </message>
+    <message>
+        <source>no catalogue at %1, nor at %2 where the launcher keeps it; name one with --catalogue FILE</source>
+        <translation>brak katalogu w %1 ani w %2, gdzie trzyma go program uruchamiający; wskaż go opcją --catalogue FILE</translation>
+    </message>
+    <message>
+        <source> (the default)</source>
+        <translation> (domyślnie)</translation>
+    </message>
+    <message>
+        <source>%1 takes no file; use --output FILE</source>
+        <translation>%1 nie przyjmuje pliku; użyj --output FILE</translation>
+    </message>
+    <message>
+        <source>%1 takes no file</source>
+        <translation>%1 nie przyjmuje pliku</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, not &apos;%3&apos;</source>
+        <translation>%1 czyta %2, nie &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 writes %2, not &apos;%3&apos;</source>
+        <translation>%1 zapisuje %2, nie &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>the catalogue file (default: qskmain.db in the working directory when there is one, else the one the launcher starts Quillstack with, in $XDG_DATA_HOME/quillstack or ~/.local/share/quillstack)</source>
+        <translation>plik katalogu (domyślnie qskmain.db w bieżącym folderze, jeśli tam jest, a w przeciwnym razie ten, z którym program uruchamiający otwiera Quillstack, w $XDG_DATA_HOME/quillstack lub ~/.local/share/quillstack)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>pokaż tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>pokaż wersję i zakończ</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; takes no value</source>
+        <translation>opcja &apos;--%1&apos; nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a value</source>
+        <translation>opcja &apos;--%1&apos; wymaga wartości</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos;</source>
+        <translation>nieznana opcja &apos;%1%2&apos;</translation>
+    </message>
+    <message>
+        <source>no command given: %1</source>
+        <translation>nie podano polecenia: %1</translation>
+    </message>
+    <message>
+        <source>--catalogue needs a file name</source>
+        <translation>--catalogue wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: %2</source>
+        <translation>nieznane polecenie &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>export writes every book with its authors, editions and borrows, to standard output unless --output names a file.</source>
+        <translation>export zapisuje każdą książkę z jej autorami, wydaniami i wypożyczeniami na standardowe wyjście, chyba że --output podaje plik.</translation>
+    </message>
+    <message>
+        <source>%1; see the formats below</source>
+        <translation>%1; zob. formaty niżej</translation>
+    </message>
+    <message>
+        <source>write to FILE instead; &quot;-&quot; is standard output</source>
+        <translation>zapisz zamiast tego do pliku FILE; &quot;-&quot; to standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>Formats (--format of import and export):</source>
+        <translation>Formaty (--format poleceń import i export):</translation>
+    </message>
+    <message>
+        <source>import and export</source>
+        <translation>import i eksport</translation>
+    </message>
+    <message>
+        <source>import only</source>
+        <translation>tylko import</translation>
+    </message>
+    <message>
+        <source>export only</source>
+        <translation>tylko eksport</translation>
+    </message>
+    <message>
+        <source>Takes a Quillstack catalogue out to a file, brings books into it from one, or tells who has which book and what the catalogue holds.</source>
+        <translation>Zapisuje katalog Quillstack do pliku, dodaje do niego książki z pliku albo mówi, kto ma którą książkę i co zawiera katalog.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot write), 2 bad usage or bad input (the file cannot be read or is malformed).</source>
+        <translation>Kod wyjścia: 0 gotowe, 1 polecenie się nie powiodło (brak katalogu, katalog zablokowany, nie można zapisać), 2 błędne użycie lub błędne dane (pliku nie można odczytać albo jest uszkodzony).</translation>
+    </message>
+    <message>
+        <source>import needs the FILE to read</source>
+        <translation>import wymaga pliku FILE do odczytu</translation>
+    </message>
+    <message>
+        <source>import reads one FILE</source>
+        <translation>import czyta jeden plik FILE</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1 for the catalogue</source>
+        <translation>nie można utworzyć folderu %1 na katalog</translation>
+    </message>
+    <message>
+        <source>import adds the books of FILE (&quot;-&quot; reads standard input) to the catalogue, creating it when missing. It never changes or deletes a stored book, and writes all of the books or none. Before writing it copies the catalogue to backups/ beside it.</source>
+        <translation>import dodaje do katalogu książki z pliku FILE (&quot;-&quot; czyta standardowe wejście) i tworzy katalog, jeśli go nie ma. Nigdy nie zmienia ani nie usuwa zapisanej książki i zapisuje wszystkie książki albo żadnej. Przed zapisem kopiuje katalog do folderu backups/ obok niego.</translation>
+    </message>
+    <message>
+        <source>%1 (see the formats below); guessed from the file&apos;s name and first bytes when not given</source>
+        <translation>%1 (zob. formaty niżej); bez tej opcji rozpoznawany po nazwie pliku i jego pierwszych bajtach</translation>
+    </message>
+    <message>
+        <source>check the file and report what would be added; write nothing</source>
+        <translation>sprawdź plik i pokaż, co zostałoby dodane; niczego nie zapisuj</translation>
+    </message>
+    <message>
+        <source>also add books with the ISBN, or the title and first author, of a stored book or of an earlier book in the file</source>
+        <translation>dodaj też książki o ISBN albo tytule i pierwszym autorze książki już zapisanej lub wcześniejszej w pliku</translation>
+    </message>
+    <message>
+        <source>loans lists every book lent and not given back (no date of return), oldest first, with the days it has been out when the date borrowed reads as YYYY-MM-DD, DD.MM.YYYY, DD-MM-YYYY or DD/MM/YYYY; as a table unless --format says otherwise. It only reads the catalogue.</source>
+        <translation>loans wypisuje każdą książkę wypożyczoną i niezwróconą (bez daty zwrotu), od najstarszej, z liczbą dni wypożyczenia, gdy data wypożyczenia ma postać RRRR-MM-DD, DD.MM.RRRR, DD-MM-RRRR lub DD/MM/RRRR; jako tabelę, chyba że --format mówi inaczej. Tylko czyta katalog.</translation>
+    </message>
+    <message>
+        <source>only the loans out more than DAYS days</source>
+        <translation>tylko wypożyczenia trwające dłużej niż DAYS dni</translation>
+    </message>
+    <message>
+        <source>--older-than takes a number of days, not &apos;%1&apos;</source>
+        <translation>--older-than przyjmuje liczbę dni, nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>write to FILE instead of standard output; &quot;-&quot; is standard output</source>
+        <translation>zapisz do pliku FILE zamiast na standardowe wyjście; &quot;-&quot; to standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>stats counts the books, authors, editions, borrows and loans, names the most frequent authors, publishers and genres, counts the books per decade, and lists by id what is worth a look: missing or wrong ISBNs, likely duplicates, rows of deleted books and rows holding only blanks. It writes to standard output and only reads the catalogue.</source>
+        <translation>stats liczy książki, autorów, wydania, wypożyczenia i książki niezwrócone, podaje najczęstszych autorów, wydawców i gatunki, liczy książki w dekadach i wypisuje według id to, co warto sprawdzić: brakujące lub błędne ISBN, prawdopodobne duplikaty, wiersze usuniętych książek i wiersze z samymi białymi znakami. Pisze na standardowe wyjście i tylko czyta katalog.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>%1 is an option of %2</source>
+        <comment>several commands</comment>
+        <translation>%1 to opcja poleceń %2</translation>
+    </message>
+    <message>
+        <source>%1 is an option of %2</source>
+        <comment>one command</comment>
+        <translation>%1 to opcja polecenia %2</translation>
+    </message>
+    <message>
+        <source>%1 are options of %2</source>
+        <comment>several commands</comment>
+        <translation>%1 to opcje poleceń %2</translation>
+    </message>
+    <message>
+        <source>%1 are options of %2</source>
+        <comment>one command</comment>
+        <translation>%1 to opcje polecenia %2</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <comment>several commands</comment>
+        <translation>, %1 poleceń %2</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <comment>one command</comment>
+        <translation>, %1 polecenia %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 is read as %3</source>
+        <translation>%1; %2 jest czytany jako %3</translation>
+    </message>
+    <message>
+        <source>calibre&apos;s CSV catalog</source>
+        <translation>katalog CSV programu calibre</translation>
+    </message>
+    <message>
+        <source>start the CSV file with the byte order mark that spreadsheet programs need to read it as UTF-8</source>
+        <translation>zacznij plik CSV znacznikiem kolejności bajtów (BOM), dzięki któremu arkusze kalkulacyjne czytają go jako UTF-8</translation>
+    </message>
+    <message>
+        <source>--bom is for --format csv</source>
+        <translation>--bom dotyczy --format csv</translation>
+    </message>
+    <message>
+        <source>what comes between the fields of the CSV file: &quot;,&quot; (the default), &quot;;&quot; as a spreadsheet program set up for a language that writes decimals with a comma expects, or the word tab; the import tells them from the header</source>
+        <translation>co rozdziela pola pliku CSV: &quot;,&quot; (domyślnie), &quot;;&quot;, którego oczekuje arkusz kalkulacyjny ustawiony na język z przecinkiem dziesiętnym, albo słowo tab; import rozpoznaje separator po nagłówku</translation>
+    </message>
+    <message>
+        <source>--separator takes &apos;,&apos; (the default), &apos;;&apos; or tab, not &apos;%1&apos;</source>
+        <translation>--separator przyjmuje &apos;,&apos; (domyślnie), &apos;;&apos; lub tab, nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--separator is for --format csv</source>
+        <translation>--separator dotyczy --format csv</translation>
+    </message>
+    <message>
+        <source>a spreadsheet: one row per book with its id, the 18 fields and the authors&apos; names joined by &quot;; &quot;; read by the names of its header, in any order</source>
+        <translation>arkusz: jeden wiersz na książkę z jej id, 18 polami i nazwiskami autorów połączonymi przez &quot;; &quot;; czytany według nazw z nagłówka, w dowolnej kolejności</translation>
+    </message>
+    <message>
+        <source>a Goodreads library export</source>
+        <translation>eksport biblioteki Goodreads</translation>
+    </message>
+    <message>
+        <source>Quillstack&apos;s own file: every value exactly as stored, NULL included</source>
+        <translation>własny plik Quillstack: każda wartość dokładnie tak, jak jest zapisana, łącznie z NULL</translation>
+    </message>
+    <message>
+        <source>LibraryThing&apos;s tab-separated export</source>
+        <translation>eksport LibraryThing z polami rozdzielonymi tabulatorem</translation>
+    </message>
+    <message>
+        <source>write U+FFFD for characters XML cannot hold (tellico), which otherwise stop the export</source>
+        <translation>zapisz U+FFFD zamiast znaków, których XML nie może zawierać (tellico); bez tej opcji przerywają one eksport</translation>
+    </message>
+    <message>
+        <source>--replace-invalid is an option of export --format tellico</source>
+        <translation>--replace-invalid to opcja polecenia export --format tellico</translation>
+    </message>
+    <message>
+        <source>a Tellico book collection, every value kept: zipped as a .tc file, or plain XML</source>
+        <translation>kolekcja książek Tellico, z zachowaniem każdej wartości: spakowana jako plik .tc albo jako zwykły XML</translation>
+    </message>
+    <message>
+        <source>leave out the books on that Goodreads shelf or LibraryThing collection, such as to-read or Wishlist; may be repeated</source>
+        <translation>pomiń książki z tej półki Goodreads lub kolekcji LibraryThing, np. to-read albo Wishlist; można podać wiele razy</translation>
+    </message>
+    <message>
+        <source>--skip-shelf needs the name of a shelf</source>
+        <translation>--skip-shelf wymaga nazwy półki</translation>
+    </message>
+    <message>
+        <source>--skip-shelf is for Goodreads and LibraryThing files</source>
+        <translation>--skip-shelf dotyczy plików Goodreads i LibraryThing</translation>
+    </message>
+    <message>
+        <source>the file&apos;s encoding when it is not UTF-8 and has no byte order mark, for example windows-1250, iso-8859-2 or windows-1252</source>
+        <translation>kodowanie pliku, gdy nie jest to UTF-8 i plik nie ma znacznika kolejności bajtów, np. windows-1250, iso-8859-2 lub windows-1252</translation>
+    </message>
+    <message>
+        <source>unknown encoding &apos;%1&apos;; try windows-1250, iso-8859-2 or windows-1252</source>
+        <translation>nieznane kodowanie &apos;%1&apos;; spróbuj windows-1250, iso-8859-2 lub windows-1252</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n book</source>
+        <translation>
+            <numerusform>%n książka</numerusform>
+            <numerusform>%n książka</numerusform>
+            <numerusform>%n książka</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n books</source>
+        <translation>
+            <numerusform>%n książka</numerusform>
+            <numerusform>%n książki</numerusform>
+            <numerusform>%n książek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n author</source>
+        <translation>
+            <numerusform>%n autor</numerusform>
+            <numerusform>%n autor</numerusform>
+            <numerusform>%n autor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n authors</source>
+        <translation>
+            <numerusform>%n autor</numerusform>
+            <numerusform>%n autorów</numerusform>
+            <numerusform>%n autorów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edition</source>
+        <translation>
+            <numerusform>%n wydanie</numerusform>
+            <numerusform>%n wydanie</numerusform>
+            <numerusform>%n wydanie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n editions</source>
+        <translation>
+            <numerusform>%n wydanie</numerusform>
+            <numerusform>%n wydania</numerusform>
+            <numerusform>%n wydań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n borrow</source>
+        <translation>
+            <numerusform>%n wypożyczenie</numerusform>
+            <numerusform>%n wypożyczenie</numerusform>
+            <numerusform>%n wypożyczenie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n borrows</source>
+        <translation>
+            <numerusform>%n wypożyczenie</numerusform>
+            <numerusform>%n wypożyczenia</numerusform>
+            <numerusform>%n wypożyczeń</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left behind, for want of a field in the catalogue:</source>
+        <translation>Pominięto, bo katalog nie ma na to pola:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value</source>
+        <translation>
+            <numerusform>%n wartość</numerusform>
+            <numerusform>%n wartość</numerusform>
+            <numerusform>%n wartość</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values</source>
+        <translation>
+            <numerusform>%n wartość</numerusform>
+            <numerusform>%n wartości</numerusform>
+            <numerusform>%n wartości</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n book on the shelves %1.</source>
+        <translation>
+            <numerusform>Pominięto %n książkę z półek %1.</numerusform>
+            <numerusform>Pominięto %n książkę z półek %1.</numerusform>
+            <numerusform>Pominięto %n książkę z półek %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n books on the shelves %1.</source>
+        <translation>
+            <numerusform>Pominięto %n książkę z półek %1.</numerusform>
+            <numerusform>Pominięto %n książki z półek %1.</numerusform>
+            <numerusform>Pominięto %n książek z półek %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n book stands on a to-read or wish-list shelf (%1); %2 leaves them out.</source>
+        <translation>
+            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); %2 ją pomija.</numerusform>
+            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); %2 ją pomija.</numerusform>
+            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); %2 ją pomija.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n books stand on a to-read or wish-list shelf (%1); %2 leaves them out.</source>
+        <translation>
+            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); %2 ją pomija.</numerusform>
+            <numerusform>%n książki stoją na półkach do przeczytania lub na listach życzeń (%1); %2 je pomija.</numerusform>
+            <numerusform>%n książek stoi na półkach do przeczytania lub na listach życzeń (%1); %2 je pomija.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n of them as they would be stored:</source>
+        <translation>
+            <numerusform>Oto pierwsza z nich tak, jak zostałaby zapisana:</numerusform>
+            <numerusform>Oto pierwsze %n z nich tak, jak zostałyby zapisane:</numerusform>
+            <numerusform>Oto pierwszych %n z nich tak, jak zostałyby zapisane:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book as it would be stored:</source>
+        <translation>Książka tak, jak zostałaby zapisana:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n books as they would be stored:</source>
+        <translation>
+            <numerusform>Oto %n książka tak, jak zostałaby zapisana:</numerusform>
+            <numerusform>Oto %n książki tak, jak zostałyby zapisane:</numerusform>
+            <numerusform>Oto %n książek tak, jak zostałyby zapisane:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: title &quot;%2&quot;, first author &quot;%3&quot;, publisher &quot;%4&quot;</source>
+        <translation>%1: tytuł &quot;%2&quot;, pierwszy autor &quot;%3&quot;, wydawca &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>No duplicates.</source>
+        <translation>Brak duplikatów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept %n duplicate:</source>
+        <translation>
+            <numerusform>Zachowano %n duplikat:</numerusform>
+            <numerusform>Zachowano %n duplikat:</numerusform>
+            <numerusform>Zachowano %n duplikat:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept %n duplicates:</source>
+        <translation>
+            <numerusform>Zachowano %n duplikat:</numerusform>
+            <numerusform>Zachowano %n duplikaty:</numerusform>
+            <numerusform>Zachowano %n duplikatów:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n duplicate:</source>
+        <translation>
+            <numerusform>Pominięto %n duplikat:</numerusform>
+            <numerusform>Pominięto %n duplikat:</numerusform>
+            <numerusform>Pominięto %n duplikat:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n duplicates:</source>
+        <translation>
+            <numerusform>Pominięto %n duplikat:</numerusform>
+            <numerusform>Pominięto %n duplikaty:</numerusform>
+            <numerusform>Pominięto %n duplikatów:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Would add %1 to %2; nothing was written.</source>
+        <translation>Do %2 zostałoby dodane: %1; niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Added %1 to %2.</source>
+        <translation>Dodano do %2: %1.</translation>
+    </message>
+    <message>
+        <source>The catalogue as it was is kept in %1.</source>
+        <translation>Katalog sprzed zmian zachowano w %1.</translation>
+    </message>
+    <message>
+        <source>cannot create a backup in %1: %2</source>
+        <translation>nie można utworzyć kopii zapasowej w %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>nie można utworzyć %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot back up %1 to %2: %3</source>
+        <translation>nie można skopiować %1 do %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot back up %1: %2</source>
+        <translation>nie można zrobić kopii zapasowej %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: it stayed locked for two seconds</source>
+        <translation>%1 jest używany przez inny program: pozostawał zablokowany przez dwie sekundy</translation>
+    </message>
+    <message>
+        <source>cannot use %1: %2</source>
+        <translation>nie można użyć %1: %2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported</source>
+        <translation>; niczego nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillstack catalogue: it holds the tables of another program (%2)%3</source>
+        <translation>%1 nie jest katalogiem Quillstack: zawiera tabele innego programu (%2)%3</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>przerwano</translation>
+    </message>
+    <message>
+        <source>interrupted; nothing was imported</source>
+        <translation>przerwano; niczego nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>import into %1 failed: %2; nothing was imported</source>
+        <translation>import do %1 nie powiódł się: %2; niczego nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>no writer for the format &apos;%1&apos;</source>
+        <translation>brak zapisu dla formatu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>nie można zapisać: %1</translation>
+    </message>
+    <message>
+        <source>export from %1 failed: %2</source>
+        <translation>eksport z %1 nie powiódł się: %2</translation>
+    </message>
+    <message>
+        <source>no reader for the format &apos;%1&apos;</source>
+        <translation>brak czytnika dla formatu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the loans from %1: %2</source>
+        <translation>nie można odczytać wypożyczeń z %1: %2</translation>
+    </message>
+    <message>
+        <source>the loans</source>
+        <translation>wypożyczeń</translation>
+    </message>
+    <message>
+        <source>the statistics</source>
+        <translation>statystyk</translation>
+    </message>
+    <message>
+        <source>book %1 of the catalogue</source>
+        <translation>książka %1 z katalogu</translation>
+    </message>
+    <message>
+        <source>same ISBN as %1</source>
+        <translation>ten sam ISBN co %1</translation>
+    </message>
+    <message>
+        <source>same title and first author as %1</source>
+        <translation>ten sam tytuł i pierwszy autor co %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dzień</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No loan is out more than %1.</source>
+        <translation>Żadne wypożyczenie nie trwa dłużej niż %1.</translation>
+    </message>
+    <message>
+        <source>No book is on loan.</source>
+        <translation>Żadna książka nie jest wypożyczona.</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Osoba</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>ISBN</source>
+        <translation>ISBN</translation>
+    </message>
+    <message>
+        <source>Borrowed</source>
+        <translation>Wypożyczono</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dni</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Stan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loan out more than %1.</source>
+        <translation>
+            <numerusform>%n wypożyczenie trwa dłużej niż %1.</numerusform>
+            <numerusform>%n wypożyczenie trwa dłużej niż %1.</numerusform>
+            <numerusform>%n wypożyczenie trwa dłużej niż %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loans out more than %1.</source>
+        <translation>
+            <numerusform>%n wypożyczenie trwa dłużej niż %1.</numerusform>
+            <numerusform>%n wypożyczenia trwają dłużej niż %1.</numerusform>
+            <numerusform>%n wypożyczeń trwa dłużej niż %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loan.</source>
+        <translation>
+            <numerusform>%n wypożyczenie.</numerusform>
+            <numerusform>%n wypożyczenie.</numerusform>
+            <numerusform>%n wypożyczenie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loans.</source>
+        <translation>
+            <numerusform>%n wypożyczenie.</numerusform>
+            <numerusform>%n wypożyczenia.</numerusform>
+            <numerusform>%n wypożyczeń.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n loan whose date does not read as a date.</source>
+        <translation>
+            <numerusform>Pominięto: %n wypożyczenie z datą, której nie da się odczytać.</numerusform>
+            <numerusform>Pominięto: %n wypożyczenie z datą, której nie da się odczytać.</numerusform>
+            <numerusform>Pominięto: %n wypożyczenie z datą, której nie da się odczytać.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n loans whose date does not read as a date.</source>
+        <translation>
+            <numerusform>Pominięto: %n wypożyczenie z datą, której nie da się odczytać.</numerusform>
+            <numerusform>Pominięto: %n wypożyczenia z datami, których nie da się odczytać.</numerusform>
+            <numerusform>Pominięto: %n wypożyczeń z datami, których nie da się odczytać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Książki</translation>
+    </message>
+    <message>
+        <source>Authors</source>
+        <translation>Autorzy</translation>
+    </message>
+    <message>
+        <source>Editions</source>
+        <translation>Wydania</translation>
+    </message>
+    <message>
+        <source>Borrows</source>
+        <translation>Wypożyczenia</translation>
+    </message>
+    <message>
+        <source>Books on loan now</source>
+        <translation>Książki teraz wypożyczone</translation>
+    </message>
+    <message>
+        <source>Borrowers holding them</source>
+        <translation>Osoby, które je mają</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n author row %1</source>
+        <translation>
+            <numerusform>%n wiersz autora %1</numerusform>
+            <numerusform>%n wiersz autora %1</numerusform>
+            <numerusform>%n wiersz autora %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n author rows %1</source>
+        <translation>
+            <numerusform>%n wiersz autora %1</numerusform>
+            <numerusform>%n wiersze autorów %1</numerusform>
+            <numerusform>%n wierszy autorów %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edition row %1</source>
+        <translation>
+            <numerusform>%n wiersz wydania %1</numerusform>
+            <numerusform>%n wiersz wydania %1</numerusform>
+            <numerusform>%n wiersz wydania %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edition rows %1</source>
+        <translation>
+            <numerusform>%n wiersz wydania %1</numerusform>
+            <numerusform>%n wiersze wydań %1</numerusform>
+            <numerusform>%n wierszy wydań %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n borrow row %1</source>
+        <translation>
+            <numerusform>%n wiersz wypożyczenia %1</numerusform>
+            <numerusform>%n wiersz wypożyczenia %1</numerusform>
+            <numerusform>%n wiersz wypożyczenia %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n borrow rows %1</source>
+        <translation>
+            <numerusform>%n wiersz wypożyczenia %1</numerusform>
+            <numerusform>%n wiersze wypożyczeń %1</numerusform>
+            <numerusform>%n wierszy wypożyczeń %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> i %1 więcej</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>Most frequent authors</source>
+        <translation>Najczęstsi autorzy</translation>
+    </message>
+    <message>
+        <source>Most frequent publishers</source>
+        <translation>Najczęstsi wydawcy</translation>
+    </message>
+    <message>
+        <source>Most frequent genres</source>
+        <translation>Najczęstsze gatunki</translation>
+    </message>
+    <message>
+        <source>Books per decade of publication</source>
+        <translation>Książki według dekady wydania</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>a decade such as 1990s</comment>
+        <translation>lata %1</translation>
+    </message>
+    <message>
+        <source>no year</source>
+        <translation>brak roku</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>Warto sprawdzić</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n book without an ISBN: %1</source>
+        <translation>
+            <numerusform>%n książka bez ISBN: %1</numerusform>
+            <numerusform>%n książka bez ISBN: %1</numerusform>
+            <numerusform>%n książka bez ISBN: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n books without an ISBN: %1</source>
+        <translation>
+            <numerusform>%n książka bez ISBN: %1</numerusform>
+            <numerusform>%n książki bez ISBN: %1</numerusform>
+            <numerusform>%n książek bez ISBN: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n book whose ISBN has a wrong check digit: %1</source>
+        <translation>
+            <numerusform>%n książka z błędną cyfrą kontrolną ISBN: %1</numerusform>
+            <numerusform>%n książka z błędną cyfrą kontrolną ISBN: %1</numerusform>
+            <numerusform>%n książka z błędną cyfrą kontrolną ISBN: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n books whose ISBN has a wrong check digit: %1</source>
+        <translation>
+            <numerusform>%n książka z błędną cyfrą kontrolną ISBN: %1</numerusform>
+            <numerusform>%n książki z błędną cyfrą kontrolną ISBN: %1</numerusform>
+            <numerusform>%n książek z błędną cyfrą kontrolną ISBN: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n book whose ISBN is not the shape of one: %1</source>
+        <translation>
+            <numerusform>%n książka z ISBN, który nie wygląda jak ISBN: %1</numerusform>
+            <numerusform>%n książka z ISBN, który nie wygląda jak ISBN: %1</numerusform>
+            <numerusform>%n książka z ISBN, który nie wygląda jak ISBN: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n books whose ISBN is not the shape of one: %1</source>
+        <translation>
+            <numerusform>%n książka z ISBN, który nie wygląda jak ISBN: %1</numerusform>
+            <numerusform>%n książki z ISBN, który nie wygląda jak ISBN: %1</numerusform>
+            <numerusform>%n książek z ISBN, który nie wygląda jak ISBN: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Likely duplicates, books %1: same ISBN %2</source>
+        <translation>Prawdopodobne duplikaty, książki %1: ten sam ISBN %2</translation>
+    </message>
+    <message>
+        <source>Likely duplicates, books %1: same title &quot;%2&quot; and no author</source>
+        <translation>Prawdopodobne duplikaty, książki %1: ten sam tytuł &quot;%2&quot; i brak autora</translation>
+    </message>
+    <message>
+        <source>Likely duplicates, books %1: same title &quot;%2&quot; and first author %3</source>
+        <translation>Prawdopodobne duplikaty, książki %1: ten sam tytuł &quot;%2&quot; i pierwszy autor %3</translation>
+    </message>
+    <message>
+        <source>whose book no longer exists: %1</source>
+        <translation>książek, których już nie ma: %1</translation>
+    </message>
+    <message>
+        <source>holding only blanks: %1</source>
+        <translation>z samymi białymi znakami: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n book holding only blanks: %1</source>
+        <translation>
+            <numerusform>%n książka z samymi białymi znakami: %1</numerusform>
+            <numerusform>%n książka z samymi białymi znakami: %1</numerusform>
+            <numerusform>%n książka z samymi białymi znakami: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n books holding only blanks: %1</source>
+        <translation>
+            <numerusform>%n książka z samymi białymi znakami: %1</numerusform>
+            <numerusform>%n książki z samymi białymi znakami: %1</numerusform>
+            <numerusform>%n książek z samymi białymi znakami: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Drukuj</name>
     <message>
         <source>QSK - Drukuj</source>

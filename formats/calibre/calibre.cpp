@@ -156,7 +156,7 @@ Outcome read(const QByteArray &utf8, const BookSink &sink)
 const FileFormat Format = [] {
     FileFormat f;
     f.name = "calibre";
-    f.help = "calibre's CSV catalog";
+    f.help = QT_TRANSLATE_NOOP("DataTool", "calibre's CSV catalog");
     f.evidence = Evidence::Header;
     f.looksLike = looksLike;
     f.read = [](const QByteArray &utf8, const BookSink &sink, ReadContext &) { return read(utf8, sink); };

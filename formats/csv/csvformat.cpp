@@ -1,5 +1,7 @@
 #include "formats/csv/csvformat.h"
 
+#include <QCoreApplication>
+
 #include "bookrules/bookbuilder.h"
 #include "catalogue/catalogdb.h"
 #include "fileio/csvtext.h"
@@ -60,8 +62,13 @@ Outcome read(const QByteArray &data, const BookSink &sink)
 }
 
 const FormatOption BomOption = {
-    "bom", nullptr, "start the CSV file with the byte order mark that spreadsheet programs need to read it as UTF-8",
-    false, nullptr, "--bom is for --format csv"};
+    "bom",
+    nullptr,
+    QT_TRANSLATE_NOOP("DataTool",
+                      "start the CSV file with the byte order mark that spreadsheet programs need to read it as UTF-8"),
+    false,
+    nullptr,
+    QT_TRANSLATE_NOOP("DataTool", "--bom is for --format csv")};
 
 namespace {
 
@@ -84,21 +91,25 @@ char separator(const QString &value) { return separatorNamed(value).value_or(','
 const FormatOption SeparatorOption = {
     "separator",
     "SEP",
-    "what comes between the fields of the CSV file: \",\" (the default), \";\" as a spreadsheet program set up for "
-    "a language that writes decimals with a comma expects, or the word tab; the import tells them from the header",
+    QT_TRANSLATE_NOOP("DataTool",
+                      "what comes between the fields of the CSV file: \",\" (the default), \";\" as a spreadsheet "
+                      "program set up for a language that writes decimals with a comma expects, or the "
+                      "word tab; the import tells them from the header"),
     false,
     [](const QString &value) {
         if (separatorNamed(value))
             return QString();
-        return QStringLiteral("--separator takes ',' (the default), ';' or tab, not '%1'").arg(value);
+        return QCoreApplication::translate("DataTool", "--separator takes ',' (the default), ';' or tab, not '%1'")
+            .arg(value);
     },
-    "--separator is for --format csv"};
+    QT_TRANSLATE_NOOP("DataTool", "--separator is for --format csv")};
 
 const FileFormat Format = [] {
     FileFormat f;
     f.name = "csv";
-    f.help = "a spreadsheet: one row per book with its id, the 18 fields and the authors' names joined by \"; \"; "
-             "read by the names of its header, in any order";
+    f.help =
+        QT_TRANSLATE_NOOP("DataTool", "a spreadsheet: one row per book with its id, the 18 fields and the "
+                                      "authors' names joined by \"; \"; read by the names of its header, in any order");
     f.evidence = Evidence::Otherwise;
     f.read = [](const QByteArray &data, const BookSink &sink, ReadContext &) { return read(data, sink); };
     f.readOptions = {&TextEncoding::Option};

@@ -114,7 +114,7 @@ Outcome read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
 const FileFormat Format = [] {
     FileFormat f;
     f.name = "goodreads";
-    f.help = "a Goodreads library export";
+    f.help = QT_TRANSLATE_NOOP("DataTool", "a Goodreads library export");
     f.evidence = Evidence::Header;
     f.looksLike = looksLike;
     f.read = [](const QByteArray &data, const BookSink &sink, ReadContext &context) {

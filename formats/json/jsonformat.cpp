@@ -607,7 +607,7 @@ bool looksLike(const QByteArray &utf8)
 const FileFormat Format = [] {
     FileFormat f;
     f.name = "json";
-    f.help = "Quillstack's own file: every value exactly as stored, NULL included";
+    f.help = QT_TRANSLATE_NOOP("DataTool", "Quillstack's own file: every value exactly as stored, NULL included");
     f.suffixes = QStringList{QStringLiteral(".json")};
     f.evidence = Evidence::Shape;
     f.looksLike = looksLike;

@@ -231,7 +231,7 @@ Outcome read(const QByteArray &utf8, const BookSink &sink, ShelfFilter &shelves)
 const FileFormat Format = [] {
     FileFormat f;
     f.name = "librarything";
-    f.help = "LibraryThing's tab-separated export";
+    f.help = QT_TRANSLATE_NOOP("DataTool", "LibraryThing's tab-separated export");
     f.evidence = Evidence::Header;
     f.looksLike = looksLike;
     f.read = [](const QByteArray &utf8, const BookSink &sink, ReadContext &context) {

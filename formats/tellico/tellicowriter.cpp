@@ -630,15 +630,17 @@ namespace TellicoBooks {
 const FormatOption ReplaceInvalidOption = {
     "replace-invalid",
     nullptr,
-    "write U+FFFD for characters XML cannot hold (tellico), which otherwise stop the export",
+    QT_TRANSLATE_NOOP("DataTool",
+                      "write U+FFFD for characters XML cannot hold (tellico), which otherwise stop the export"),
     false,
     nullptr,
-    "--replace-invalid is an option of export --format tellico"};
+    QT_TRANSLATE_NOOP("DataTool", "--replace-invalid is an option of export --format tellico")};
 
 const FileFormat Format = [] {
     FileFormat f;
     f.name = "tellico";
-    f.help = "a Tellico book collection, every value kept: zipped as a .tc file, or plain XML";
+    f.help = QT_TRANSLATE_NOOP("DataTool",
+                               "a Tellico book collection, every value kept: zipped as a .tc file, or plain XML");
     f.suffixes = QStringList{QStringLiteral(".tc")};
     f.evidence = Evidence::Signature;
     f.looksLike = looksLikeTellico;
