@@ -5,19 +5,12 @@
 
 #include "bookrules/shelves.h"
 #include "formats/leftbehind.h"
+#include "reports/counted.h"
 #include "transfer/datatransfer.h"
 
 namespace SummaryText {
 
 namespace {
-
-// English picks between the two texts by n == 1, so that it reads right with no
-// translation loaded; a translation of the plural text gives each count the form
-// its language needs.
-QString counted(int n, const char *one, const char *many)
-{
-    return QCoreApplication::translate("DataTool", n == 1 ? one : many, nullptr, n);
-}
 
 QString shellWord(const QString &name)
 {

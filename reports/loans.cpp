@@ -13,20 +13,13 @@
 #include "catalogue/bookstreams.h"
 #include "fileio/csvtext.h"
 #include "fileio/jsontext.h"
+#include "reports/counted.h"
 
 namespace {
 
-// English picks between the two texts by n == 1, so that it reads right with no
-// translation loaded; a translation of the plural text gives each count the form
-// its language needs.
-QString plural(qint64 n, const char *one, const char *many)
-{
-    return QCoreApplication::translate("DataTool", n == 1 ? one : many, nullptr, int(n));
-}
-
 QString dayCount(qint64 n)
 {
-    return plural(n, QT_TRANSLATE_N_NOOP("DataTool", "%n day"), QT_TRANSLATE_N_NOOP("DataTool", "%n days"));
+    return counted(n, QT_TRANSLATE_N_NOOP("DataTool", "%n day"), QT_TRANSLATE_N_NOOP("DataTool", "%n days"));
 }
 
 // ----- the table, built in UTF-8 straight from the stored bytes
@@ -239,20 +232,20 @@ QByteArray loansText(const LoanList &list)
         }
         out += '\n';
         if (list.olderThan)
-            out += plural(list.loans.size(), QT_TRANSLATE_N_NOOP("DataTool", "%n loan out more than %1."),
-                          QT_TRANSLATE_N_NOOP("DataTool", "%n loans out more than %1."))
+            out += counted(list.loans.size(), QT_TRANSLATE_N_NOOP("DataTool", "%n loan out more than %1."),
+                           QT_TRANSLATE_N_NOOP("DataTool", "%n loans out more than %1."))
                        .arg(dayCount(*list.olderThan))
                        .toUtf8();
         else
-            out += plural(list.loans.size(), QT_TRANSLATE_N_NOOP("DataTool", "%n loan."),
-                          QT_TRANSLATE_N_NOOP("DataTool", "%n loans."))
+            out += counted(list.loans.size(), QT_TRANSLATE_N_NOOP("DataTool", "%n loan."),
+                           QT_TRANSLATE_N_NOOP("DataTool", "%n loans."))
                        .toUtf8();
         out += '\n';
     }
     if (list.olderThan)
-        out += plural(list.undatedLeftOut,
-                      QT_TRANSLATE_N_NOOP("DataTool", "Left out: %n loan whose date does not read as a date."),
-                      QT_TRANSLATE_N_NOOP("DataTool", "Left out: %n loans whose date does not read as a date."))
+        out += counted(list.undatedLeftOut,
+                       QT_TRANSLATE_N_NOOP("DataTool", "Left out: %n loan whose date does not read as a date."),
+                       QT_TRANSLATE_N_NOOP("DataTool", "Left out: %n loans whose date does not read as a date."))
                    .toUtf8()
                + '\n';
     return out;

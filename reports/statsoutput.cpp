@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "fileio/jsontext.h"
+#include "reports/counted.h"
 
 // The statistics written out: as text for a terminal, and as JSON.
 
@@ -30,14 +31,6 @@ const char *const RowNames[3][2] = {
     {QT_TRANSLATE_N_NOOP("DataTool", "%n borrow row %1"), QT_TRANSLATE_N_NOOP("DataTool", "%n borrow rows %1")}};
 
 QString translated(const char *text) { return QCoreApplication::translate("DataTool", text); }
-
-// English picks between the two texts by n == 1, so that it reads right with no
-// translation loaded; a translation of the plural text gives each count the form
-// its language needs.
-QString plural(qint64 n, const char *one, const char *many)
-{
-    return QCoreApplication::translate("DataTool", n == 1 ? one : many, nullptr, int(n));
-}
 
 QString cut(const QString &s, int width) { return s.size() <= width ? s : s.left(width - 1) + QChar(0x2026); }
 
@@ -162,7 +155,7 @@ QByteArray statsText(const CatalogueStats &s)
         out += QLatin1String("  ") + QCoreApplication::translate("DataTool", "nothing") + QLatin1Char('\n');
     auto books = [&](const QVector<qint64> &ids, const char *one, const char *many) {
         if (!ids.isEmpty())
-            appendWrapped(out, plural(ids.size(), one, many).arg(idList(ids)));
+            appendWrapped(out, counted(ids.size(), one, many).arg(idList(ids)));
     };
     books(s.withoutIsbn, QT_TRANSLATE_N_NOOP("DataTool", "%n book without an ISBN: %1"),
           QT_TRANSLATE_N_NOOP("DataTool", "%n books without an ISBN: %1"));
@@ -189,7 +182,8 @@ QByteArray statsText(const CatalogueStats &s)
                     ids.append(r.id);
             if (!ids.isEmpty())
                 appendWrapped(
-                    out, plural(ids.size(), RowNames[int(kind)][0], RowNames[int(kind)][1]).arg(what.arg(idList(ids))));
+                    out,
+                    counted(ids.size(), RowNames[int(kind)][0], RowNames[int(kind)][1]).arg(what.arg(idList(ids))));
         }
     };
     rows(s.orphanRows, QCoreApplication::translate("DataTool", "whose book no longer exists: %1"));
