@@ -73,20 +73,20 @@ Header::Header(const QStringList &header) : names(header)
         at.insert(header[i], i);
 }
 
-QString Header::firstMissing(const char *const *wanted, int count) const
+Outcome Header::requireAll(const char *const *required, int count, int line) const
 {
     for (int i = 0; i < count; ++i) {
-        if ((*this)[wanted[i]] < 0)
-            return QLatin1String(wanted[i]);
+        if ((*this)[required[i]] < 0)
+            return Outcome::badInput(line, QString(),
+                                     QStringLiteral("the column \"%1\" is missing").arg(QLatin1String(required[i])));
     }
-    return QString();
+    return Outcome::done();
 }
 
 Outcome Header::check(const char *const *required, int count, int line) const
 {
-    const QString missing = firstMissing(required, count);
-    if (!missing.isEmpty())
-        return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" is missing").arg(missing));
+    if (Outcome missing = requireAll(required, count, line); !missing.ok())
+        return missing;
     for (int i = 0; i < names.size(); ++i) {
         if (at.value(names[i]) != i)
             return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" appears twice").arg(names[i]));

@@ -39,8 +39,8 @@ struct Header {
 
     explicit Header(const QStringList &header = {});
     int operator[](const char *name) const { return at.value(QLatin1String(name), -1); }
-    // The first of the names the header lacks, or an empty text.
-    QString firstMissing(const char *const *names, int count) const;
+    // A fault of line `line` naming the first of `required` the header lacks.
+    Outcome requireAll(const char *const *required, int count, int line) const;
     // What is wrong with the header, line `line` of its file: the first of
     // `required` it lacks, or a name it holds twice.
     Outcome check(const char *const *required, int count, int line) const;

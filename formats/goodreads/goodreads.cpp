@@ -68,10 +68,8 @@ Outcome read(const QByteArray &data, const BookSink &sink, ShelfFilter &shelves)
         [&](const QStringList &fields, int line, qint64 offset) -> Outcome {
             if (columns.at.isEmpty()) {
                 columns = BookBuilder::Header(fields);
-                const QString missing = columns.firstMissing(Required, int(std::size(Required)));
-                if (!missing.isEmpty())
-                    return Outcome::badInput(line, QString(),
-                                             QStringLiteral("the column \"%1\" is missing").arg(missing));
+                if (Outcome missing = columns.requireAll(Required, int(std::size(Required)), line); !missing.ok())
+                    return missing;
                 unmapped = columns.columnsOutside(Required, Ignored);
                 for (const int i : unmapped)
                     zeroIsNone << BookBuilder::Header::listed(fields[i], ZeroIsNone, std::size(ZeroIsNone));
