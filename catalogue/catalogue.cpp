@@ -100,6 +100,20 @@ void appendSharedRow(const RawStatement &q, int from, TextRows &rows, std::vecto
     }
 }
 
+// The texts of the book list's columns: id, title, genre, date. Titles seldom
+// repeat, and looking each of a long list's up costs more than the repeats
+// save; genres and dates repeat.
+std::vector<SharedTexts> bookListTexts()
+{
+    std::vector<SharedTexts> texts;
+    texts.reserve(4);
+    texts.emplace_back(false);
+    texts.emplace_back(false);
+    texts.emplace_back();
+    texts.emplace_back();
+    return texts;
+}
+
 // What a write touched, as a book list needs to know it.
 struct Written {
     enum Kind { NoBook, Book, Unknown };
@@ -430,7 +444,7 @@ Result<BookListRows> Catalogue::readBookList(bool onlyStamped, int &rowCount)
             // The read lock the first step took is held until the commit.
             const CatalogStamp now = stamp();
             const bool texts = now.known || !onlyStamped;
-            std::vector<SharedTexts> shared(4);
+            std::vector<SharedTexts> shared = bookListTexts();
             bool rising = true;
             // A step that fails part-way ends the list there, as the driver's next() does.
             for (; step == RawStatement::Row; step = q.step()) {
@@ -464,7 +478,7 @@ Result<std::optional<BookListChanges>> Catalogue::bookListChangesSince(const Cat
         return unknown;
     BookListChanges changes;
     changes.rows.columns = 4;
-    std::vector<SharedTexts> texts(4);
+    std::vector<SharedTexts> texts = bookListTexts();
     bool read = true;
     for (qint64 id : books) {
         RawStatement q(db, CatalogSql::bookListRow());
