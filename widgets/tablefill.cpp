@@ -4,11 +4,97 @@
 #include <QVector>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 
-QTableWidgetItem *plainCell(int, const QString &text) { return new QTableWidgetItem(text); }
+namespace {
+
+// A long list has hundreds of thousands of cells, each an item of a few
+// pointers: taken from blocks, an item costs neither the heap's bookkeeping
+// beside it nor a trip through the heap. The blocks go back to the heap when
+// the last item made from them is gone. Items are made and deleted only by the
+// window's thread.
+class ItemPool
+{
+public:
+    static constexpr size_t SlotSize = sizeof(QTableWidgetItem);
+
+    static void *take()
+    {
+        ItemPool &pool = instance();
+        if (!pool.m_free) {
+            if (pool.m_blockUsed == SlotsPerBlock || pool.m_blocks.empty()) {
+                pool.m_blocks.push_back(std::make_unique<Slot[]>(SlotsPerBlock));
+                pool.m_blockUsed = 0;
+            }
+            ++pool.m_live;
+            return &pool.m_blocks.back()[pool.m_blockUsed++];
+        }
+        Slot *slot = pool.m_free;
+        pool.m_free = slot->next;
+        ++pool.m_live;
+        return slot;
+    }
+
+    static void give(void *p)
+    {
+        ItemPool &pool = instance();
+        if (--pool.m_live == 0) {
+            pool.m_blocks.clear();
+            pool.m_free = nullptr;
+            pool.m_blockUsed = 0;
+            return;
+        }
+        auto *slot = static_cast<Slot *>(p);
+        slot->next = pool.m_free;
+        pool.m_free = slot;
+    }
+
+private:
+    union Slot {
+        Slot *next;
+        alignas(QTableWidgetItem) unsigned char bytes[SlotSize];
+    };
+    static constexpr size_t SlotsPerBlock = 2048;
+
+    static ItemPool &instance()
+    {
+        static ItemPool pool;
+        return pool;
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    size_t m_blockUsed = 0; // slots of the last block handed out so far
+    Slot *m_free = nullptr; // slots given back, each naming the next
+    size_t m_live = 0;
+};
+
+// A plain item in every way a table or a test can see (its type is
+// QTableWidgetItem::Type), kept in the pool.
+class PooledItem : public QTableWidgetItem
+{
+public:
+    explicit PooledItem(const QString &text) : QTableWidgetItem(text) {}
+    explicit PooledItem(const QTableWidgetItem &other) : QTableWidgetItem(other) {}
+
+    static void *operator new(size_t size)
+    {
+        return size == ItemPool::SlotSize ? ItemPool::take() : ::operator new(size);
+    }
+    static void operator delete(void *p, size_t size)
+    {
+        if (size == ItemPool::SlotSize)
+            ItemPool::give(p);
+        else
+            ::operator delete(p);
+    }
+};
+
+} // namespace
+
+QTableWidgetItem *plainCell(int, const QString &text) { return new PooledItem(text); }
 
 namespace {
 
@@ -35,7 +121,7 @@ public:
             made.resize(size_t(number) + 1, nullptr);
         QTableWidgetItem *&item = made[size_t(number)];
         if (item && item->type() == QTableWidgetItem::Type)
-            return new QTableWidgetItem(*item);
+            return new PooledItem(*item);
         item = m_makeCell(column, text);
         return item;
     }
