@@ -143,6 +143,8 @@ private slots:
     void polishImportSummary();
     void polishReadFaults_data();
     void polishReadFaults();
+    void polishCatalogueFaults_data();
+    void polishCatalogueFaults();
 };
 
 void DataToolTest::jsonRoundTrip()
@@ -1262,6 +1264,49 @@ void DataToolTest::polishReadFaults()
     QCOMPARE(inPolish.err, "quillstack-data: " + polish);
     QVERIFY(inPolish.out.isEmpty());
     QVERIFY(!QFile::exists("qskmain.db"));
+}
+
+void DataToolTest::polishCatalogueFaults_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %1 is the catalogue
+    QTest::addColumn<QString>("english");       // standard error, after "quillstack-data: "
+    QTest::addColumn<QString>("polish");
+
+    QTest::newRow("stats") << QStringList{"--catalogue", "%1", "stats"} << "cannot use %1: file is not a database\n"
+                           << "nie można użyć %1: plik nie jest bazą danych\n";
+    QTest::newRow("export") << QStringList{"--catalogue", "%1", "export"}
+                            << "export from %1 failed: file is not a database\n"
+                            << "eksport z %1 nie powiódł się: plik nie jest bazą danych\n";
+    QTest::newRow("import") << QStringList{"--catalogue", "%1", "import", "in.csv"}
+                            << "cannot use %1: file is not a database; nothing was imported\n"
+                            << "nie można użyć %1: plik nie jest bazą danych; niczego nie zaimportowano\n";
+    QTest::newRow("a folder that is not there")
+        << QStringList{"--catalogue", "%1/missing/new.db", "import", "in.csv"}
+        << "cannot open %1/missing/new.db: unable to open database file\n"
+        << "nie można otworzyć %1/missing/new.db: nie można otworzyć pliku bazy danych\n";
+}
+
+// SQLite's words for what the user can put right are in the language of the
+// rest of the message.
+void DataToolTest::polishCatalogueFaults()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, english);
+    QFETCH(QString, polish);
+    QVERIFY(writeFile("notes.db", QByteArray("Not a catalogue, only notes about books.\n").repeated(4)));
+    QVERIFY(writeFile("in.csv", "title\nA\n"));
+    const QString catalogue = QString::fromUtf8(here("notes.db"));
+    for (QString &a : arguments)
+        a.replace(QLatin1String("%1"), catalogue);
+    DataInput local;
+    local.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+
+    const Run inEnglish = runData(arguments);
+    QCOMPARE(inEnglish.code, 1);
+    QCOMPARE(inEnglish.err, "quillstack-data: " + english.arg(catalogue));
+    const Run inPolish = runDataTool(arguments, local);
+    QCOMPARE(inPolish.code, 1);
+    QCOMPARE(inPolish.err, "quillstack-data: " + polish.arg(catalogue));
 }
 
 // The import's summary in Polish, each count in its form; the English one is

@@ -1203,6 +1203,34 @@
         <source>%1 would be larger than the 4 GiB a zip archive&apos;s member can be</source>
         <translation>%1 would be larger than the 4 GiB a zip archive&apos;s member can be</translation>
     </message>
+    <message>
+        <source>database is locked</source>
+        <translation>database is locked</translation>
+    </message>
+    <message>
+        <source>database table is locked</source>
+        <translation>database table is locked</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>database or disk is full</translation>
+    </message>
+    <message>
+        <source>attempt to write a readonly database</source>
+        <translation>attempt to write a readonly database</translation>
+    </message>
+    <message>
+        <source>unable to open database file</source>
+        <translation>unable to open database file</translation>
+    </message>
+    <message>
+        <source>file is not a database</source>
+        <translation>file is not a database</translation>
+    </message>
+    <message>
+        <source>database disk image is malformed</source>
+        <translation>database disk image is malformed</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

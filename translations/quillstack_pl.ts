@@ -1253,6 +1253,34 @@
         <source>%1 would be larger than the 4 GiB a zip archive&apos;s member can be</source>
         <translation>%1 byłby większy niż 4 GiB, które może mieć plik w archiwum zip</translation>
     </message>
+    <message>
+        <source>database is locked</source>
+        <translation>baza danych jest zablokowana</translation>
+    </message>
+    <message>
+        <source>database table is locked</source>
+        <translation>tabela bazy danych jest zablokowana</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>baza danych lub dysk są pełne</translation>
+    </message>
+    <message>
+        <source>attempt to write a readonly database</source>
+        <translation>próba zapisu do bazy danych dostępnej tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>unable to open database file</source>
+        <translation>nie można otworzyć pliku bazy danych</translation>
+    </message>
+    <message>
+        <source>file is not a database</source>
+        <translation>plik nie jest bazą danych</translation>
+    </message>
+    <message>
+        <source>database disk image is malformed</source>
+        <translation>plik bazy danych jest uszkodzony</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>
