@@ -1,5 +1,7 @@
 #include "bookrules/bookbuilder.h"
 
+#include <QCoreApplication>
+
 #include "catalogue/catalogdb.h"
 #include "catalogue/schema.h"
 
@@ -42,9 +44,10 @@ Outcome unstorable(const QStringList &values, int line)
 {
     for (const QString &v : values) {
         if (!CatalogDb::storable(v))
-            return Outcome::badInput(line, QString(),
-                                     QStringLiteral("a value holds characters the catalogue cannot store exactly "
-                                                    "(an unpaired surrogate, U+FFFE or U+FFFF)"));
+            return Outcome::badInput(
+                line, QString(),
+                QCoreApplication::translate("DataTool", "a value holds characters the catalogue cannot store exactly "
+                                                        "(an unpaired surrogate, U+FFFE or U+FFFF)"));
     }
     return Outcome::done();
 }
@@ -78,7 +81,8 @@ Outcome Header::requireAll(const char *const *required, int count, int line) con
     for (int i = 0; i < count; ++i) {
         if ((*this)[required[i]] < 0)
             return Outcome::badInput(line, QString(),
-                                     QStringLiteral("the column \"%1\" is missing").arg(QLatin1String(required[i])));
+                                     QCoreApplication::translate("DataTool", "the column \"%1\" is missing")
+                                         .arg(QLatin1String(required[i])));
     }
     return Outcome::done();
 }
@@ -89,7 +93,9 @@ Outcome Header::check(const char *const *required, int count, int line) const
         return missing;
     for (int i = 0; i < names.size(); ++i) {
         if (at.value(names[i]) != i)
-            return Outcome::badInput(line, QString(), QStringLiteral("the column \"%1\" appears twice").arg(names[i]));
+            return Outcome::badInput(
+                line, QString(),
+                QCoreApplication::translate("DataTool", "the column \"%1\" appears twice").arg(names[i]));
     }
     return Outcome::done();
 }

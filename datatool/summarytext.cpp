@@ -95,15 +95,22 @@ QString sample(const ImportSummary &s)
     return text;
 }
 
-QString duplicates(const ImportSummary &s)
+QString duplicates(const ImportSummary &s, bool dryRun)
 {
     if (s.duplicates.isEmpty())
         return QCoreApplication::translate("DataTool", "No duplicates.") + QLatin1Char('\n');
     const int n = s.duplicates.size();
-    QString text = s.duplicatesKept ? counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Kept %n duplicate:"),
-                                              QT_TRANSLATE_N_NOOP("DataTool", "Kept %n duplicates:"))
-                                    : counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Skipped %n duplicate:"),
-                                              QT_TRANSLATE_N_NOOP("DataTool", "Skipped %n duplicates:"));
+    QString text;
+    if (dryRun)
+        text = s.duplicatesKept ? counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Would keep %n duplicate:"),
+                                          QT_TRANSLATE_N_NOOP("DataTool", "Would keep %n duplicates:"))
+                                : counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Would skip %n duplicate:"),
+                                          QT_TRANSLATE_N_NOOP("DataTool", "Would skip %n duplicates:"));
+    else
+        text = s.duplicatesKept ? counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Kept %n duplicate:"),
+                                          QT_TRANSLATE_N_NOOP("DataTool", "Kept %n duplicates:"))
+                                : counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Skipped %n duplicate:"),
+                                          QT_TRANSLATE_N_NOOP("DataTool", "Skipped %n duplicates:"));
     text += QLatin1Char('\n');
     for (const DuplicateBook &b : s.duplicates)
         text += QStringLiteral("  %1: \"%2\": %3\n").arg(b.place, b.title, b.reason);
@@ -117,7 +124,7 @@ QString whole(const ImportSummary &s, const QString &catalogue, bool dryRun)
     text = text.arg(counts(s), catalogue) + QLatin1Char('\n');
     if (dryRun)
         text += sample(s);
-    text += duplicates(s);
+    text += duplicates(s, dryRun);
     text += leftBehind(s.leftBehind);
     text += shelves(s.shelves);
     if (!s.backup.isEmpty())

@@ -20,8 +20,8 @@ QString whole(const ImportSummary &summary, const QString &catalogue, bool dryRu
 QString sample(const ImportSummary &summary);
 
 // The duplicates skipped, or kept when asked, one a line with the book it
-// repeats; or that there were none.
-QString duplicates(const ImportSummary &summary);
+// repeats; or that there were none. A dry run tells what it would do.
+QString duplicates(const ImportSummary &summary, bool dryRun);
 
 // "39 books, 54 authors, 3 editions, 12 borrows".
 QString counts(const ImportSummary &summary);

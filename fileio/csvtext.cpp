@@ -1,5 +1,6 @@
 #include "fileio/csvtext.h"
 
+#include <QCoreApplication>
 #include <csv.h>
 
 #include <algorithm>
@@ -143,9 +144,11 @@ public:
             from = to;
         }
         if (m_outcome.ok() && csv_fini(&m_parser, onField, onRecordEnd, this) != 0 && m_outcome.ok())
-            m_outcome = Outcome::badInput(m_recordStart, QString(), QStringLiteral("a quoted field is never closed"));
+            m_outcome = Outcome::badInput(m_recordStart, QString(),
+                                          QCoreApplication::translate("DataTool", "a quoted field is never closed"));
         if (m_outcome.ok() && m_columns < 0)
-            m_outcome = Outcome::badInput(0, QString(), QStringLiteral("the file is empty: it has no header row"));
+            m_outcome = Outcome::badInput(
+                0, QString(), QCoreApplication::translate("DataTool", "the file is empty: it has no header row"));
         return m_outcome;
     }
 
@@ -165,10 +168,12 @@ private:
 
     Outcome tooLong() const
     {
-        return Outcome::badInput(m_line, QString(),
-                                 QStringLiteral("a field is longer than %1 MiB (%2 bytes), the most one value may hold")
-                                     .arg(MaxFieldBytes >> 20)
-                                     .arg(MaxFieldBytes));
+        return Outcome::badInput(
+            m_line, QString(),
+            QCoreApplication::translate("DataTool",
+                                        "a field is longer than %1 MiB (%2 bytes), the most one value may hold")
+                .arg(MaxFieldBytes >> 20)
+                .arg(MaxFieldBytes));
     }
 
     Outcome parseError() const
@@ -176,8 +181,9 @@ private:
         if (csv_error(const_cast<csv_parser *>(&m_parser)) == CSV_ENOMEM)
             return tooLong();
         return Outcome::badInput(m_line, QString(),
-                                 QStringLiteral("malformed quoting: a quote inside an unquoted "
-                                                "field, or text after a closing quote"));
+                                 QCoreApplication::translate("DataTool",
+                                                             "malformed quoting: a quote inside an unquoted "
+                                                             "field, or text after a closing quote"));
     }
 
     static constexpr qint64 Piece = 64 << 10;
@@ -207,8 +213,9 @@ private:
             return;
         }
         if (p->m_columns < 0 && p->m_fields.size() >= MaxColumns) {
-            p->m_outcome = Outcome::badInput(p->m_recordStart, QString(),
-                                             QStringLiteral("the header has more than %1 fields").arg(MaxColumns));
+            p->m_outcome = Outcome::badInput(
+                p->m_recordStart, QString(),
+                QCoreApplication::translate("DataTool", "the header has more than %1 fields").arg(MaxColumns));
             return;
         }
         const char *bytes = static_cast<const char *>(field);
@@ -216,7 +223,8 @@ private:
         const QString text = textFromUtf8(bytes, int(length));
         // The decoder turns bad bytes into U+FFFD; a value must come in as it is or not at all.
         if (TextEncoding::firstInvalidUtf8(bytes, qint64(length)) >= 0)
-            p->m_outcome = Outcome::badInput(p->m_line, QString(), QStringLiteral("the text is not valid UTF-8"));
+            p->m_outcome = Outcome::badInput(p->m_line, QString(),
+                                             QCoreApplication::translate("DataTool", "the text is not valid UTF-8"));
         p->m_fields << text;
     }
 
@@ -229,11 +237,7 @@ private:
                 m_columns = m_fields.size();
             const qint64 count = m_fields.size() + m_extraFields;
             if (count != m_columns)
-                m_outcome = Outcome::badInput(m_recordStart, QString(),
-                                              QStringLiteral("%1 %2 where the header has %3")
-                                                  .arg(count)
-                                                  .arg(QLatin1String(count == 1 ? "field" : "fields"))
-                                                  .arg(m_columns));
+                m_outcome = Outcome::badInput(m_recordStart, QString(), fieldCountFault(count, m_columns));
             else
                 m_outcome = m_sink(m_fields, m_recordStart, m_recordOffset);
         }
@@ -256,6 +260,18 @@ private:
 };
 
 } // namespace
+
+QString fieldCountFault(qint64 count, qint64 columns)
+{
+    // English picks its text by count == 1, so that it reads right with no
+    // translation loaded; Polish takes its form from the count.
+    return QCoreApplication::translate("DataTool",
+                                       count == 1
+                                           ? QT_TRANSLATE_N_NOOP("DataTool", "%n field where the header has %1")
+                                           : QT_TRANSLATE_N_NOOP("DataTool", "%n fields where the header has %1"),
+                                       nullptr, int(count))
+        .arg(columns);
+}
 
 Outcome read(const QByteArray &data, const RecordSink &sink, Dialect dialect, char separator)
 {

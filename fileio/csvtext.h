@@ -33,6 +33,9 @@ enum class Dialect {
     BareFormulaCells,
 };
 
+// The fault of a record whose number of fields is not the header's.
+QString fieldCountFault(qint64 count, qint64 columns);
+
 // Reads UTF-8 records, skipping a byte order mark; the first is the header.
 // Every record must have as many fields as the header.
 Outcome read(const QByteArray &data, const RecordSink &sink, Dialect dialect = Dialect::Strict, char separator = ',');

@@ -1,5 +1,6 @@
 #include "fileio/inputfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -22,19 +23,19 @@ QString InputFile::sizeText(qint64 bytes)
         if (bytes >= (qint64(1) << u.shift) && bytes % (qint64(1) << u.shift) == 0)
             return QStringLiteral("%1 %2").arg(bytes >> u.shift).arg(QLatin1String(u.unit));
     }
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return QCoreApplication::translate("DataTool", "%1 bytes").arg(bytes);
 }
 
 bool InputFile::fail(const QString &why)
 {
-    m_error = QStringLiteral("cannot read %1: %2").arg(m_name, why);
+    m_error = QCoreApplication::translate("DataTool", "cannot read %1: %2").arg(m_name, why);
     m_data.clear();
     return false;
 }
 
 bool InputFile::refuse(const QString &fault)
 {
-    m_error = QStringLiteral("%1: %2; nothing was imported").arg(displayName(), fault);
+    m_error = QCoreApplication::translate("DataTool", "%1: %2; nothing was imported").arg(displayName(), fault);
     m_data.clear();
     return false;
 }
@@ -47,7 +48,7 @@ bool InputFile::read()
         return readStream();
     }
     if (QFileInfo(m_name).isDir())
-        return fail(QStringLiteral("it is a directory"));
+        return fail(QCoreApplication::translate("DataTool", "it is a directory"));
     m_file.setFileName(m_name);
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(m_file.errorString());
@@ -55,15 +56,16 @@ bool InputFile::read()
     if (::fstat(m_file.handle(), &status) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISDIR(status.st_mode))
-        return fail(QStringLiteral("it is a directory"));
+        return fail(QCoreApplication::translate("DataTool", "it is a directory"));
     // A FIFO or a device has no size to check or map: it is read like standard input.
     if (!S_ISREG(status.st_mode))
         return readStream();
     const qint64 size = status.st_size;
     if (size > m_maxSize)
-        return refuse(QStringLiteral("the file holds %1 bytes, more than the %2 an import reads")
-                          .arg(size)
-                          .arg(sizeText(m_maxSize)));
+        return refuse(
+            QCoreApplication::translate("DataTool", "the file holds %1 bytes, more than the %2 an import reads")
+                .arg(size)
+                .arg(sizeText(m_maxSize)));
     if (size == 0)
         return true;
     // A file is mapped rather than read: a large export is then never copied whole.
@@ -85,7 +87,8 @@ bool InputFile::readStream()
         if (got == 0)
             break;
         if (m_data.size() + got > m_maxSize)
-            return refuse(QStringLiteral("the input is larger than the %1 an import reads").arg(sizeText(m_maxSize)));
+            return refuse(QCoreApplication::translate("DataTool", "the input is larger than the %1 an import reads")
+                              .arg(sizeText(m_maxSize)));
         m_data.append(chunk.get(), int(got));
         if (!looked && m_data.size() >= ChunkSize) {
             looked = true;
@@ -108,7 +111,7 @@ bool InputFile::checkStart(const char *data, qint64 size)
     const int lineEnd = start.indexOf('\n');
     const qint64 line = lineEnd < 0 ? size : lineEnd;
     if (std::memchr(data, 0, size_t(line)) && !looksLikeUtf16(data, line))
-        return refuse(QStringLiteral("not a text file: its first line holds NUL bytes"));
+        return refuse(QCoreApplication::translate("DataTool", "not a text file: its first line holds NUL bytes"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "fileio/tabseparated.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace TabSeparated {
@@ -42,8 +43,9 @@ Outcome read(const QByteArray &utf8, const Csv::RecordSink &sink)
                 for (;;) {
                     const char *quote = static_cast<const char *>(std::memchr(from, '"', size_t(end - from)));
                     if (!quote)
-                        return Outcome::badInput(recordLine, QString(),
-                                                 QStringLiteral("a quoted field is never closed"));
+                        return Outcome::badInput(
+                            recordLine, QString(),
+                            QCoreApplication::translate("DataTool", "a quoted field is never closed"));
                     value.append(from, int(quote - from));
                     line += countLines(from, quote);
                     if (quote + 1 < end && quote[1] == '"') {
@@ -57,8 +59,9 @@ Outcome read(const QByteArray &utf8, const Csv::RecordSink &sink)
                 if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
                     ++p;
                 if (p < end && *p != '\t' && *p != '\n')
-                    return Outcome::badInput(line, QString(),
-                                             QStringLiteral("text after the closing quote of a field"));
+                    return Outcome::badInput(
+                        line, QString(),
+                        QCoreApplication::translate("DataTool", "text after the closing quote of a field"));
                 fields << QString::fromUtf8(value.constData(), int(value.size()));
             } else {
                 const char *stop = p;
@@ -92,16 +95,13 @@ Outcome read(const QByteArray &utf8, const Csv::RecordSink &sink)
         if (columns < 0)
             columns = int(fields.size());
         if (fields.size() != columns)
-            return Outcome::badInput(recordLine, QString(),
-                                     QStringLiteral("%1 %2 where the header has %3")
-                                         .arg(fields.size())
-                                         .arg(QLatin1String(fields.size() == 1 ? "field" : "fields"))
-                                         .arg(columns));
+            return Outcome::badInput(recordLine, QString(), Csv::fieldCountFault(fields.size(), columns));
         if (Outcome taken = sink(fields, recordLine, recordOffset); !taken.ok())
             return taken;
     }
     if (columns < 0)
-        return Outcome::badInput(0, QString(), QStringLiteral("the file is empty: it has no header row"));
+        return Outcome::badInput(0, QString(),
+                                 QCoreApplication::translate("DataTool", "the file is empty: it has no header row"));
     return Outcome::done();
 }
 

@@ -61,7 +61,8 @@ Outcome decode(const char *from, qint64 size, const QString &encoding, QByteArra
 {
     const Converter converter = open(encoding);
     if (!converter)
-        return Outcome::badInput(0, QString(), QStringLiteral("the encoding \"%1\" is not known").arg(encoding));
+        return Outcome::badInput(
+            0, QString(), QCoreApplication::translate("DataTool", "the encoding \"%1\" is not known").arg(encoding));
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     out.clear();
@@ -94,7 +95,7 @@ Outcome decode(const char *from, qint64 size, const QString &encoding, QByteArra
             UErrorCode ignored = U_ZERO_ERROR;
             ucnv_getInvalidChars(converter.get(), bad, &length, &ignored);
             return Outcome::badInput(line, QString(),
-                                     QStringLiteral("the text is not valid %1 (bytes %2)")
+                                     QCoreApplication::translate("DataTool", "the text is not valid %1 (bytes %2)")
                                          .arg(encoding, hexBytes(bad, U_SUCCESS(ignored) ? length : 0)));
         }
         return Outcome::done();
@@ -196,14 +197,16 @@ Outcome toUtf8(const QByteArray &data, const QString &encoding, QByteArray &out)
     if (!utf8Bom && encoding.isEmpty() && data.left(firstLine < 0 ? data.size() : firstLine).contains('\0'))
         return Outcome::badInput(
             1, QString(),
-            QStringLiteral("the first line holds NUL bytes, as UTF-16 without a byte order mark does; "
-                           "name the encoding with --encoding UTF-16LE or --encoding UTF-16BE"));
+            QCoreApplication::translate("DataTool",
+                                        "the first line holds NUL bytes, as UTF-16 without a byte order mark does; "
+                                        "name the encoding with --encoding UTF-16LE or --encoding UTF-16BE"));
     const qint64 bad = firstInvalidUtf8(data.constData() + skip, data.size() - skip);
     if (bad >= 0)
         return Outcome::badInput(lineAt(data.constData(), skip + bad), QString(),
-                                 QStringLiteral("the text is not valid UTF-8; if the file is in another encoding, "
-                                                "name it with --encoding NAME (for example windows-1250, iso-8859-2 "
-                                                "or windows-1252)"));
+                                 QCoreApplication::translate(
+                                     "DataTool", "the text is not valid UTF-8; if the file is in another encoding, "
+                                                 "name it with --encoding NAME (for example windows-1250, iso-8859-2 "
+                                                 "or windows-1252)"));
     out = skip ? QByteArray::fromRawData(data.constData() + skip, data.size() - skip) : data;
     return Outcome::done();
 }

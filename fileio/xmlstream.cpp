@@ -1,5 +1,6 @@
 #include "fileio/xmlstream.h"
 
+#include <QCoreApplication>
 #include <expat.h>
 #include <unicode/ucnv.h>
 
@@ -106,7 +107,8 @@ struct XmlStreamCallbacks {
     static void XMLCALL entityDeclared(void *data, const XML_Char *, int, const XML_Char *, int, const XML_Char *,
                                        const XML_Char *, const XML_Char *, const XML_Char *)
     {
-        of(data).stream->refuse(QStringLiteral("the file declares XML entities, which are refused"));
+        of(data).stream->refuse(
+            QCoreApplication::translate("DataTool", "the file declares XML entities, which are refused"));
     }
 
     // A reference to an entity the parser has not seen declared, as in a
@@ -114,7 +116,8 @@ struct XmlStreamCallbacks {
     static void XMLCALL entitySkipped(void *data, const XML_Char *name, int)
     {
         of(data).stream->refuse(
-            QStringLiteral("the file refers to an entity, &%1;, which is refused").arg(QString::fromUtf8(name)));
+            QCoreApplication::translate("DataTool", "the file refers to an entity, &%1;, which is refused")
+                .arg(QString::fromUtf8(name)));
     }
 
     // A declared encoding that expat does not know itself: any single-byte
@@ -184,13 +187,15 @@ bool XmlStream::feed(const char *data, qint64 size, bool last)
             m_endedEarly = code == XML_ERROR_NO_ELEMENTS || code == XML_ERROR_UNCLOSED_TOKEN
                            || code == XML_ERROR_PARTIAL_CHAR || code == XML_ERROR_UNCLOSED_CDATA_SECTION;
             if (m_endedEarly)
-                m_error = QStringLiteral("the file ends before its elements are closed (%1)").arg(words);
+                m_error = QCoreApplication::translate("DataTool", "the file ends before its elements are closed (%1)")
+                              .arg(words);
             else if (code == XML_ERROR_UNKNOWN_ENCODING)
-                m_error = QStringLiteral("the file is in %1, an encoding this program cannot read (it reads UTF-8, "
-                                         "UTF-16 and single-byte encodings such as ISO-8859-2)")
+                m_error = QCoreApplication::translate(
+                              "DataTool", "the file is in %1, an encoding this program cannot read (it reads UTF-8, "
+                                          "UTF-16 and single-byte encodings such as ISO-8859-2)")
                               .arg(d->encoding);
             else
-                m_error = QStringLiteral("malformed XML: %1").arg(words);
+                m_error = QCoreApplication::translate("DataTool", "malformed XML: %1").arg(words);
             return false;
         }
         data += length;

@@ -1,5 +1,6 @@
 #include "fileio/zipfile.h"
 
+#include <QCoreApplication>
 #include <zip.h>
 
 bool looksLikeZip(const QByteArray &data) { return data.startsWith("PK\x03\x04") || data.startsWith("PK\x05\x06"); }
@@ -32,10 +33,11 @@ bool ZipMember::open(OpenMode mode)
     if (!m_zip) {
         // A file that starts as a zip archive but has no directory at its end was most likely cut short.
         const bool cut = zip_error_code_zip(&error) == ZIP_ER_NOZIP && m_archive.startsWith("PK\x03\x04");
-        setErrorString(
-            QStringLiteral("not a readable zip archive%1 (%2)")
-                .arg(cut ? QStringLiteral(": it ends before its directory, as a file cut short does") : QString(),
-                     QString::fromUtf8(zip_error_strerror(&error))));
+        setErrorString(QCoreApplication::translate("DataTool", "not a readable zip archive%1 (%2)")
+                           .arg(cut ? QCoreApplication::translate(
+                                    "DataTool", ": it ends before its directory, as a file cut short does")
+                                    : QString(),
+                                QString::fromUtf8(zip_error_strerror(&error))));
         zip_error_fini(&error);
         if (source)
             zip_source_free(source);
@@ -46,7 +48,7 @@ bool ZipMember::open(OpenMode mode)
     const zip_int64_t index = zip_name_locate(m_zip, name.constData(), ZIP_FL_ENC_GUESS);
     zip_stat_t stat;
     if (index < 0 || zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) != 0) {
-        setErrorString(QStringLiteral("the zip archive holds no %1").arg(m_name));
+        setErrorString(QCoreApplication::translate("DataTool", "the zip archive holds no %1").arg(m_name));
         release();
         return false;
     }
@@ -56,18 +58,22 @@ bool ZipMember::open(OpenMode mode)
     if (!sized || m_size > MaxSize || (m_size > 0 && m_size > MaxRatio * packed)) {
         setErrorString(
             sized && m_size <= MaxSize
-                ? QStringLiteral("%1 would unpack to %2 bytes from %3, more than %4 times its packed size; refused")
+                ? QCoreApplication::translate(
+                      "DataTool", "%1 would unpack to %2 bytes from %3, more than %4 times its packed size; refused")
                       .arg(m_name)
                       .arg(m_size)
                       .arg(packed)
                       .arg(MaxRatio)
-                : QStringLiteral("%1 would unpack to more than %2 bytes; refused").arg(m_name).arg(MaxSize));
+                : QCoreApplication::translate("DataTool", "%1 would unpack to more than %2 bytes; refused")
+                      .arg(m_name)
+                      .arg(MaxSize));
         release();
         return false;
     }
     m_file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (!m_file) {
-        setErrorString(QStringLiteral("cannot unpack %1: %2").arg(m_name, QString::fromUtf8(zip_strerror(m_zip))));
+        setErrorString(QCoreApplication::translate("DataTool", "cannot unpack %1: %2")
+                           .arg(m_name, QString::fromUtf8(zip_strerror(m_zip))));
         release();
         return false;
     }
@@ -91,13 +97,14 @@ qint64 ZipMember::readData(char *data, qint64 maxSize)
         return 0;
     const zip_int64_t got = zip_fread(m_file, data, zip_uint64_t(want));
     if (got < 0) {
-        setErrorString(QStringLiteral("cannot unpack %1: %2")
+        setErrorString(QCoreApplication::translate("DataTool", "cannot unpack %1: %2")
                            .arg(m_name, QString::fromUtf8(zip_error_strerror(zip_file_get_error(m_file)))));
         return -1;
     }
     m_read += got;
     if (m_read > m_size) {
-        setErrorString(QStringLiteral("%1 is larger than the archive says; refused").arg(m_name));
+        setErrorString(
+            QCoreApplication::translate("DataTool", "%1 is larger than the archive says; refused").arg(m_name));
         return -1;
     }
     return got;

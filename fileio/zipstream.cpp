@@ -1,5 +1,6 @@
 #include "fileio/zipstream.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSaveFile>
 
@@ -136,7 +137,7 @@ struct ZipStream::Private {
             return fail(file.errorString());
         z_stream z{};
         if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-            return fail(QStringLiteral("cannot start to pack"));
+            return fail(QCoreApplication::translate("DataTool", "cannot start to pack"));
         QByteArray out(1 << 18, Qt::Uninitialized);
         bool ok = true;
         for (bool last = false; ok && !last;) {
@@ -177,7 +178,8 @@ struct ZipStream::Private {
             }
         }
         if (unpacked > Largest || packed > Largest)
-            return fail(QStringLiteral("%1 would be larger than the 4 GiB a zip archive's member can be")
+            return fail(QCoreApplication::translate("DataTool",
+                                                    "%1 would be larger than the 4 GiB a zip archive's member can be")
                             .arg(QString::fromUtf8(name)));
         // The sizes and the checksum are known now: into the local header with them.
         const quint64 end = quint64(file.pos());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bookrules/bookbuilder.h"
 #include "bookrules/duplicaterule.h"
 #include "catalogue/bookstreams.h"
 #include "reports/statsrules.h"
@@ -179,7 +180,11 @@ private:
         const int texts = rowKindInfo(RowKind::Authors).textColumns.count;
         return each(RowStream(m_db, RowKind::Authors), [&](const RowStream &q) {
             const qint64 slot = usable(RowKind::Authors, q, texts);
-            const int author = slot >= 0 ? m_authors.add(q.value(0)) : NoAuthor;
+            // A translator is no author of the book: the ranking leaves the
+            // row out, though the name still keys the book as its first.
+            const int author = slot < 0                                 ? NoAuthor
+                               : isTranslator(q.value(SpecialtyColumn)) ? m_authors.entry(q.value(0))
+                                                                        : m_authors.add(q.value(0));
             // Rows come in id order: a book's first row is its first author,
             // blank or not, as the import takes it.
             const qint64 book = slot >= 0 ? slot : m_bookIds.slot(q.bookId());
@@ -210,6 +215,15 @@ private:
         DuplicateRule::isbnKey(view(isbn), m_key);
         if (!m_key.empty())
             m_sameIsbn.see(m_key, id);
+    }
+
+    static bool isTranslator(const TextView &specialty)
+    {
+        std::string_view role = view(specialty);
+        const size_t from = role.find_first_not_of(Blank::WhiteSpace);
+        role = from == std::string_view::npos ? std::string_view() : role.substr(from);
+        role = role.substr(0, role.find_last_not_of(Blank::WhiteSpace) + 1);
+        return role == std::string_view(BookBuilder::TranslatorRole);
     }
 
     // The title's key with the first author's: empty for a blank title, which matches nothing.
@@ -348,8 +362,9 @@ private:
         return ok;
     }
 
-    static constexpr int NoRow = -2;    // the book has no author row yet
-    static constexpr int NoAuthor = -1; // its first row has no name
+    static constexpr int SpecialtyColumn = 2; // of an author row
+    static constexpr int NoRow = -2;          // the book has no author row yet
+    static constexpr int NoAuthor = -1;       // its first row has no name
 
     CatalogueConnection &m_db;
     CatalogueStats &m_stats;

@@ -87,7 +87,8 @@ QVector<CatalogueStats::Count> Tally::top(int n) const
     std::vector<const Entry *> order;
     order.reserve(m_entries.size());
     for (const Entry &e : m_entries)
-        order.push_back(&e);
+        if (e.count > 0)
+            order.push_back(&e);
     const auto cmp = [](const Entry *a, const Entry *b) {
         return a->count != b->count ? a->count > b->count : *a->key < *b->key;
     };

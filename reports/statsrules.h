@@ -41,6 +41,9 @@ public:
     // The value's entry; -1 for a value with nothing to count (blank, or
     // only what folding drops).
     int add(const TextView &v);
+    // The value's entry, not counted: a name the matching keys by but the
+    // ranking leaves out.
+    int entry(const TextView &v);
     // Each part of a value of several, joined by `separator`: a part the
     // value repeats counts once.
     void addParts(const TextView &v, std::string_view separator);
@@ -49,13 +52,11 @@ public:
     const std::string &key(int index) const { return *m_entries[size_t(index)].key; }
     const QString &shown(int index) const { return m_entries[size_t(index)].shown; }
 
-    // The most frequent, the more frequent first, then by name.
+    // The most frequent, the more frequent first, then by name; never one
+    // counted nowhere.
     QVector<CatalogueStats::Count> top(int n) const;
 
 private:
-    // The value's entry, not counted.
-    int entry(const TextView &v);
-
     struct Entry {
         const std::string *key; // in m_byKey, whose nodes stay put
         QString shown;

@@ -141,6 +141,10 @@ private slots:
     void followsTheLocale();
     void polishImportSummary_data();
     void polishImportSummary();
+    void polishReadFaults_data();
+    void polishReadFaults();
+    void polishCatalogueFaults_data();
+    void polishCatalogueFaults();
 };
 
 void DataToolTest::jsonRoundTrip()
@@ -330,9 +334,19 @@ void DataToolTest::duplicates()
     QFETCH(QStringList, listed);
     QVERIFY(makeOneBookCatalogue());
     QVERIFY(writeFile("in.csv", "title,isbn,authors\n" + rows));
+    const QStringList options = keep ? QStringList{"--keep-duplicates"} : QStringList{};
 
-    const Run run =
-        runData(keep ? QStringList{"import", "--keep-duplicates", "in.csv"} : QStringList{"import", "in.csv"});
+    // The dry run finds the same duplicates, and tells what it would do with them.
+    const Run dry = runData(QStringList{"import", "--dry-run"} + options + QStringList{"in.csv"});
+    QCOMPARE(dry.code, 0);
+    QString wouldDo = heading;
+    wouldDo.replace("Skipped ", "Would skip ").replace("Kept ", "Would keep ");
+    QVERIFY2(dry.out.contains("\n" + wouldDo.toUtf8() + "\n"), dry.out);
+    QVERIFY2(!dry.out.contains("Skipped") && !dry.out.contains("Kept"), dry.out);
+    for (const QString &line : listed)
+        QVERIFY2(dry.out.contains(line.toUtf8()), dry.out);
+
+    const Run run = runData(QStringList{"import"} + options + QStringList{"in.csv"});
     QCOMPARE(run.code, 0);
     QStringList titles;
     for (const QStringList &book : storedSummary())
@@ -406,7 +420,7 @@ void DataToolTest::dryRunShowsASample_data()
         << QByteArray("Dune,Frank Herbert,\nEden,Stanisław Lem,Iskry\n") << QStringList{}
         << QByteArray("The book as it would be stored:\n"
                       "  line 3: title \"Eden\", first author \"Stanisław Lem\", publisher \"Iskry\"\n"
-                      "Skipped 1 duplicate:\n"
+                      "Would skip 1 duplicate:\n"
                       "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
     QTest::newRow("unless kept") << QByteArray("Dune,Frank Herbert,\nEden,Stanisław Lem,Iskry\n")
                                  << QStringList{"--keep-duplicates"}
@@ -416,11 +430,11 @@ void DataToolTest::dryRunShowsASample_data()
                                         "publisher \"\"\n"
                                         "  line 3: title \"Eden\", first author \"Stanisław Lem\", "
                                         "publisher \"Iskry\"\n"
-                                        "Kept 1 duplicate:\n"
+                                        "Would keep 1 duplicate:\n"
                                         "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
     QTest::newRow("nothing to add")
         << QByteArray("Dune,Frank Herbert,\n") << QStringList{}
-        << QByteArray("Skipped 1 duplicate:\n"
+        << QByteArray("Would skip 1 duplicate:\n"
                       "  line 2: \"Dune\": same title and first author as book 1 of the catalogue\n");
     QByteArray seven;
     QByteArray firstFive;
@@ -1171,8 +1185,128 @@ void DataToolTest::polishImportSummary_data()
                                 << QStringList{"Do %1 zostałoby dodane: 22 książki, 22 autorów, 0 wydań, 0 "
                                                "wypożyczeń; niczego nie zapisano."};
     QTest::newRow("a duplicate") << 2 << true
-                                 << QStringList{"Pominięto 1 duplikat:",
+                                 << QStringList{"Zostałby pominięty 1 duplikat:",
                                                 "  wiersz 4: \"Dune\": ten sam ISBN co książka 1 z katalogu"};
+}
+
+void DataToolTest::polishReadFaults_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // of import
+    QTest::addColumn<QByteArray>("file");       // written to the file the last argument names
+    QTest::addColumn<QString>("english");       // standard error, after "quillstack-data: "
+    QTest::addColumn<QString>("polish");
+
+    QTest::newRow("CSV: a quote never closed")
+        << QStringList{"in.csv"} << QByteArray("title,authors\nA,\"B\nC,D\n")
+        << "in.csv:2: a quoted field is never closed; nothing was imported\n"
+        << "in.csv:2: pole w cudzysłowie nie zostało zamknięte; niczego nie zaimportowano\n";
+    QTest::newRow("CSV: one field") << QStringList{"in.csv"} << QByteArray("title,authors\nA,B\nC\n")
+                                    << "in.csv:3: 1 field where the header has 2; nothing was imported\n"
+                                    << "in.csv:3: 1 pole, choć nagłówek ma 2; niczego nie zaimportowano\n";
+    QTest::newRow("CSV: three fields") << QStringList{"in.csv"} << QByteArray("title,authors\nA,B,C\n")
+                                       << "in.csv:2: 3 fields where the header has 2; nothing was imported\n"
+                                       << "in.csv:2: 3 pola, choć nagłówek ma 2; niczego nie zaimportowano\n";
+    QTest::newRow("CSV: five fields") << QStringList{"in.csv"} << QByteArray("title,authors\nA,B,C,D,E\n")
+                                      << "in.csv:2: 5 fields where the header has 2; nothing was imported\n"
+                                      << "in.csv:2: 5 pól, choć nagłówek ma 2; niczego nie zaimportowano\n";
+    QTest::newRow("JSON: an unknown key")
+        << QStringList{"in.json"}
+        << QByteArray("{\"format\": {\"name\": \"quillstack-data\", \"version\": 1}, \"books\": [\n"
+                      " {\"title\": \"Lalka\",\n  \"colour\": \"red\"}]}\n")
+        << "in.json:3: books[0].colour: unknown key; nothing was imported\n"
+        << "in.json:3: books[0].colour: nieznany klucz; niczego nie zaimportowano\n";
+    QTest::newRow("JSON: cut short")
+        << QStringList{"in.json"}
+        << QByteArray("{\"format\": {\"name\": \"quillstack-data\", \"version\": 1}, "
+                      "\"books\": [\n {\"title\": \"Lalka\"},\n")
+        << "in.json:3: the file ends inside the books list; nothing was imported\n"
+        << "in.json:3: plik kończy się w środku listy książek; niczego nie zaimportowano\n";
+    // Expat's own words stay as they are.
+    QTest::newRow("Tellico: cut short")
+        << QStringList{"--format", "tellico", "in.xml"}
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<tellico xmlns=\"http://periapsis.org/tellico/\" syntaxVersion=\"11\">\n"
+                      " <collection title=\"Moje\" type=\"2\">\n  <entry id=\"1\">\n   <title>Solaris</title>\n")
+        << "in.xml:6: the file ends before its elements are closed (no element found); nothing was imported\n"
+        << "in.xml:6: plik kończy się przed zamknięciem elementów (no element found); niczego nie zaimportowano\n";
+    QTest::newRow("an unknown encoding")
+        << QStringList{"--encoding", "klingon", "in.csv"} << QByteArray("title\nA\n")
+        << "unknown encoding 'klingon'; try windows-1250, iso-8859-2 or windows-1252\n"
+           "Try 'quillstack-data --help' for more information.\n"
+        << "nieznane kodowanie 'klingon'; spróbuj windows-1250, iso-8859-2 lub windows-1252\n"
+           "Więcej informacji: 'quillstack-data --help'.\n";
+    QTest::newRow("not valid in its encoding")
+        << QStringList{"--encoding", "utf-16le", "in.csv"} << QByteArray("t\0i\0t\0l\0e\0\n\0\0\xDC", 14)
+        << "in.csv:2: the text is not valid utf-16le (bytes 0x00 0xDC); nothing was imported\n"
+        << "in.csv:2: tekst nie jest poprawnym utf-16le (bajty 0x00 0xDC); niczego nie zaimportowano\n";
+    QTest::newRow("a directory") << QStringList{"."} << QByteArray() << "cannot read .: it is a directory\n"
+                                 << "nie można odczytać .: to jest folder\n";
+}
+
+// What a reader finds wrong with a file, in Polish under a Polish locale: the
+// place first, as in English, and the same exit code.
+void DataToolTest::polishReadFaults()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, english);
+    QFETCH(QString, polish);
+    if (!file.isEmpty())
+        QVERIFY(writeFile(arguments.last(), file));
+    DataInput local;
+    local.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+
+    const Run inEnglish = runData(QStringList{"import"} + arguments);
+    QCOMPARE(inEnglish.code, 2);
+    QCOMPARE(inEnglish.err, "quillstack-data: " + english);
+    const Run inPolish = runDataTool(QStringList{"import"} + arguments, local);
+    QCOMPARE(inPolish.code, 2);
+    QCOMPARE(inPolish.err, "quillstack-data: " + polish);
+    QVERIFY(inPolish.out.isEmpty());
+    QVERIFY(!QFile::exists("qskmain.db"));
+}
+
+void DataToolTest::polishCatalogueFaults_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %1 is the catalogue
+    QTest::addColumn<QString>("english");       // standard error, after "quillstack-data: "
+    QTest::addColumn<QString>("polish");
+
+    QTest::newRow("stats") << QStringList{"--catalogue", "%1", "stats"} << "cannot use %1: file is not a database\n"
+                           << "nie można użyć %1: plik nie jest bazą danych\n";
+    QTest::newRow("export") << QStringList{"--catalogue", "%1", "export"}
+                            << "export from %1 failed: file is not a database\n"
+                            << "eksport z %1 nie powiódł się: plik nie jest bazą danych\n";
+    QTest::newRow("import") << QStringList{"--catalogue", "%1", "import", "in.csv"}
+                            << "cannot use %1: file is not a database; nothing was imported\n"
+                            << "nie można użyć %1: plik nie jest bazą danych; niczego nie zaimportowano\n";
+    QTest::newRow("a folder that is not there")
+        << QStringList{"--catalogue", "%1/missing/new.db", "import", "in.csv"}
+        << "cannot open %1/missing/new.db: unable to open database file\n"
+        << "nie można otworzyć %1/missing/new.db: nie można otworzyć pliku bazy danych\n";
+}
+
+// SQLite's words for what the user can put right are in the language of the
+// rest of the message.
+void DataToolTest::polishCatalogueFaults()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, english);
+    QFETCH(QString, polish);
+    QVERIFY(writeFile("notes.db", QByteArray("Not a catalogue, only notes about books.\n").repeated(4)));
+    QVERIFY(writeFile("in.csv", "title\nA\n"));
+    const QString catalogue = QString::fromUtf8(here("notes.db"));
+    for (QString &a : arguments)
+        a.replace(QLatin1String("%1"), catalogue);
+    DataInput local;
+    local.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+
+    const Run inEnglish = runData(arguments);
+    QCOMPARE(inEnglish.code, 1);
+    QCOMPARE(inEnglish.err, "quillstack-data: " + english.arg(catalogue));
+    const Run inPolish = runDataTool(arguments, local);
+    QCOMPARE(inPolish.code, 1);
+    QCOMPARE(inPolish.err, "quillstack-data: " + polish.arg(catalogue));
 }
 
 // The import's summary in Polish, each count in its form; the English one is

@@ -148,6 +148,8 @@ private slots:
     void statsWithFarApartIds();
     void genresCountedOneByOne_data();
     void genresCountedOneByOne();
+    void translatorsAreNoAuthors_data();
+    void translatorsAreNoAuthors();
     void importAndStatsFindTheSameDuplicates();
     void editionsAreNotDuplicates();
     void commandsOnlyRead();
@@ -623,6 +625,55 @@ void LoansTest::genresCountedOneByOne()
     const Run text = runData({"stats"});
     QCOMPARE(text.code, 0);
     QVERIFY2(QString::fromUtf8(text.out).contains("Most frequent genres\n  " + top.section(' ', 0, 0)), text.out);
+}
+
+void LoansTest::translatorsAreNoAuthors_data()
+{
+    QTest::addColumn<QStringList>("rows"); // "book|name|specialty", in the order added
+    QTest::addColumn<QString>("top");      // name and count, the most frequent first
+    QTest::addColumn<int>("authors");      // distinct names, translators too
+    QTest::newRow("translators left out")
+        << QStringList{"1|Stanisław Lem|", "1|Michael Kandel|tłumacz", "2|Stanisław Lem|", "2|Michael Kandel|tłumacz",
+                       "3|Stanisław Lem|"}
+        << "Stanisław Lem 3" << 2;
+    QTest::newRow("spaced as a blank cell") << QStringList{"1|Jan Kott| tłumacz ", "2|Ewa Lis|"} << "Ewa Lis 1" << 2;
+    QTest::newRow("an author who translates too")
+        << QStringList{"1|Jan Kott|", "2|Jan Kott|tłumacz", "3|Ewa Lis|", "4|Ewa Lis|"} << "Ewa Lis 2, Jan Kott 1" << 2;
+    QTest::newRow("other roles count") << QStringList{"1|Daniel Mróz|ilustrator", "2|Ewa Lis|Author",
+                                                      "3|Jan Kott|Tłumacz wiersza"}
+                                       << "Daniel Mróz 1, Ewa Lis 1, Jan Kott 1" << 3;
+    QTest::newRow("only translators") << QStringList{"1|Jan Kott|tłumacz"} << QString() << 1;
+}
+
+// The most frequent authors are those who wrote the books: a translator's row,
+// as the imports store it, is no part of the ranking.
+void LoansTest::translatorsAreNoAuthors()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, top);
+    QFETCH(int, authors);
+    QVERIFY(makeCatalogue());
+    {
+        CheckDb db;
+        for (int id = 1; id <= 4; ++id)
+            QVERIFY(addBook(db, id, book(QStringLiteral("Book %1").arg(id), QString())));
+        for (const QString &row : rows) {
+            const QStringList parts = row.split('|');
+            QVERIFY(addRow(db, QStringLiteral("qska"), parts[0].toInt(), {parts[1], QString(), parts[2]}) > 0);
+        }
+    }
+    const CatalogueStats s = statsOf();
+    QStringList counts;
+    for (const CatalogueStats::Count &c : s.topAuthors)
+        counts << c.name + ' ' + QString::number(c.count);
+    QCOMPARE(counts.join(QStringLiteral(", ")), top);
+    QCOMPARE(s.authors, qint64(authors));
+    const Run text = runData({"stats"});
+    QCOMPARE(text.code, 0);
+    const QString out = QString::fromUtf8(text.out);
+    const QString ranking =
+        out.section(QStringLiteral("Most frequent authors\n"), 1).section(QStringLiteral("Most"), 0, 0);
+    QVERIFY2(!ranking.contains(QStringLiteral("Kandel")) && !ranking.isEmpty(), text.out);
 }
 
 namespace {

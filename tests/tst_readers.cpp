@@ -305,9 +305,9 @@ void ReadersTest::libraryThing()
     };
     QCOMPARE(mappedFields(read.books), expected);
     QCOMPARE(authors(read.books),
-             QStringList({"Stanisław Lem/Author", "Terry Pratchett/Author|Neil Gaiman/Author",
-                          "Adam Mickiewicz/Author|Michał Elwiro Andriolli/Illustrator|Stanisław Pigoń/Editor",
-                          "Antoine de Saint-Exupéry/Author"}));
+             QStringList({"Stanisław Lem/", "Terry Pratchett/|Neil Gaiman/",
+                          "Adam Mickiewicz/|Michał Elwiro Andriolli/Illustrator|Stanisław Pigoń/Editor",
+                          "Antoine de Saint-Exupéry/"}));
     const QList<QStringList> lent{
         {"Solaris", "Zofia Żółkiewska", "2024-04-12", "", "", ""},
         {"Pan Tadeusz, czyli ostatni zajazd na Litwie", "Jan Brzęczyszczykiewicz", "2023-01-05", "2023-02-01", "", ""}};
@@ -333,7 +333,10 @@ void ReadersTest::libraryThingRoles_data()
     QTest::newRow("translators in English and Polish")
         << "Author"
         << "Translator|tłumacz|TŁUMACZ "
-        << "Stanisław Lem/Author|Jan Błoński/tłumacz|Anna Nowak/tłumacz|Ewa Kot/tłumacz";
+        << "Stanisław Lem/|Jan Błoński/tłumacz|Anna Nowak/tłumacz|Ewa Kot/tłumacz";
+    QTest::newRow("plain authors have no role") << " author "
+                                                << "Author|AUTHOR|Authors"
+                                                << "Stanisław Lem/|Jan Błoński/|Anna Nowak/|Ewa Kot/Authors";
     QTest::newRow("a translator first") << " translator"
                                         << "Illustrator|Editor|"
                                         << "Stanisław Lem/tłumacz|Jan Błoński/Illustrator|Anna Nowak/Editor|Ewa Kot/";
@@ -344,7 +347,8 @@ void ReadersTest::libraryThingRoles_data()
 }
 
 // LibraryThing's translator role is the catalogue's translator, whatever
-// the language of the pages it came from; other roles stay as they are.
+// the language of the pages it came from; its plain author is stored with no
+// role, as the other formats store authors; other roles stay as they are.
 void ReadersTest::libraryThingRoles()
 {
     QFETCH(QString, primaryRole);

@@ -11,6 +11,7 @@
 
 #include "catalogue/bookwriter.h"
 #include "catalogue/connection.h"
+#include "catalogue/sqlitewords.h"
 #include "fileio/inputfile.h"
 #include "fileio/textencoding.h"
 #include "fileio/zipfile.h"
@@ -40,7 +41,8 @@ QString failure(const QString &catalogue, const Outcome &outcome)
         return QCoreApplication::translate("DataTool",
                                            "%1 is in use by another program: it stayed locked for two seconds")
             .arg(catalogue);
-    return QCoreApplication::translate("DataTool", "cannot use %1: %2").arg(catalogue, outcome.error);
+    return QCoreApplication::translate("DataTool", "cannot use %1: %2")
+        .arg(catalogue, sqliteWordsTranslated(outcome.error));
 }
 
 QString nothingImported() { return QCoreApplication::translate("DataTool", "; nothing was imported"); }
@@ -178,8 +180,8 @@ Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArra
     if (QFileInfo(r.catalogue).isFile()) {
         CatalogueConnection db(r.catalogue, Reading, BusyWait);
         if (!db.isOpen())
-            return failed(
-                QCoreApplication::translate("DataTool", "cannot open %1: %2").arg(r.catalogue, db.opened().error));
+            return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2")
+                              .arg(r.catalogue, sqliteWordsTranslated(db.opened().error)));
         Outcome read = db.begin();
         if (read.ok()) {
             if (Outcome foreign = refuseForeign(db, r.catalogue, nothingImported()); !foreign.ok())
@@ -187,7 +189,8 @@ Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArra
             read = index.addStored(db);
         }
         if (!read.ok())
-            return failed(QCoreApplication::translate("DataTool", "cannot read %1: %2").arg(r.catalogue, read.error));
+            return failed(QCoreApplication::translate("DataTool", "cannot read %1: %2")
+                              .arg(r.catalogue, sqliteWordsTranslated(read.error)));
     }
     Plan plan(index, r.keepDuplicates, summary);
     bool stopped = false;
@@ -236,7 +239,7 @@ public:
             CatalogueConnection db(m_r.catalogue, CatalogueConnection::Access::Write, BusyWait);
             if (!db.isOpen())
                 return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2")
-                                  .arg(m_r.catalogue, db.opened().error));
+                                  .arg(m_r.catalogue, sqliteWordsTranslated(db.opened().error)));
             // The write lock first: the copy and the duplicate check see the file as the import will change it.
             const Outcome begun = db.begin();
             if (!begun.ok())
@@ -308,7 +311,7 @@ private:
     Outcome writeFailed(const QString &error) const
     {
         return failed(QCoreApplication::translate("DataTool", "import into %1 failed: %2; nothing was imported")
-                          .arg(m_r.catalogue, error));
+                          .arg(m_r.catalogue, sqliteWordsTranslated(error)));
     }
 
     // After a failure: the copy goes, and so does a catalogue made for this import.
@@ -349,7 +352,8 @@ Outcome exportBooks(const QString &catalogue, const QString &formatName, const Q
 
     CatalogueConnection db(catalogue, Reading, BusyWait);
     if (!db.isOpen())
-        return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2").arg(catalogue, db.opened().error));
+        return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2")
+                          .arg(catalogue, sqliteWordsTranslated(db.opened().error)));
     // One read transaction, so the books and their rows are of one moment.
     Outcome exported = db.begin();
     if (exported.ok()) {
@@ -374,8 +378,8 @@ Outcome exportBooks(const QString &catalogue, const QString &formatName, const Q
             *note = format->note();
     }
     if (!exported.ok())
-        return failed(
-            QCoreApplication::translate("DataTool", "export from %1 failed: %2").arg(catalogue, exported.error));
+        return failed(QCoreApplication::translate("DataTool", "export from %1 failed: %2")
+                          .arg(catalogue, sqliteWordsTranslated(exported.error)));
     return exported;
 }
 
@@ -430,7 +434,8 @@ Outcome readCatalogue(const QString &catalogue, const std::function<Outcome(Cata
         return failed(QCoreApplication::translate("DataTool", "no catalogue at %1").arg(catalogue));
     CatalogueConnection db(catalogue, Reading, BusyWait);
     if (!db.isOpen())
-        return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2").arg(catalogue, db.opened().error));
+        return failed(QCoreApplication::translate("DataTool", "cannot open %1: %2")
+                          .arg(catalogue, sqliteWordsTranslated(db.opened().error)));
     // The transaction takes the lock: a writer still holding it is told apart here.
     const Outcome begun = db.begin();
     if (!begun.ok())
@@ -462,7 +467,7 @@ Outcome writeLoans(const LoansRequest &r)
         const Outcome loans = readLoans(db, r.today, r.olderThan, list);
         if (!loans.ok())
             return failed(QCoreApplication::translate("DataTool", "cannot read the loans from %1: %2")
-                              .arg(r.catalogue, loans.error));
+                              .arg(r.catalogue, sqliteWordsTranslated(loans.error)));
         return loans;
     });
     if (!read.ok())
@@ -483,7 +488,8 @@ Outcome writeStats(const QString &catalogue, const QString &format)
     const Outcome read = readCatalogue(catalogue, [&](CatalogueConnection &db) {
         const Outcome gathered = gatherStats(db, stats);
         if (!gathered.ok())
-            return failed(QCoreApplication::translate("DataTool", "cannot read %1: %2").arg(catalogue, gathered.error));
+            return failed(QCoreApplication::translate("DataTool", "cannot read %1: %2")
+                              .arg(catalogue, sqliteWordsTranslated(gathered.error)));
         return gathered;
     });
     if (!read.ok())

@@ -843,6 +843,394 @@
             <numerusform>%n books holding only blanks: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Would keep %n duplicate:</source>
+        <translation>
+            <numerusform>Would keep %n duplicate:</numerusform>
+            <numerusform>Would keep %n duplicate:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would keep %n duplicates:</source>
+        <translation>
+            <numerusform>Would keep %n duplicates:</numerusform>
+            <numerusform>Would keep %n duplicates:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would skip %n duplicate:</source>
+        <translation>
+            <numerusform>Would skip %n duplicate:</numerusform>
+            <numerusform>Would skip %n duplicate:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would skip %n duplicates:</source>
+        <translation>
+            <numerusform>Would skip %n duplicates:</numerusform>
+            <numerusform>Would skip %n duplicates:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot;</source>
+        <translation>unknown column &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; appears twice</source>
+        <translation>the column &quot;%1&quot; appears twice</translation>
+    </message>
+    <message>
+        <source>not a %1 file: &quot;format&quot; must name &quot;%1&quot;</source>
+        <translation>not a %1 file: &quot;format&quot; must name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a text longer than %1 MiB</source>
+        <translation>a text longer than %1 MiB</translation>
+    </message>
+    <message>
+        <source>line %1, books[%2]</source>
+        <translation>line %1, books[%2]</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>the key appears twice in one object</source>
+        <translation>the key appears twice in one object</translation>
+    </message>
+    <message>
+        <source>must be a list of books</source>
+        <translation>must be a list of books</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>the file is not a JSON object</source>
+        <translation>the file is not a JSON object</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>must be a text or null</source>
+        <translation>must be a text or null</translation>
+    </message>
+    <message>
+        <source>must be a list</source>
+        <translation>must be a list</translation>
+    </message>
+    <message>
+        <source>version %1 is the only one this program reads</source>
+        <translation>version %1 is the only one this program reads</translation>
+    </message>
+    <message>
+        <source>holds characters the catalogue cannot store exactly (an unpaired surrogate, U+FFFE or U+FFFF)</source>
+        <translation>holds characters the catalogue cannot store exactly (an unpaired surrogate, U+FFFE or U+FFFF)</translation>
+    </message>
+    <message>
+        <source>the file is empty: it holds no books</source>
+        <translation>the file is empty: it holds no books</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>garbage at the end of the document</translation>
+    </message>
+    <message>
+        <source>the file ends inside the books list</source>
+        <translation>the file ends inside the books list</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>object is missing after a comma</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>missing name separator</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>unterminated object</translation>
+    </message>
+    <message>
+        <source>a comma or the end of the books list is missing</source>
+        <translation>a comma or the end of the books list is missing</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>unterminated array</translation>
+    </message>
+    <message>
+        <source>a control character in a text must be written as an escape</source>
+        <translation>a control character in a text must be written as an escape</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>invalid escape sequence</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>invalid UTF8 string</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>illegal number</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>illegal value</translation>
+    </message>
+    <message>
+        <source>not a Tellico file: it holds no &lt;tellico&gt; element</source>
+        <translation>not a Tellico file: it holds no &lt;tellico&gt; element</translation>
+    </message>
+    <message>
+        <source>the file holds no &lt;collection&gt;</source>
+        <translation>the file holds no &lt;collection&gt;</translation>
+    </message>
+    <message>
+        <source>not a Tellico file: the root element is &lt;%1&gt;, not &lt;tellico&gt;</source>
+        <translation>not a Tellico file: the root element is &lt;%1&gt;, not &lt;tellico&gt;</translation>
+    </message>
+    <message>
+        <source>the loans could not be read ahead of the entries</source>
+        <translation>the loans could not be read ahead of the entries</translation>
+    </message>
+    <message>
+        <source>the value of &lt;%1&gt; is larger than %2 MiB</source>
+        <translation>the value of &lt;%1&gt; is larger than %2 MiB</translation>
+    </message>
+    <message>
+        <source>Tellico syntax version %1; this program reads versions %2 to %3</source>
+        <translation>Tellico syntax version %1; this program reads versions %2 to %3</translation>
+    </message>
+    <message>
+        <source>the file holds a second &lt;collection&gt;</source>
+        <translation>the file holds a second &lt;collection&gt;</translation>
+    </message>
+    <message>
+        <source>the collection is of type %1, not a book collection (type 2)</source>
+        <translation>the collection is of type %1, not a book collection (type 2)</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than a Tellico field can be</source>
+        <translation>&lt;%1&gt; is nested deeper than a Tellico field can be</translation>
+    </message>
+    <message>
+        <source>loans of entries not in the file</source>
+        <translation>loans of entries not in the file</translation>
+    </message>
+    <message>
+        <source>%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it</source>
+        <translation>%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n character that XML cannot hold with U+FFFD.</source>
+        <translation>
+            <numerusform>Replaced %n character that XML cannot hold with U+FFFD.</numerusform>
+            <numerusform>Replaced %n character that XML cannot hold with U+FFFD.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n characters that XML cannot hold with U+FFFD.</source>
+        <translation>
+            <numerusform>Replaced %n characters that XML cannot hold with U+FFFD.</numerusform>
+            <numerusform>Replaced %n characters that XML cannot hold with U+FFFD.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>book %1 &quot;%2&quot;, %3</source>
+        <translation>book %1 &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>%1 row %2, %3</source>
+        <translation>%1 row %2, %3</translation>
+    </message>
+    <message>
+        <source>a value holds characters the catalogue cannot store exactly (an unpaired surrogate, U+FFFE or U+FFFF)</source>
+        <translation>a value holds characters the catalogue cannot store exactly (an unpaired surrogate, U+FFFE or U+FFFF)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>the column &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>a quoted field is never closed</translation>
+    </message>
+    <message>
+        <source>the file is empty: it has no header row</source>
+        <translation>the file is empty: it has no header row</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1 MiB (%2 bytes), the most one value may hold</source>
+        <translation>a field is longer than %1 MiB (%2 bytes), the most one value may hold</translation>
+    </message>
+    <message>
+        <source>malformed quoting: a quote inside an unquoted field, or text after a closing quote</source>
+        <translation>malformed quoting: a quote inside an unquoted field, or text after a closing quote</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 fields</source>
+        <translation>the header has more than %1 fields</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field where the header has %1</source>
+        <translation>
+            <numerusform>%n field where the header has %1</numerusform>
+            <numerusform>%n field where the header has %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header has %1</source>
+        <translation>
+            <numerusform>%n fields where the header has %1</numerusform>
+            <numerusform>%n fields where the header has %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; nothing was imported</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>it is a directory</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than the %2 an import reads</source>
+        <translation>the file holds %1 bytes, more than the %2 an import reads</translation>
+    </message>
+    <message>
+        <source>the input is larger than the %1 an import reads</source>
+        <translation>the input is larger than the %1 an import reads</translation>
+    </message>
+    <message>
+        <source>not a text file: its first line holds NUL bytes</source>
+        <translation>not a text file: its first line holds NUL bytes</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>text after the closing quote of a field</translation>
+    </message>
+    <message>
+        <source>the encoding &quot;%1&quot; is not known</source>
+        <translation>the encoding &quot;%1&quot; is not known</translation>
+    </message>
+    <message>
+        <source>the text is not valid %1 (bytes %2)</source>
+        <translation>the text is not valid %1 (bytes %2)</translation>
+    </message>
+    <message>
+        <source>the first line holds NUL bytes, as UTF-16 without a byte order mark does; name the encoding with --encoding UTF-16LE or --encoding UTF-16BE</source>
+        <translation>the first line holds NUL bytes, as UTF-16 without a byte order mark does; name the encoding with --encoding UTF-16LE or --encoding UTF-16BE</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; if the file is in another encoding, name it with --encoding NAME (for example windows-1250, iso-8859-2 or windows-1252)</source>
+        <translation>the text is not valid UTF-8; if the file is in another encoding, name it with --encoding NAME (for example windows-1250, iso-8859-2 or windows-1252)</translation>
+    </message>
+    <message>
+        <source>the file declares XML entities, which are refused</source>
+        <translation>the file declares XML entities, which are refused</translation>
+    </message>
+    <message>
+        <source>the file refers to an entity, &amp;%1;, which is refused</source>
+        <translation>the file refers to an entity, &amp;%1;, which is refused</translation>
+    </message>
+    <message>
+        <source>the file ends before its elements are closed (%1)</source>
+        <translation>the file ends before its elements are closed (%1)</translation>
+    </message>
+    <message>
+        <source>the file is in %1, an encoding this program cannot read (it reads UTF-8, UTF-16 and single-byte encodings such as ISO-8859-2)</source>
+        <translation>the file is in %1, an encoding this program cannot read (it reads UTF-8, UTF-16 and single-byte encodings such as ISO-8859-2)</translation>
+    </message>
+    <message>
+        <source>malformed XML: %1</source>
+        <translation>malformed XML: %1</translation>
+    </message>
+    <message>
+        <source>not a readable zip archive%1 (%2)</source>
+        <translation>not a readable zip archive%1 (%2)</translation>
+    </message>
+    <message>
+        <source>: it ends before its directory, as a file cut short does</source>
+        <translation>: it ends before its directory, as a file cut short does</translation>
+    </message>
+    <message>
+        <source>the zip archive holds no %1</source>
+        <translation>the zip archive holds no %1</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to %2 bytes from %3, more than %4 times its packed size; refused</source>
+        <translation>%1 would unpack to %2 bytes from %3, more than %4 times its packed size; refused</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to more than %2 bytes; refused</source>
+        <translation>%1 would unpack to more than %2 bytes; refused</translation>
+    </message>
+    <message>
+        <source>cannot unpack %1: %2</source>
+        <translation>cannot unpack %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the archive says; refused</source>
+        <translation>%1 is larger than the archive says; refused</translation>
+    </message>
+    <message>
+        <source>cannot start to pack</source>
+        <translation>cannot start to pack</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than the 4 GiB a zip archive&apos;s member can be</source>
+        <translation>%1 would be larger than the 4 GiB a zip archive&apos;s member can be</translation>
+    </message>
+    <message>
+        <source>database is locked</source>
+        <translation>database is locked</translation>
+    </message>
+    <message>
+        <source>database table is locked</source>
+        <translation>database table is locked</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>database or disk is full</translation>
+    </message>
+    <message>
+        <source>attempt to write a readonly database</source>
+        <translation>attempt to write a readonly database</translation>
+    </message>
+    <message>
+        <source>unable to open database file</source>
+        <translation>unable to open database file</translation>
+    </message>
+    <message>
+        <source>file is not a database</source>
+        <translation>file is not a database</translation>
+    </message>
+    <message>
+        <source>database disk image is malformed</source>
+        <translation>database disk image is malformed</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

@@ -885,6 +885,402 @@
             <numerusform>%n książek z samymi białymi znakami: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Would keep %n duplicate:</source>
+        <translation>
+            <numerusform>Zostałby zachowany %n duplikat:</numerusform>
+            <numerusform>Zostałby zachowany %n duplikat:</numerusform>
+            <numerusform>Zostałby zachowany %n duplikat:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would keep %n duplicates:</source>
+        <translation>
+            <numerusform>Zostałby zachowany %n duplikat:</numerusform>
+            <numerusform>Zostałyby zachowane %n duplikaty:</numerusform>
+            <numerusform>Zostałoby zachowanych %n duplikatów:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would skip %n duplicate:</source>
+        <translation>
+            <numerusform>Zostałby pominięty %n duplikat:</numerusform>
+            <numerusform>Zostałby pominięty %n duplikat:</numerusform>
+            <numerusform>Zostałby pominięty %n duplikat:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would skip %n duplicates:</source>
+        <translation>
+            <numerusform>Zostałby pominięty %n duplikat:</numerusform>
+            <numerusform>Zostałyby pominięte %n duplikaty:</numerusform>
+            <numerusform>Zostałoby pominiętych %n duplikatów:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot;</source>
+        <translation>nieznana kolumna &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; appears twice</source>
+        <translation>kolumna &quot;%1&quot; występuje dwukrotnie</translation>
+    </message>
+    <message>
+        <source>not a %1 file: &quot;format&quot; must name &quot;%1&quot;</source>
+        <translation>to nie jest plik %1: &quot;format&quot; musi podawać &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a text longer than %1 MiB</source>
+        <translation>tekst dłuższy niż %1 MiB</translation>
+    </message>
+    <message>
+        <source>line %1, books[%2]</source>
+        <translation>wiersz %1, books[%2]</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>nieznany klucz</translation>
+    </message>
+    <message>
+        <source>the key appears twice in one object</source>
+        <translation>klucz występuje dwukrotnie w jednym obiekcie</translation>
+    </message>
+    <message>
+        <source>must be a list of books</source>
+        <translation>musi być listą książek</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>głębokość zagnieżdżenia przekracza %1</translation>
+    </message>
+    <message>
+        <source>the file is not a JSON object</source>
+        <translation>plik nie jest obiektem JSON</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>musi być obiektem</translation>
+    </message>
+    <message>
+        <source>must be a text or null</source>
+        <translation>musi być tekstem lub null</translation>
+    </message>
+    <message>
+        <source>must be a list</source>
+        <translation>musi być listą</translation>
+    </message>
+    <message>
+        <source>version %1 is the only one this program reads</source>
+        <translation>ten program czyta tylko wersję %1</translation>
+    </message>
+    <message>
+        <source>holds characters the catalogue cannot store exactly (an unpaired surrogate, U+FFFE or U+FFFF)</source>
+        <translation>zawiera znaki, których katalog nie może zapisać dokładnie (niesparowany surogat, U+FFFE lub U+FFFF)</translation>
+    </message>
+    <message>
+        <source>the file is empty: it holds no books</source>
+        <translation>plik jest pusty: nie zawiera żadnych książek</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>zbędne dane na końcu dokumentu</translation>
+    </message>
+    <message>
+        <source>the file ends inside the books list</source>
+        <translation>plik kończy się w środku listy książek</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>brak obiektu po przecinku</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>brak dwukropka po nazwie klucza</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>niezamknięty obiekt</translation>
+    </message>
+    <message>
+        <source>a comma or the end of the books list is missing</source>
+        <translation>brak przecinka albo końca listy książek</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>niezamknięta lista</translation>
+    </message>
+    <message>
+        <source>a control character in a text must be written as an escape</source>
+        <translation>znak sterujący w tekście musi być zapisany jako sekwencja ucieczki</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>błędna sekwencja ucieczki</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>niezamknięty tekst</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>tekst nie jest poprawnym UTF-8</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>niepoprawna liczba</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>niepoprawna wartość</translation>
+    </message>
+    <message>
+        <source>not a Tellico file: it holds no &lt;tellico&gt; element</source>
+        <translation>to nie jest plik Tellico: brak w nim elementu &lt;tellico&gt;</translation>
+    </message>
+    <message>
+        <source>the file holds no &lt;collection&gt;</source>
+        <translation>plik nie zawiera elementu &lt;collection&gt;</translation>
+    </message>
+    <message>
+        <source>not a Tellico file: the root element is &lt;%1&gt;, not &lt;tellico&gt;</source>
+        <translation>to nie jest plik Tellico: elementem głównym jest &lt;%1&gt;, a nie &lt;tellico&gt;</translation>
+    </message>
+    <message>
+        <source>the loans could not be read ahead of the entries</source>
+        <translation>nie udało się odczytać wypożyczeń przed pozycjami</translation>
+    </message>
+    <message>
+        <source>the value of &lt;%1&gt; is larger than %2 MiB</source>
+        <translation>wartość &lt;%1&gt; jest większa niż %2 MiB</translation>
+    </message>
+    <message>
+        <source>Tellico syntax version %1; this program reads versions %2 to %3</source>
+        <translation>składnia Tellico w wersji %1; ten program czyta wersje od %2 do %3</translation>
+    </message>
+    <message>
+        <source>the file holds a second &lt;collection&gt;</source>
+        <translation>plik zawiera drugi element &lt;collection&gt;</translation>
+    </message>
+    <message>
+        <source>the collection is of type %1, not a book collection (type 2)</source>
+        <translation>kolekcja jest typu %1, a nie kolekcją książek (typ 2)</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than a Tellico field can be</source>
+        <translation>&lt;%1&gt; jest zagnieżdżony głębiej, niż może być pole Tellico</translation>
+    </message>
+    <message>
+        <source>loans of entries not in the file</source>
+        <translation>wypożyczenia pozycji, których nie ma w pliku</translation>
+    </message>
+    <message>
+        <source>%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it</source>
+        <translation>%1 zawiera znak, którego XML nie może zawierać; --replace-invalid zapisuje zamiast niego U+FFFD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n character that XML cannot hold with U+FFFD.</source>
+        <translation>
+            <numerusform>Zastąpiono przez U+FFFD %n znak, którego XML nie może zawierać.</numerusform>
+            <numerusform>Zastąpiono przez U+FFFD %n znak, którego XML nie może zawierać.</numerusform>
+            <numerusform>Zastąpiono przez U+FFFD %n znak, którego XML nie może zawierać.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n characters that XML cannot hold with U+FFFD.</source>
+        <translation>
+            <numerusform>Zastąpiono przez U+FFFD %n znak, którego XML nie może zawierać.</numerusform>
+            <numerusform>Zastąpiono przez U+FFFD %n znaki, których XML nie może zawierać.</numerusform>
+            <numerusform>Zastąpiono przez U+FFFD %n znaków, których XML nie może zawierać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>book %1 &quot;%2&quot;, %3</source>
+        <translation>książka %1 &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>pole %1</translation>
+    </message>
+    <message>
+        <source>%1 row %2, %3</source>
+        <translation>%1, wiersz %2, %3</translation>
+    </message>
+    <message>
+        <source>a value holds characters the catalogue cannot store exactly (an unpaired surrogate, U+FFFE or U+FFFF)</source>
+        <translation>wartość zawiera znaki, których katalog nie może zapisać dokładnie (niesparowany surogat, U+FFFE lub U+FFFF)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>brak kolumny &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>pole w cudzysłowie nie zostało zamknięte</translation>
+    </message>
+    <message>
+        <source>the file is empty: it has no header row</source>
+        <translation>plik jest pusty: nie ma wiersza nagłówka</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1 MiB (%2 bytes), the most one value may hold</source>
+        <translation>pole jest dłuższe niż %1 MiB (%2 B), a tyle najwyżej może mieć jedna wartość</translation>
+    </message>
+    <message>
+        <source>malformed quoting: a quote inside an unquoted field, or text after a closing quote</source>
+        <translation>błędne cudzysłowy: cudzysłów wewnątrz pola bez cudzysłowów albo tekst po cudzysłowie zamykającym</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 fields</source>
+        <translation>nagłówek ma więcej pól niż %1</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>tekst nie jest poprawnym UTF-8</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field where the header has %1</source>
+        <translation>
+            <numerusform>%n pole, choć nagłówek ma %1</numerusform>
+            <numerusform>%n pole, choć nagłówek ma %1</numerusform>
+            <numerusform>%n pole, choć nagłówek ma %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header has %1</source>
+        <translation>
+            <numerusform>%n pole, choć nagłówek ma %1</numerusform>
+            <numerusform>%n pola, choć nagłówek ma %1</numerusform>
+            <numerusform>%n pól, choć nagłówek ma %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; niczego nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than the %2 an import reads</source>
+        <translation>plik ma %1 B, więcej niż %2, które czyta import</translation>
+    </message>
+    <message>
+        <source>the input is larger than the %1 an import reads</source>
+        <translation>dane wejściowe są większe niż %1, które czyta import</translation>
+    </message>
+    <message>
+        <source>not a text file: its first line holds NUL bytes</source>
+        <translation>to nie jest plik tekstowy: jego pierwszy wiersz zawiera bajty NUL</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>tekst po cudzysłowie zamykającym pole</translation>
+    </message>
+    <message>
+        <source>the encoding &quot;%1&quot; is not known</source>
+        <translation>nieznane kodowanie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the text is not valid %1 (bytes %2)</source>
+        <translation>tekst nie jest poprawnym %1 (bajty %2)</translation>
+    </message>
+    <message>
+        <source>the first line holds NUL bytes, as UTF-16 without a byte order mark does; name the encoding with --encoding UTF-16LE or --encoding UTF-16BE</source>
+        <translation>pierwszy wiersz zawiera bajty NUL, jak UTF-16 bez znacznika kolejności bajtów; podaj kodowanie opcją --encoding UTF-16LE lub --encoding UTF-16BE</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; if the file is in another encoding, name it with --encoding NAME (for example windows-1250, iso-8859-2 or windows-1252)</source>
+        <translation>tekst nie jest poprawnym UTF-8; jeśli plik ma inne kodowanie, podaj je opcją --encoding NAME (na przykład windows-1250, iso-8859-2 lub windows-1252)</translation>
+    </message>
+    <message>
+        <source>the file declares XML entities, which are refused</source>
+        <translation>plik deklaruje encje XML, których program nie przyjmuje</translation>
+    </message>
+    <message>
+        <source>the file refers to an entity, &amp;%1;, which is refused</source>
+        <translation>plik odwołuje się do encji &amp;%1;, której program nie przyjmuje</translation>
+    </message>
+    <message>
+        <source>the file ends before its elements are closed (%1)</source>
+        <translation>plik kończy się przed zamknięciem elementów (%1)</translation>
+    </message>
+    <message>
+        <source>the file is in %1, an encoding this program cannot read (it reads UTF-8, UTF-16 and single-byte encodings such as ISO-8859-2)</source>
+        <translation>plik jest w kodowaniu %1, którego ten program nie umie odczytać (czyta UTF-8, UTF-16 i kodowania jednobajtowe, takie jak ISO-8859-2)</translation>
+    </message>
+    <message>
+        <source>malformed XML: %1</source>
+        <translation>błędny XML: %1</translation>
+    </message>
+    <message>
+        <source>not a readable zip archive%1 (%2)</source>
+        <translation>to nie jest czytelne archiwum zip%1 (%2)</translation>
+    </message>
+    <message>
+        <source>: it ends before its directory, as a file cut short does</source>
+        <translation>: kończy się przed spisem zawartości, jak plik ucięty</translation>
+    </message>
+    <message>
+        <source>the zip archive holds no %1</source>
+        <translation>archiwum zip nie zawiera %1</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to %2 bytes from %3, more than %4 times its packed size; refused</source>
+        <translation>%1 po rozpakowaniu miałby %2 B z %3 B, ponad %4 razy więcej niż spakowany; odrzucono</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to more than %2 bytes; refused</source>
+        <translation>%1 po rozpakowaniu miałby ponad %2 B; odrzucono</translation>
+    </message>
+    <message>
+        <source>cannot unpack %1: %2</source>
+        <translation>nie można rozpakować %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the archive says; refused</source>
+        <translation>%1 jest większy, niż podaje archiwum; odrzucono</translation>
+    </message>
+    <message>
+        <source>cannot start to pack</source>
+        <translation>nie można rozpocząć pakowania</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than the 4 GiB a zip archive&apos;s member can be</source>
+        <translation>%1 byłby większy niż 4 GiB, które może mieć plik w archiwum zip</translation>
+    </message>
+    <message>
+        <source>database is locked</source>
+        <translation>baza danych jest zablokowana</translation>
+    </message>
+    <message>
+        <source>database table is locked</source>
+        <translation>tabela bazy danych jest zablokowana</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>baza danych lub dysk są pełne</translation>
+    </message>
+    <message>
+        <source>attempt to write a readonly database</source>
+        <translation>próba zapisu do bazy danych dostępnej tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>unable to open database file</source>
+        <translation>nie można otworzyć pliku bazy danych</translation>
+    </message>
+    <message>
+        <source>file is not a database</source>
+        <translation>plik nie jest bazą danych</translation>
+    </message>
+    <message>
+        <source>database disk image is malformed</source>
+        <translation>plik bazy danych jest uszkodzony</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

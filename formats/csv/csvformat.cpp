@@ -36,10 +36,13 @@ Outcome read(const QByteArray &data, const BookSink &sink)
                             column = c;
                     }
                     if (column == -3)
-                        return Outcome::badInput(line, QString(), QStringLiteral("unknown column \"%1\"").arg(name));
+                        return Outcome::badInput(
+                            line, QString(),
+                            QCoreApplication::translate("DataTool", "unknown column \"%1\"").arg(name));
                     if (columnOfField.contains(column))
-                        return Outcome::badInput(line, QString(),
-                                                 QStringLiteral("the column \"%1\" appears twice").arg(name));
+                        return Outcome::badInput(
+                            line, QString(),
+                            QCoreApplication::translate("DataTool", "the column \"%1\" appears twice").arg(name));
                     columnOfField << column;
                 }
                 return Outcome::done();

@@ -1,5 +1,6 @@
 #include "formats/json/jsonformat.h"
 
+#include <QCoreApplication>
 #include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
 
@@ -129,10 +130,14 @@ struct Frame {
 
 QString notOurs()
 {
-    return QStringLiteral("not a %1 file: \"format\" must name \"%1\"").arg(QLatin1String(FormatName));
+    return QCoreApplication::translate("DataTool", "not a %1 file: \"format\" must name \"%1\"")
+        .arg(QLatin1String(FormatName));
 }
 
-QString tooLong() { return QStringLiteral("a text longer than %1 MiB").arg(MaxTextBytes / (1024 * 1024)); }
+QString tooLong()
+{
+    return QCoreApplication::translate("DataTool", "a text longer than %1 MiB").arg(MaxTextBytes / (1024 * 1024));
+}
 
 // Receives the parser's events and builds the books from them, one at a time.
 class Handler
@@ -229,7 +234,8 @@ public:
             m_book = BookRecord();
             m_book.line = m_stream.line();
             m_book.offset = qint64(m_stream.Tell()) - 1;
-            m_book.place = QStringLiteral("line %1, books[%2]").arg(m_book.line).arg(m_booksSeen++);
+            m_book.place =
+                QCoreApplication::translate("DataTool", "line %1, books[%2]").arg(m_book.line).arg(m_booksSeen++);
             return push(Level::Book, false);
         case Slot::Row:
             m_row = RowValues(rowKindInfo(m_stack.back().kind).textColumns.count);
@@ -272,12 +278,13 @@ public:
         }
         if (f.key < 0) {
             f.other = QByteArray(text, int(size));
-            return f.level == Level::Format || f.level == Level::Ignored || fail(QStringLiteral("unknown key"));
+            return f.level == Level::Format || f.level == Level::Ignored
+                   || fail(QCoreApplication::translate("DataTool", "unknown key"));
         }
         f.last = f.key;
         const quint64 bit = quint64(1) << f.key;
         if (f.seen & bit)
-            return fail(QStringLiteral("the key appears twice in one object"));
+            return fail(QCoreApplication::translate("DataTool", "the key appears twice in one object"));
         f.seen |= bit;
         return true;
     }
@@ -293,7 +300,8 @@ public:
             if (!checkFormat())
                 return false;
             if (!(seen & (quint64(1) << BooksKey)))
-                return fail(0, QStringLiteral("books"), QStringLiteral("must be a list of books"));
+                return fail(0, QStringLiteral("books"),
+                            QCoreApplication::translate("DataTool", "must be a list of books"));
             return true;
         case Level::Format:
             if (!checkFormat())
@@ -406,7 +414,7 @@ private:
     bool push(Level level, bool list, RowKind kind = RowKind::Authors)
     {
         if (int(m_stack.size()) >= MaxDepth)
-            return fail(QStringLiteral("nested deeper than %1 levels").arg(MaxDepth));
+            return fail(QCoreApplication::translate("DataTool", "nested deeper than %1 levels").arg(MaxDepth));
         Frame f;
         f.level = level;
         f.list = list;
@@ -437,7 +445,7 @@ private:
     {
         switch (slot) {
         case Slot::Root:
-            return fail(0, QString(), QStringLiteral("the file is not a JSON object"));
+            return fail(0, QString(), QCoreApplication::translate("DataTool", "the file is not a JSON object"));
         case Slot::Format:
             m_formatSeen = true;
             return fail(m_stream.line(), QStringLiteral("format"), notOurs());
@@ -449,14 +457,14 @@ private:
             m_versionLine = m_stream.line();
             return true;
         case Slot::Books:
-            return fail(QStringLiteral("must be a list of books"));
+            return fail(QCoreApplication::translate("DataTool", "must be a list of books"));
         case Slot::Book:
         case Slot::Row:
-            return fail(QStringLiteral("must be an object"));
+            return fail(QCoreApplication::translate("DataTool", "must be an object"));
         case Slot::Field:
-            return fail(QStringLiteral("must be a text or null"));
+            return fail(QCoreApplication::translate("DataTool", "must be a text or null"));
         case Slot::Rows:
-            return fail(QStringLiteral("must be a list"));
+            return fail(QCoreApplication::translate("DataTool", "must be a list"));
         case Slot::Ignored:
             return true;
         }
@@ -472,7 +480,8 @@ private:
             return fail(m_formatSeen ? m_formatLine : 0, QStringLiteral("format"), notOurs());
         if (!m_versionOk)
             return fail(m_versionLine, QStringLiteral("format.version"),
-                        QStringLiteral("version %1 is the only one this program reads").arg(FormatVersion));
+                        QCoreApplication::translate("DataTool", "version %1 is the only one this program reads")
+                            .arg(FormatVersion));
         return true;
     }
 
@@ -502,8 +511,8 @@ private:
 public:
     static QString unstorable()
     {
-        return QStringLiteral("holds characters the catalogue cannot store exactly "
-                              "(an unpaired surrogate, U+FFFE or U+FFFF)");
+        return QCoreApplication::translate("DataTool", "holds characters the catalogue cannot store exactly "
+                                                       "(an unpaired surrogate, U+FFFE or U+FFFF)");
     }
 
 private:
@@ -528,46 +537,53 @@ Outcome syntaxError(const rapidjson::ParseResult &result, const LineStream &stre
                     const Handler &handler)
 {
     const int line = stream.line();
-    const auto fault = [line](const char *text) { return Outcome::badInput(line, QString(), QLatin1String(text)); };
+    const auto fault = [line](const char *text) {
+        return Outcome::badInput(line, QString(), QCoreApplication::translate("DataTool", text));
+    };
     const bool cutOff = stream.atEnd() && handler.insideBooks();
     switch (result.Code()) {
     case rapidjson::kParseErrorDocumentEmpty:
-        return fault("the file is empty: it holds no books");
+        return fault(QT_TRANSLATE_NOOP("DataTool", "the file is empty: it holds no books"));
     case rapidjson::kParseErrorDocumentRootNotSingular:
-        return fault("garbage at the end of the document");
+        return fault(QT_TRANSLATE_NOOP("DataTool", "garbage at the end of the document"));
     case rapidjson::kParseErrorObjectMissName:
-        return fault(cutOff ? "the file ends inside the books list" : "object is missing after a comma");
+        return fault(cutOff ? QT_TRANSLATE_NOOP("DataTool", "the file ends inside the books list")
+                            : QT_TRANSLATE_NOOP("DataTool", "object is missing after a comma"));
     case rapidjson::kParseErrorObjectMissColon:
-        return fault(cutOff ? "the file ends inside the books list" : "missing name separator");
+        return fault(cutOff ? QT_TRANSLATE_NOOP("DataTool", "the file ends inside the books list")
+                            : QT_TRANSLATE_NOOP("DataTool", "missing name separator"));
     case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
-        return fault(stream.atEnd() && handler.insideBooks() ? "the file ends inside the books list"
-                                                             : "unterminated object");
+        return fault(stream.atEnd() && handler.insideBooks()
+                         ? QT_TRANSLATE_NOOP("DataTool", "the file ends inside the books list")
+                         : QT_TRANSLATE_NOOP("DataTool", "unterminated object"));
     case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
         if (stream.atEnd() && handler.insideBooks())
-            return fault("the file ends inside the books list");
-        return fault(handler.insideBooksList() ? "a comma or the end of the books list is missing"
-                                               : "unterminated array");
+            return fault(QT_TRANSLATE_NOOP("DataTool", "the file ends inside the books list"));
+        return fault(handler.insideBooksList()
+                         ? QT_TRANSLATE_NOOP("DataTool", "a comma or the end of the books list is missing")
+                         : QT_TRANSLATE_NOOP("DataTool", "unterminated array"));
     case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
         return Outcome::badInput(line, handler.path(), Handler::unstorable());
     case rapidjson::kParseErrorStringEscapeInvalid:
         if (result.Offset() < size_t(data.size()) && static_cast<unsigned char>(data[int(result.Offset())]) < 0x20)
-            return fault("a control character in a text must be written as an escape");
-        return fault("invalid escape sequence");
+            return fault(QT_TRANSLATE_NOOP("DataTool", "a control character in a text must be written as an escape"));
+        return fault(QT_TRANSLATE_NOOP("DataTool", "invalid escape sequence"));
     case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
-        return fault("invalid escape sequence");
+        return fault(QT_TRANSLATE_NOOP("DataTool", "invalid escape sequence"));
     case rapidjson::kParseErrorStringMissQuotationMark:
-        return fault(stream.atEnd() && handler.insideBooks() ? "the file ends inside the books list"
-                                                             : "unterminated string");
+        return fault(stream.atEnd() && handler.insideBooks()
+                         ? QT_TRANSLATE_NOOP("DataTool", "the file ends inside the books list")
+                         : QT_TRANSLATE_NOOP("DataTool", "unterminated string"));
     case rapidjson::kParseErrorStringInvalidEncoding:
-        return fault("invalid UTF8 string");
+        return fault(QT_TRANSLATE_NOOP("DataTool", "invalid UTF8 string"));
     case rapidjson::kParseErrorNumberTooBig:
     case rapidjson::kParseErrorNumberMissFraction:
     case rapidjson::kParseErrorNumberMissExponent:
-        return fault("illegal number");
+        return fault(QT_TRANSLATE_NOOP("DataTool", "illegal number"));
     default:
         if (stream.atEnd() && handler.insideBooks())
-            return fault("the file ends inside the books list");
-        return fault("illegal value");
+            return fault(QT_TRANSLATE_NOOP("DataTool", "the file ends inside the books list"));
+        return fault(QT_TRANSLATE_NOOP("DataTool", "illegal value"));
     }
 }
 

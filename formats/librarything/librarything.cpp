@@ -52,11 +52,14 @@ const char *const Used[] = {"Title",
 // is lost without them.
 const char *const Ignored[] = {"Book Id", "Sort Character", "Work id"};
 
-// A role as the author row's specialty: a translator's as the catalogue
-// names it, whatever the language of LibraryThing's pages; others as given.
+// A role as the author row's specialty: a plain author's none, as every
+// other format stores authors; a translator's as the catalogue names it,
+// whatever the language of LibraryThing's pages; others as given.
 QString specialtyOf(const QString &role)
 {
     const QString trimmed = role.trimmed();
+    if (trimmed.compare(QLatin1String("Author"), Qt::CaseInsensitive) == 0)
+        return QString();
     const QString translator = QString::fromUtf8(TranslatorRole);
     return trimmed.compare(QLatin1String("Translator"), Qt::CaseInsensitive) == 0
                    || trimmed.compare(translator, Qt::CaseInsensitive) == 0

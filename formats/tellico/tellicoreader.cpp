@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QHash>
 #include <QVector>
 
@@ -70,13 +71,15 @@ private:
             return m_fault;
         if (!m_xml.error().isEmpty()) {
             if (m_xml.endedEarly() && !m_sawRoot)
-                return place(m_xml.errorLine(), QStringLiteral("not a Tellico file: it holds no <tellico> element"));
+                return place(m_xml.errorLine(), QCoreApplication::translate(
+                                                    "DataTool", "not a Tellico file: it holds no <tellico> element"));
             return place(m_xml.errorLine(), m_xml.error());
         }
         if (!m_sawRoot)
-            return place(m_xml.line(), QStringLiteral("not a Tellico file: it holds no <tellico> element"));
+            return place(m_xml.line(),
+                         QCoreApplication::translate("DataTool", "not a Tellico file: it holds no <tellico> element"));
         if (!m_sawCollection)
-            return place(m_xml.line(), QStringLiteral("the file holds no <collection>"));
+            return place(m_xml.line(), QCoreApplication::translate("DataTool", "the file holds no <collection>"));
         return Outcome::done();
     }
 
@@ -92,7 +95,8 @@ private:
         const auto is = [name](const char *n) { return strcmp(name, n) == 0; };
         if (m_open.isEmpty()) {
             if (!is("tellico")) {
-                setFault(QStringLiteral("not a Tellico file: the root element is <%1>, not <tellico>")
+                setFault(QCoreApplication::translate("DataTool",
+                                                     "not a Tellico file: the root element is <%1>, not <tellico>")
                              .arg(QString::fromUtf8(qualified)));
                 return;
             }
@@ -159,7 +163,7 @@ private:
             // The loans once more, where they stand, so that what was read
             // ahead is known to be all of them.
             if (m_loansSeen != m_loansAhead)
-                setFault(QStringLiteral("the loans could not be read ahead of the entries"));
+                setFault(QCoreApplication::translate("DataTool", "the loans could not be read ahead of the entries"));
             m_loansSeen = 0;
             break;
         default:
@@ -172,7 +176,7 @@ private:
         if (failed() || m_skipping > 0 || m_nodes.isEmpty() || !m_nodes.back()->children.empty())
             return;
         if (m_text.size() + qint64(length) > MaxValueBytes) {
-            setFault(QStringLiteral("the value of <%1> is larger than %2 MiB")
+            setFault(QCoreApplication::translate("DataTool", "the value of <%1> is larger than %2 MiB")
                          .arg(m_nodes.back()->name)
                          .arg(MaxValueBytes >> 20));
             return;
@@ -188,7 +192,8 @@ private:
             bool ok = false;
             const int v = QByteArray(version).toInt(&ok);
             if (!ok || v < OldestSyntax || v > NewestSyntax)
-                setFault(QStringLiteral("Tellico syntax version %1; this program reads versions %2 to %3")
+                setFault(QCoreApplication::translate("DataTool",
+                                                     "Tellico syntax version %1; this program reads versions %2 to %3")
                              .arg(QString::fromUtf8(version))
                              .arg(OldestSyntax)
                              .arg(NewestSyntax));
@@ -198,14 +203,15 @@ private:
     void readCollection(const char **attributes)
     {
         if (m_sawCollection) {
-            setFault(QStringLiteral("the file holds a second <collection>"));
+            setFault(QCoreApplication::translate("DataTool", "the file holds a second <collection>"));
             return;
         }
         m_sawCollection = true;
         const char *type = XmlStream::attribute(attributes, "type");
         if (!type || strcmp(type, "2") != 0) {
-            setFault(QStringLiteral("the collection is of type %1, not a book collection (type 2)")
-                         .arg(type && *type ? QString::fromUtf8(type) : QStringLiteral("(none)")));
+            setFault(
+                QCoreApplication::translate("DataTool", "the collection is of type %1, not a book collection (type 2)")
+                    .arg(type && *type ? QString::fromUtf8(type) : QCoreApplication::translate("DataTool", "(none)")));
             return;
         }
         m_open.push_back(Open::Collection);
@@ -234,8 +240,8 @@ private:
             node = &m_fields.emplace_back();
         } else {
             if (m_nodes.size() >= 3) {
-                setFault(
-                    QStringLiteral("<%1> is nested deeper than a Tellico field can be").arg(QString::fromUtf8(name)));
+                setFault(QCoreApplication::translate("DataTool", "<%1> is nested deeper than a Tellico field can be")
+                             .arg(QString::fromUtf8(name)));
                 return;
             }
             // An element with children holds no text of its own.
@@ -356,7 +362,7 @@ Outcome readFrom(const QByteArray &data, bool zip, qint64 total, const BookSink 
             missing += loans.size();
         // Tellico drops a loan whose entry is missing, and so do we, but says so.
         if (missing > 0)
-            left.count(QStringLiteral("loans of entries not in the file"), missing);
+            left.count(QCoreApplication::translate("DataTool", "loans of entries not in the file"), missing);
     }
     return result;
 }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QVector>
 
 #include <algorithm>
@@ -329,15 +330,20 @@ QString TellicoWriter::fault() const
 {
     if (m_error.isEmpty())
         return QString();
-    return QStringLiteral("%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it").arg(m_error);
+    return QCoreApplication::translate("DataTool",
+                                       "%1 holds a character XML cannot hold; --replace-invalid writes U+FFFD for it")
+        .arg(m_error);
 }
 
 QString TellicoWriter::note() const
 {
     if (m_replaced == 0)
         return QString();
-    return QStringLiteral("Replaced %1 that XML cannot hold with U+FFFD.")
-        .arg(m_replaced == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(m_replaced));
+    return QCoreApplication::translate(
+        "DataTool",
+        m_replaced == 1 ? QT_TRANSLATE_N_NOOP("DataTool", "Replaced %n character that XML cannot hold with U+FFFD.")
+                        : QT_TRANSLATE_N_NOOP("DataTool", "Replaced %n characters that XML cannot hold with U+FFFD."),
+        nullptr, int(m_replaced));
 }
 
 void TellicoWriter::begin(QByteArray &out)
@@ -379,7 +385,7 @@ void TellicoWriter::begin(QByteArray &out)
 // The error that stops the writing, naming the book and where in it.
 static QString place(qint64 id, const QByteArray &title, const QString &where)
 {
-    return QStringLiteral("book %1 \"%2\", %3").arg(id).arg(QString::fromUtf8(title), where);
+    return QCoreApplication::translate("DataTool", "book %1 \"%2\", %3").arg(id).arg(QString::fromUtf8(title), where);
 }
 
 void TellicoWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields)
@@ -412,7 +418,8 @@ void TellicoWriter::beginBook(QByteArray &out, qint64 id, const TextView *fields
             continue;
         QByteArray text = QByteArray::fromRawData(v.data, v.size);
         if (!xmlClean(text, d->replaceInvalid, m_replaced)) {
-            m_error = place(id, d->title, QStringLiteral("field ") + QLatin1String(BookColumns[c].key));
+            m_error = place(id, d->title,
+                            QCoreApplication::translate("DataTool", "field %1").arg(QLatin1String(BookColumns[c].key)));
             return;
         }
         const BookFieldMap &f = Books[c];
@@ -487,7 +494,7 @@ void TellicoWriter::endBook(QByteArray &out)
                     }
                 } else {
                     m_error = place(d->bookId, d->title,
-                                    QStringLiteral("%1 row %2, %3")
+                                    QCoreApplication::translate("DataTool", "%1 row %2, %3")
                                         .arg(QLatin1String(info.key))
                                         .arg(r + 1)
                                         .arg(QLatin1String(info.textColumns[c].key)));
