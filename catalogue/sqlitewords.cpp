@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 QString sqliteWordsTranslated(const QString &message)
 {
     // sqlite3_errstr()'s texts, which Qt passes on within its own message.
@@ -14,11 +16,16 @@ QString sqliteWordsTranslated(const QString &message)
         QT_TRANSLATE_NOOP("DataTool", "file is not a database"),
         QT_TRANSLATE_NOOP("DataTool", "database disk image is malformed"),
     };
+    return knownWordsTranslated(message, Known, std::size(Known));
+}
+
+QString knownWordsTranslated(const QString &message, const char *const *known, size_t count)
+{
     QString text = message;
-    for (const char *known : Known) {
-        const QString words = QLatin1String(known);
+    for (size_t i = 0; i < count; ++i) {
+        const QString words = QLatin1String(known[i]);
         if (text.contains(words))
-            text.replace(words, QCoreApplication::translate("DataTool", known));
+            text.replace(words, QCoreApplication::translate("DataTool", known[i]));
     }
     return text;
 }

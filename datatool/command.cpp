@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "datatool/systemwords.h"
 #include "transfer/datatransfer.h"
 #include "transfer/formats.h"
 
@@ -223,7 +224,7 @@ void say(const QString &text) { std::fputs(text.toLocal8Bit().constData(), stder
 
 int fail(int code, const QString &message)
 {
-    say(QLatin1String(Program) + QLatin1String(": ") + message + QLatin1Char('\n'));
+    say(QLatin1String(Program) + QLatin1String(": ") + systemWordsTranslated(message) + QLatin1Char('\n'));
     return code;
 }
 

@@ -2,9 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
+#include "catalogue/catalogdb.h"
 #include "datatool/command.h"
 #include "datatool/helptext.h"
 #include "transfer/formats.h"
@@ -121,6 +124,11 @@ int run(const QStringList &arguments)
         return badUsage(QCoreApplication::translate("DataTool", "--catalogue needs a file name"));
     const Given given(parser, CataloguePlace::find(named ? parser.value(global.catalogue.option) : QString()),
                       positional);
+    // A folder would otherwise read as "no catalogue", or fail to open with SQLite's words.
+    if (const QString &path = given.cataloguePlace().path; named && QFileInfo(path).isDir())
+        return badUsage(QCoreApplication::translate(
+                            "DataTool", "--catalogue names the folder %1; name the catalogue file, such as %2")
+                            .arg(path, QDir(path).filePath(QLatin1String(CatalogDb::FileName))));
     for (const Command &command : commands()) {
         if (name != QLatin1String(command.name))
             continue;

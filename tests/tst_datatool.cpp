@@ -131,6 +131,9 @@ private slots:
     void readsStandardInput();
     void manyImportsInOneSecond();
     void notACatalogue();
+    void backupFolderCannotBeMade();
+    void catalogueIsAFolder_data();
+    void catalogueIsAFolder();
     void anotherProgramsDatabase_data();
     void anotherProgramsDatabase();
     void findsTheCatalogue_data();
@@ -917,6 +920,50 @@ void DataToolTest::notACatalogue()
     QVERIFY(!QDir("backups").exists());
 }
 
+// The copy before an import needs backups/ beside the catalogue; when it cannot
+// be made, the import says so alone and leaves everything as it was.
+void DataToolTest::backupFolderCannotBeMade()
+{
+    QVERIFY(makeOneBookCatalogue());
+    // A link to nowhere: no folder exists, and none can be made there, even by root.
+    QVERIFY(QFile::link("nowhere", "backups"));
+    QVERIFY(writeFile("in.csv", "title\nA\n"));
+    const QByteArray before = readFile("qskmain.db");
+    const Run run = runData({"import", "in.csv"});
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.err, "quillstack-data: cannot create " + here("backups") + "; nothing was imported\n");
+    QCOMPARE(readFile("qskmain.db"), before);
+    QCOMPARE(QFileInfo("backups").symLinkTarget(), QDir::current().absoluteFilePath("nowhere"));
+    QVERIFY(!QFileInfo::exists("nowhere"));
+}
+
+void DataToolTest::catalogueIsAFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("import") << QStringList{"import", "in.csv"};
+    QTest::newRow("dry run") << QStringList{"import", "--dry-run", "in.csv"};
+    QTest::newRow("stats") << QStringList{"stats"};
+    QTest::newRow("loans") << QStringList{"loans"};
+    QTest::newRow("export") << QStringList{"export", "--output", "out.json"};
+}
+
+// A folder named as the catalogue is said to be one, with the file to name
+// instead, and nothing is made in it.
+void DataToolTest::catalogueIsAFolder()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY(QDir().mkpath("books"));
+    QVERIFY(writeFile("in.csv", "title\nA\n"));
+    const Run run = runData(QStringList{"--catalogue", "books/"} + arguments);
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.err.startsWith("quillstack-data: --catalogue names the folder " + here("books")
+                                + "; name the catalogue file, such as " + here("books/qskmain.db") + "\n"),
+             qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(QDir("books").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+    QVERIFY(!QFile::exists("out.json"));
+}
+
 void DataToolTest::anotherProgramsDatabase_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -1241,6 +1288,10 @@ void DataToolTest::polishReadFaults_data()
         << "in.csv:2: tekst nie jest poprawnym utf-16le (bajty 0x00 0xDC); niczego nie zaimportowano\n";
     QTest::newRow("a directory") << QStringList{"."} << QByteArray() << "cannot read .: it is a directory\n"
                                  << "nie można odczytać .: to jest folder\n";
+    // Qt's own words for the system's fault.
+    QTest::newRow("no such file") << QStringList{"missing.csv"} << QByteArray()
+                                  << "cannot read missing.csv: No such file or directory\n"
+                                  << "nie można odczytać missing.csv: nie ma takiego pliku ani folderu\n";
 }
 
 // What a reader finds wrong with a file, in Polish under a Polish locale: the

@@ -39,11 +39,12 @@ bool CatalogueBackup::copy(const QString &catalogue, const QDateTime &when)
     const QFileInfo info(catalogue);
     const QString dir = info.absolutePath() + QLatin1String("/backups");
     const QString base = info.completeBaseName();
-    m_madeDir = !QFileInfo::exists(dir);
+    const bool madeDir = !QFileInfo::exists(dir);
     if (!QDir().mkpath(dir)) {
         m_error = QCoreApplication::translate("DataTool", "cannot create %1").arg(dir);
         return false;
     }
+    m_madeDir = madeDir;
     m_dir = dir;
     m_source = std::make_unique<QFile>(catalogue);
     if (!m_source->open(QIODevice::ReadOnly)) {

@@ -1,0 +1,25 @@
+#include "datatool/systemwords.h"
+
+#include <QCoreApplication>
+
+#include <iterator>
+
+#include "catalogue/sqlitewords.h"
+
+namespace DataTool {
+
+QString systemWordsTranslated(const QString &message)
+{
+    // The texts Qt gives for the commonest faults of a file, in place of the
+    // system's own, which would follow the locale.
+    static const char *const Known[] = {
+        QT_TRANSLATE_NOOP("DataTool", "No such file or directory"),
+        QT_TRANSLATE_NOOP("DataTool", "Permission denied"),
+        QT_TRANSLATE_NOOP("DataTool", "Too many open files"),
+        QT_TRANSLATE_NOOP("DataTool", "No space left on device"),
+        QT_TRANSLATE_NOOP("DataTool", "Filename refers to a directory"),
+    };
+    return knownWordsTranslated(message, Known, std::size(Known));
+}
+
+} // namespace DataTool
