@@ -1213,23 +1213,23 @@ void DataToolTest::polishImportSummary_data()
 
     // Polish counts take three forms: 1; 2-4 except 12-14; the rest.
     QTest::newRow("one") << 1 << false
-                         << QStringList{
-                                "Do %1 zostałoby dodane: 1 książka, 1 autor, 0 wydań, 0 wypożyczeń; niczego nie "
-                                "zapisano.",
-                                "Książka tak, jak zostałaby zapisana:",
-                                "  wiersz 2: tytuł \"T1\", pierwszy autor \"A1\", wydawca \"\"", "Brak duplikatów."};
+                         << QStringList{"Do zapisu w %1: 1 książka, 1 autor, 0 wydań, 0 wypożyczeń; niczego nie "
+                                        "zapisano.",
+                                        "Książka tak, jak zostałaby zapisana:",
+                                        "  wiersz 2: tytuł \"T1\", pierwszy autor \"A1\", wydawca \"\"",
+                                        "Brak duplikatów."};
     QTest::newRow("three") << 3 << false
-                           << QStringList{"Do %1 zostałoby dodane: 3 książki, 3 autorów, 0 wydań, 0 wypożyczeń; "
+                           << QStringList{"Do zapisu w %1: 3 książki, 3 autorów, 0 wydań, 0 wypożyczeń; "
                                           "niczego nie zapisano.",
                                           "Oto 3 książki tak, jak zostałyby zapisane:"};
     QTest::newRow("five") << 5 << false
-                          << QStringList{"Do %1 zostałoby dodane: 5 książek, 5 autorów, 0 wydań, 0 wypożyczeń; niczego "
+                          << QStringList{"Do zapisu w %1: 5 książek, 5 autorów, 0 wydań, 0 wypożyczeń; niczego "
                                          "nie zapisano."};
     QTest::newRow("twelve") << 12 << false
-                            << QStringList{"Do %1 zostałoby dodane: 12 książek, 12 autorów, 0 wydań, 0 wypożyczeń; "
+                            << QStringList{"Do zapisu w %1: 12 książek, 12 autorów, 0 wydań, 0 wypożyczeń; "
                                            "niczego nie zapisano."};
     QTest::newRow("twenty-two") << 22 << false
-                                << QStringList{"Do %1 zostałoby dodane: 22 książki, 22 autorów, 0 wydań, 0 "
+                                << QStringList{"Do zapisu w %1: 22 książki, 22 autorów, 0 wydań, 0 "
                                                "wypożyczeń; niczego nie zapisano."};
     QTest::newRow("a duplicate") << 2 << true
                                  << QStringList{"Zostałby pominięty 1 duplikat:",
@@ -1285,7 +1285,8 @@ void DataToolTest::polishReadFaults_data()
     QTest::newRow("not valid in its encoding")
         << QStringList{"--encoding", "utf-16le", "in.csv"} << QByteArray("t\0i\0t\0l\0e\0\n\0\0\xDC", 14)
         << "in.csv:2: the text is not valid utf-16le (bytes 0x00 0xDC); nothing was imported\n"
-        << "in.csv:2: tekst nie jest poprawnym utf-16le (bajty 0x00 0xDC); niczego nie zaimportowano\n";
+        << "in.csv:2: tekst nie jest poprawnie zakodowany w utf-16le (zapis bajtów: 0x00 0xDC); niczego nie "
+           "zaimportowano\n";
     QTest::newRow("a directory") << QStringList{"."} << QByteArray() << "cannot read .: it is a directory\n"
                                  << "nie można odczytać .: to jest folder\n";
     // Qt's own words for the system's fault.

@@ -981,7 +981,7 @@ void LoansTest::polishReports_data()
                                           "Książki teraz wypożyczone         2",
                                           "Najczęstsi autorzy",
                                           "Książki według dekady wydania",
-                                          "  lata 1990         2",
+                                          "  dekada 1990         2",
                                           "Warto sprawdzić",
                                           "  2 książki bez ISBN: 1, 2"};
 }

@@ -40,15 +40,15 @@
     </message>
     <message>
         <source>no catalogue at %1</source>
-        <translation>brak katalogu w %1</translation>
+        <translation>nie ma pliku katalogu %1</translation>
     </message>
     <message>
         <source>no catalogue at %1; name one with --catalogue FILE</source>
-        <translation>brak katalogu w %1; wskaż go opcją --catalogue FILE</translation>
+        <translation>nie ma pliku katalogu %1; wskaż go opcją --catalogue PATH</translation>
     </message>
     <message>
         <source>no catalogue at %1, nor at %2 where the launcher keeps it; name one with --catalogue FILE</source>
-        <translation>brak katalogu w %1 ani w %2, gdzie trzyma go program uruchamiający; wskaż go opcją --catalogue FILE</translation>
+        <translation>nie ma pliku katalogu ani %1, ani %2, którego używa program uruchamiający; wskaż go opcją --catalogue PATH</translation>
     </message>
     <message>
         <source> (the default)</source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>%1 reads %2, not &apos;%3&apos;</source>
-        <translation>%1 czyta %2, nie &apos;%3&apos;</translation>
+        <translation>%1 czyta %2, a nie &apos;%3&apos;</translation>
     </message>
     <message>
         <source>%1 writes %2, not &apos;%3&apos;</source>
-        <translation>%1 zapisuje %2, nie &apos;%3&apos;</translation>
+        <translation>%1 zapisuje %2, a nie &apos;%3&apos;</translation>
     </message>
     <message>
         <source>the catalogue file (default: qskmain.db in the working directory when there is one, else the one the launcher starts Quillstack with, in $XDG_DATA_HOME/quillstack or ~/.local/share/quillstack)</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1; see the formats below</source>
-        <translation>%1; zob. formaty niżej</translation>
+        <translation>%1; zob. formaty poniżej</translation>
     </message>
     <message>
         <source>write to FILE instead; &quot;-&quot; is standard output</source>
@@ -136,31 +136,31 @@
     </message>
     <message>
         <source>Takes a Quillstack catalogue out to a file, brings books into it from one, or tells who has which book and what the catalogue holds.</source>
-        <translation>Zapisuje katalog Quillstack do pliku, dodaje do niego książki z pliku albo mówi, kto ma którą książkę i co zawiera katalog.</translation>
+        <translation>Zapisuje katalog książek Quillstack do pliku, dodaje do niego książki z pliku albo pokazuje, kto ma którą książkę i co zawiera katalog.</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 the command failed (no catalogue, locked, cannot write), 2 bad usage or bad input (the file cannot be read or is malformed).</source>
-        <translation>Kod wyjścia: 0 gotowe, 1 polecenie się nie powiodło (brak katalogu, katalog zablokowany, nie można zapisać), 2 błędne użycie lub błędne dane (pliku nie można odczytać albo jest uszkodzony).</translation>
+        <translation>Kod wyjścia: 0 gotowe, 1 polecenie się nie powiodło (brak pliku katalogu, katalog zablokowany, nie można zapisać), 2 błędne użycie lub błędne dane (pliku nie można odczytać albo jest uszkodzony).</translation>
     </message>
     <message>
         <source>import needs the FILE to read</source>
-        <translation>import wymaga pliku FILE do odczytu</translation>
+        <translation>import wymaga pliku do odczytu</translation>
     </message>
     <message>
         <source>import reads one FILE</source>
-        <translation>import czyta jeden plik FILE</translation>
+        <translation>import czyta jeden plik</translation>
     </message>
     <message>
         <source>cannot create the folder %1 for the catalogue</source>
-        <translation>nie można utworzyć folderu %1 na katalog</translation>
+        <translation>nie można utworzyć folderu %1 na plik katalogu</translation>
     </message>
     <message>
         <source>import adds the books of FILE (&quot;-&quot; reads standard input) to the catalogue, creating it when missing. It never changes or deletes a stored book, and writes all of the books or none. Before writing it copies the catalogue to backups/ beside it.</source>
-        <translation>import dodaje do katalogu książki z pliku FILE (&quot;-&quot; czyta standardowe wejście) i tworzy katalog, jeśli go nie ma. Nigdy nie zmienia ani nie usuwa zapisanej książki i zapisuje wszystkie książki albo żadnej. Przed zapisem kopiuje katalog do folderu backups/ obok niego.</translation>
+        <translation>import dodaje do katalogu książki z pliku FILE (&quot;-&quot; czyta standardowe wejście) i tworzy plik katalogu, jeśli go nie ma. Nigdy nie zmienia ani nie usuwa zapisanej książki i zapisuje wszystkie książki albo żadnej. Przed zapisem kopiuje plik katalogu do folderu backups/ obok niego.</translation>
     </message>
     <message>
         <source>%1 (see the formats below); guessed from the file&apos;s name and first bytes when not given</source>
-        <translation>%1 (zob. formaty niżej); bez tej opcji rozpoznawany po nazwie pliku i jego pierwszych bajtach</translation>
+        <translation>%1 (zob. formaty poniżej); bez tej opcji rozpoznawany po nazwie pliku i jego pierwszych bajtach</translation>
     </message>
     <message>
         <source>check the file and report what would be added; write nothing</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>also add books with the ISBN, or the title and first author, of a stored book or of an earlier book in the file</source>
-        <translation>dodaj też książki o ISBN albo tytule i pierwszym autorze książki już zapisanej lub wcześniejszej w pliku</translation>
+        <translation>dodaj też książki o takim samym ISBN albo tytule i pierwszym autorze jak książka już zapisana lub wcześniejsza w pliku</translation>
     </message>
     <message>
         <source>loans lists every book lent and not given back (no date of return), oldest first, with the days it has been out when the date borrowed reads as YYYY-MM-DD, DD.MM.YYYY, DD-MM-YYYY or DD/MM/YYYY; as a table unless --format says otherwise. It only reads the catalogue.</source>
@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>only the loans out more than DAYS days</source>
-        <translation>tylko wypożyczenia trwające dłużej niż DAYS dni</translation>
+        <translation>tylko wypożyczenia trwające dłużej niż podana liczba dni</translation>
     </message>
     <message>
         <source>--older-than takes a number of days, not &apos;%1&apos;</source>
-        <translation>--older-than przyjmuje liczbę dni, nie &apos;%1&apos;</translation>
+        <translation>--older-than przyjmuje liczbę dni, a nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>write to FILE instead of standard output; &quot;-&quot; is standard output</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>--separator takes &apos;,&apos; (the default), &apos;;&apos; or tab, not &apos;%1&apos;</source>
-        <translation>--separator przyjmuje &apos;,&apos; (domyślnie), &apos;;&apos; lub tab, nie &apos;%1&apos;</translation>
+        <translation>--separator przyjmuje &apos;,&apos; (domyślnie), &apos;;&apos; lub tab, a nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--separator is for --format csv</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>leave out the books on that Goodreads shelf or LibraryThing collection, such as to-read or Wishlist; may be repeated</source>
-        <translation>pomiń książki z tej półki Goodreads lub kolekcji LibraryThing, np. to-read albo Wishlist; można podać wiele razy</translation>
+        <translation>pomiń książki z półki Goodreads lub kolekcji LibraryThing o tej nazwie, np. to-read albo Wishlist; można podać wiele razy</translation>
     </message>
     <message>
         <source>--skip-shelf needs the name of a shelf</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Left behind, for want of a field in the catalogue:</source>
-        <translation>Pominięto, bo katalog nie ma na to pola:</translation>
+        <translation>Dane bez odpowiedniego pola w katalogu:</translation>
     </message>
     <message numerus="yes">
         <source>%n value</source>
@@ -391,33 +391,33 @@
     <message numerus="yes">
         <source>Left out %n book on the shelves %1.</source>
         <translation>
-            <numerusform>Pominięto %n książkę z półek %1.</numerusform>
-            <numerusform>Pominięto %n książkę z półek %1.</numerusform>
-            <numerusform>Pominięto %n książkę z półek %1.</numerusform>
+            <numerusform>Pominięto %n książkę (półki: %1).</numerusform>
+            <numerusform>Pominięto %n książkę (półki: %1).</numerusform>
+            <numerusform>Pominięto %n książkę (półki: %1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %n books on the shelves %1.</source>
         <translation>
-            <numerusform>Pominięto %n książkę z półek %1.</numerusform>
-            <numerusform>Pominięto %n książki z półek %1.</numerusform>
-            <numerusform>Pominięto %n książek z półek %1.</numerusform>
+            <numerusform>Pominięto %n książkę (półki: %1).</numerusform>
+            <numerusform>Pominięto %n książki (półki: %1).</numerusform>
+            <numerusform>Pominięto %n książek (półki: %1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n book stands on a to-read or wish-list shelf (%1); %2 leaves them out.</source>
         <translation>
-            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); %2 ją pomija.</numerusform>
-            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); %2 ją pomija.</numerusform>
-            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); %2 ją pomija.</numerusform>
+            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); aby ją pominąć, użyj %2.</numerusform>
+            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); aby ją pominąć, użyj %2.</numerusform>
+            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); aby ją pominąć, użyj %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n books stand on a to-read or wish-list shelf (%1); %2 leaves them out.</source>
         <translation>
-            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); %2 ją pomija.</numerusform>
-            <numerusform>%n książki stoją na półkach do przeczytania lub na listach życzeń (%1); %2 je pomija.</numerusform>
-            <numerusform>%n książek stoi na półkach do przeczytania lub na listach życzeń (%1); %2 je pomija.</numerusform>
+            <numerusform>%n książka stoi na półce do przeczytania lub na liście życzeń (%1); aby ją pominąć, użyj %2.</numerusform>
+            <numerusform>%n książki stoją na półce do przeczytania lub na liście życzeń (%1); aby je pominąć, użyj %2.</numerusform>
+            <numerusform>%n książek stoi na półce do przeczytania lub na liście życzeń (%1); aby je pominąć, użyj %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -451,17 +451,17 @@
     <message numerus="yes">
         <source>Kept %n duplicate:</source>
         <translation>
-            <numerusform>Zachowano %n duplikat:</numerusform>
-            <numerusform>Zachowano %n duplikat:</numerusform>
-            <numerusform>Zachowano %n duplikat:</numerusform>
+            <numerusform>Dodano mimo to %n duplikat:</numerusform>
+            <numerusform>Dodano mimo to %n duplikat:</numerusform>
+            <numerusform>Dodano mimo to %n duplikat:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Kept %n duplicates:</source>
         <translation>
-            <numerusform>Zachowano %n duplikat:</numerusform>
-            <numerusform>Zachowano %n duplikaty:</numerusform>
-            <numerusform>Zachowano %n duplikatów:</numerusform>
+            <numerusform>Dodano mimo to %n duplikat:</numerusform>
+            <numerusform>Dodano mimo to %n duplikaty:</numerusform>
+            <numerusform>Dodano mimo to %n duplikatów:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -482,15 +482,15 @@
     </message>
     <message>
         <source>Would add %1 to %2; nothing was written.</source>
-        <translation>Do %2 zostałoby dodane: %1; niczego nie zapisano.</translation>
+        <translation>Do zapisu w %2: %1; niczego nie zapisano.</translation>
     </message>
     <message>
         <source>Added %1 to %2.</source>
-        <translation>Dodano do %2: %1.</translation>
+        <translation>Zapisano w %2: %1.</translation>
     </message>
     <message>
         <source>The catalogue as it was is kept in %1.</source>
-        <translation>Katalog sprzed zmian zachowano w %1.</translation>
+        <translation>Katalog sprzed zmian zachowano w pliku %1.</translation>
     </message>
     <message>
         <source>cannot create a backup in %1: %2</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>cannot back up %1 to %2: %3</source>
-        <translation>nie można skopiować %1 do %2: %3</translation>
+        <translation>nie można zrobić kopii zapasowej %1 w %2: %3</translation>
     </message>
     <message>
         <source>cannot back up %1: %2</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>%1 is not a Quillstack catalogue: it holds the tables of another program (%2)%3</source>
-        <translation>%1 nie jest katalogiem Quillstack: zawiera tabele innego programu (%2)%3</translation>
+        <translation>%1 nie jest plikiem katalogu Quillstack: zawiera tabele innego programu (%2)%3</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>no writer for the format &apos;%1&apos;</source>
-        <translation>brak zapisu dla formatu &apos;%1&apos;</translation>
+        <translation>brak modułu zapisu dla formatu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>no reader for the format &apos;%1&apos;</source>
-        <translation>brak czytnika dla formatu &apos;%1&apos;</translation>
+        <translation>brak modułu odczytu dla formatu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>cannot read the loans from %1: %2</source>
@@ -762,7 +762,7 @@
     </message>
     <message>
         <source> and %1 more</source>
-        <translation> i %1 więcej</translation>
+        <translation> i jeszcze %1</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -787,11 +787,11 @@
     <message>
         <source>%1s</source>
         <comment>a decade such as 1990s</comment>
-        <translation>lata %1</translation>
+        <translation>dekada %1</translation>
     </message>
     <message>
         <source>no year</source>
-        <translation>brak roku</translation>
+        <translation>brak danych</translation>
     </message>
     <message>
         <source>Worth a look</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>whose book no longer exists: %1</source>
-        <translation>książek, których już nie ma: %1</translation>
+        <translation>bez książki: %1</translation>
     </message>
     <message>
         <source>holding only blanks: %1</source>
@@ -888,17 +888,17 @@
     <message numerus="yes">
         <source>Would keep %n duplicate:</source>
         <translation>
-            <numerusform>Zostałby zachowany %n duplikat:</numerusform>
-            <numerusform>Zostałby zachowany %n duplikat:</numerusform>
-            <numerusform>Zostałby zachowany %n duplikat:</numerusform>
+            <numerusform>Zostałby dodany mimo to %n duplikat:</numerusform>
+            <numerusform>Zostałby dodany mimo to %n duplikat:</numerusform>
+            <numerusform>Zostałby dodany mimo to %n duplikat:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Would keep %n duplicates:</source>
         <translation>
-            <numerusform>Zostałby zachowany %n duplikat:</numerusform>
-            <numerusform>Zostałyby zachowane %n duplikaty:</numerusform>
-            <numerusform>Zostałoby zachowanych %n duplikatów:</numerusform>
+            <numerusform>Zostałby dodany mimo to %n duplikat:</numerusform>
+            <numerusform>Zostałyby dodane mimo to %n duplikaty:</numerusform>
+            <numerusform>Zostałoby dodanych mimo to %n duplikatów:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>holds characters the catalogue cannot store exactly (an unpaired surrogate, U+FFFE or U+FFFF)</source>
-        <translation>zawiera znaki, których katalog nie może zapisać dokładnie (niesparowany surogat, U+FFFE lub U+FFFF)</translation>
+        <translation>zawiera znaki, których nie da się dokładnie zapisać w katalogu książek (niesparowany surogat, U+FFFE lub U+FFFF)</translation>
     </message>
     <message>
         <source>the file is empty: it holds no books</source>
@@ -1011,11 +1011,11 @@
     </message>
     <message>
         <source>a control character in a text must be written as an escape</source>
-        <translation>znak sterujący w tekście musi być zapisany jako sekwencja ucieczki</translation>
+        <translation>znak sterujący w tekście musi być zapisany z ukośnikiem odwrotnym (np. \n)</translation>
     </message>
     <message>
         <source>invalid escape sequence</source>
-        <translation>błędna sekwencja ucieczki</translation>
+        <translation>błędny znak po ukośniku odwrotnym</translation>
     </message>
     <message>
         <source>unterminated string</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>invalid UTF8 string</source>
-        <translation>tekst nie jest poprawnym UTF-8</translation>
+        <translation>tekst nie jest poprawnie zakodowany w UTF-8</translation>
     </message>
     <message>
         <source>illegal number</source>
@@ -1063,11 +1063,11 @@
     </message>
     <message>
         <source>the collection is of type %1, not a book collection (type 2)</source>
-        <translation>kolekcja jest typu %1, a nie kolekcją książek (typ 2)</translation>
+        <translation>kolekcja jest typu %1, a nie typu 2 (kolekcja książek)</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is nested deeper than a Tellico field can be</source>
-        <translation>&lt;%1&gt; jest zagnieżdżony głębiej, niż może być pole Tellico</translation>
+        <translation>element &lt;%1&gt; jest zagnieżdżony głębiej, niż może być pole Tellico</translation>
     </message>
     <message>
         <source>loans of entries not in the file</source>
@@ -1080,17 +1080,17 @@
     <message numerus="yes">
         <source>Replaced %n character that XML cannot hold with U+FFFD.</source>
         <translation>
-            <numerusform>Zastąpiono przez U+FFFD %n znak, którego XML nie może zawierać.</numerusform>
-            <numerusform>Zastąpiono przez U+FFFD %n znak, którego XML nie może zawierać.</numerusform>
-            <numerusform>Zastąpiono przez U+FFFD %n znak, którego XML nie może zawierać.</numerusform>
+            <numerusform>Zastąpiono %n znak, którego XML nie może zawierać, znakiem U+FFFD.</numerusform>
+            <numerusform>Zastąpiono %n znak, którego XML nie może zawierać, znakiem U+FFFD.</numerusform>
+            <numerusform>Zastąpiono %n znak, którego XML nie może zawierać, znakiem U+FFFD.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaced %n characters that XML cannot hold with U+FFFD.</source>
         <translation>
-            <numerusform>Zastąpiono przez U+FFFD %n znak, którego XML nie może zawierać.</numerusform>
-            <numerusform>Zastąpiono przez U+FFFD %n znaki, których XML nie może zawierać.</numerusform>
-            <numerusform>Zastąpiono przez U+FFFD %n znaków, których XML nie może zawierać.</numerusform>
+            <numerusform>Zastąpiono %n znak, którego XML nie może zawierać, znakiem U+FFFD.</numerusform>
+            <numerusform>Zastąpiono %n znaki, których XML nie może zawierać, znakiem U+FFFD.</numerusform>
+            <numerusform>Zastąpiono %n znaków, których XML nie może zawierać, znakiem U+FFFD.</numerusform>
         </translation>
     </message>
     <message>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>a value holds characters the catalogue cannot store exactly (an unpaired surrogate, U+FFFE or U+FFFF)</source>
-        <translation>wartość zawiera znaki, których katalog nie może zapisać dokładnie (niesparowany surogat, U+FFFE lub U+FFFF)</translation>
+        <translation>wartość zawiera znaki, których nie da się dokładnie zapisać w katalogu książek (niesparowany surogat, U+FFFE lub U+FFFF)</translation>
     </message>
     <message>
         <source>the column &quot;%1&quot; is missing</source>
@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>the text is not valid UTF-8</source>
-        <translation>tekst nie jest poprawnym UTF-8</translation>
+        <translation>tekst nie jest poprawnie zakodowany w UTF-8</translation>
     </message>
     <message numerus="yes">
         <source>%n field where the header has %1</source>
@@ -1167,11 +1167,11 @@
     </message>
     <message>
         <source>the file holds %1 bytes, more than the %2 an import reads</source>
-        <translation>plik ma %1 B, więcej niż %2, które czyta import</translation>
+        <translation>plik ma %1 B, a import czyta najwyżej %2</translation>
     </message>
     <message>
         <source>the input is larger than the %1 an import reads</source>
-        <translation>dane wejściowe są większe niż %1, które czyta import</translation>
+        <translation>dane wejściowe przekraczają %1, a tyle najwyżej czyta import</translation>
     </message>
     <message>
         <source>not a text file: its first line holds NUL bytes</source>
@@ -1187,15 +1187,15 @@
     </message>
     <message>
         <source>the text is not valid %1 (bytes %2)</source>
-        <translation>tekst nie jest poprawnym %1 (bajty %2)</translation>
+        <translation>tekst nie jest poprawnie zakodowany w %1 (zapis bajtów: %2)</translation>
     </message>
     <message>
         <source>the first line holds NUL bytes, as UTF-16 without a byte order mark does; name the encoding with --encoding UTF-16LE or --encoding UTF-16BE</source>
-        <translation>pierwszy wiersz zawiera bajty NUL, jak UTF-16 bez znacznika kolejności bajtów; podaj kodowanie opcją --encoding UTF-16LE lub --encoding UTF-16BE</translation>
+        <translation>pierwszy wiersz zawiera bajty NUL, jak w UTF-16 bez znacznika kolejności bajtów; podaj kodowanie opcją --encoding UTF-16LE lub --encoding UTF-16BE</translation>
     </message>
     <message>
         <source>the text is not valid UTF-8; if the file is in another encoding, name it with --encoding NAME (for example windows-1250, iso-8859-2 or windows-1252)</source>
-        <translation>tekst nie jest poprawnym UTF-8; jeśli plik ma inne kodowanie, podaj je opcją --encoding NAME (na przykład windows-1250, iso-8859-2 lub windows-1252)</translation>
+        <translation>tekst nie jest poprawnie zakodowany w UTF-8; jeśli plik ma inne kodowanie, podaj je opcją --encoding NAME (na przykład windows-1250, iso-8859-2 lub windows-1252)</translation>
     </message>
     <message>
         <source>the file declares XML entities, which are refused</source>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>the file is in %1, an encoding this program cannot read (it reads UTF-8, UTF-16 and single-byte encodings such as ISO-8859-2)</source>
-        <translation>plik jest w kodowaniu %1, którego ten program nie umie odczytać (czyta UTF-8, UTF-16 i kodowania jednobajtowe, takie jak ISO-8859-2)</translation>
+        <translation>plik jest w kodowaniu %1, którego ten program nie potrafi odczytać (czyta UTF-8, UTF-16 i kodowania jednobajtowe, takie jak ISO-8859-2)</translation>
     </message>
     <message>
         <source>malformed XML: %1</source>
@@ -1219,11 +1219,11 @@
     </message>
     <message>
         <source>not a readable zip archive%1 (%2)</source>
-        <translation>to nie jest czytelne archiwum zip%1 (%2)</translation>
+        <translation>to nie jest poprawne archiwum zip%1 (%2)</translation>
     </message>
     <message>
         <source>: it ends before its directory, as a file cut short does</source>
-        <translation>: kończy się przed spisem zawartości, jak plik ucięty</translation>
+        <translation>: kończy się przed spisem zawartości, jak ucięty plik</translation>
     </message>
     <message>
         <source>the zip archive holds no %1</source>
@@ -1251,7 +1251,7 @@
     </message>
     <message>
         <source>%1 would be larger than the 4 GiB a zip archive&apos;s member can be</source>
-        <translation>%1 byłby większy niż 4 GiB, które może mieć plik w archiwum zip</translation>
+        <translation>%1 byłby większy niż 4 GiB, czyli najwięcej, ile może mieć plik w archiwum zip</translation>
     </message>
     <message>
         <source>database is locked</source>
