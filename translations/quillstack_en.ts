@@ -1231,6 +1231,30 @@
         <source>database disk image is malformed</source>
         <translation>database disk image is malformed</translation>
     </message>
+    <message>
+        <source>--catalogue names the folder %1; name the catalogue file, such as %2</source>
+        <translation>--catalogue names the folder %1; name the catalogue file, such as %2</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Filename refers to a directory</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

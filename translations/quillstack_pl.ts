@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>object is missing after a comma</source>
-        <translation>brak obiektu po przecinku</translation>
+        <translation>po przecinku brakuje klucza</translation>
     </message>
     <message>
         <source>missing name separator</source>
@@ -1280,6 +1280,30 @@
     <message>
         <source>database disk image is malformed</source>
         <translation>plik bazy danych jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>--catalogue names the folder %1; name the catalogue file, such as %2</source>
+        <translation>--catalogue wskazuje folder %1; wskaż plik katalogu, na przykład %2</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>za dużo otwartych plików</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>brak miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>ta nazwa wskazuje folder</translation>
     </message>
 </context>
 <context>
