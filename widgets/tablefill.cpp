@@ -26,7 +26,8 @@ public:
         ItemPool &pool = instance();
         if (!pool.m_free) {
             if (pool.m_blockUsed == SlotsPerBlock || pool.m_blocks.empty()) {
-                pool.m_blocks.push_back(std::make_unique<Slot[]>(SlotsPerBlock));
+                // Left unset: every slot is written before it is used.
+                pool.m_blocks.emplace_back(new Slot[SlotsPerBlock]);
                 pool.m_blockUsed = 0;
             }
             ++pool.m_live;
