@@ -14,6 +14,7 @@
 #include "fileio/csvtext.h"
 #include "fileio/jsontext.h"
 #include "reports/counted.h"
+#include "reports/terminalcolumns.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ QString dayCount(qint64 n)
 
 // ----- the table, built in UTF-8 straight from the stored bytes
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
 // Appends the bytes with each control shown as a space.
@@ -42,7 +42,7 @@ void appendShown(QByteArray &out, const char *data, int size)
 struct Cell {
     const char *data = "";
     int size = 0;
-    int width = 0; // characters as a terminal shows them
+    int width = 0; // columns, as a terminal shows it
 
     Cell() = default;
     explicit Cell(const QByteArray &bytes) : Cell(bytes.constData(), int(bytes.size())) {}
@@ -55,8 +55,8 @@ struct Cell {
         }
         while (size > 0 && Blank::isWhiteSpace(data[size - 1]))
             --size;
-        for (int i = 0; i < size; ++i)
-            width += isContinuation(data[i]) ? 0 : 1;
+        for (int i = 0, n = 0; i < size; i += n)
+            width += terminalColumns(utf8CharAt(data, size, i, n));
     }
     explicit Cell(const char *text) : data(text), size(int(qstrlen(text))), width(size) {}
 };
@@ -73,12 +73,20 @@ void appendCell(QByteArray &out, const Cell &cell, int width, bool right, bool l
             out.append(width - cell.width, ' ');
         return;
     }
+    // The last column goes to the ellipsis; a wide character that would
+    // pass it leaves a space instead.
     int end = 0;
-    for (int shown = 0; end < cell.size; ++end)
-        if (!isContinuation(cell.data[end]) && ++shown == width)
-            break; // the last character's place goes to the ellipsis
+    int shown = 0;
+    for (int bytes = 0; end < cell.size; end += bytes) {
+        const int columns = terminalColumns(utf8CharAt(cell.data, cell.size, end, bytes));
+        if (shown + columns > width - 1)
+            break;
+        shown += columns;
+    }
     appendShown(out, cell.data, end);
     out += "\xE2\x80\xA6";
+    if (!last)
+        out.append(width - 1 - shown, ' ');
 }
 
 // A number's decimal digits, without an allocation.

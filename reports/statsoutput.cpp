@@ -5,6 +5,7 @@
 
 #include "fileio/jsontext.h"
 #include "reports/counted.h"
+#include "reports/terminalcolumns.h"
 
 // The statistics written out: as text for a terminal, and as JSON.
 
@@ -31,8 +32,6 @@ const char *const RowNames[3][2] = {
     {QT_TRANSLATE_N_NOOP("DataTool", "%n borrow row %1"), QT_TRANSLATE_N_NOOP("DataTool", "%n borrow rows %1")}};
 
 QString translated(const char *text) { return QCoreApplication::translate("DataTool", text); }
-
-QString cut(const QString &s, int width) { return s.size() <= width ? s : s.left(width - 1) + QChar(0x2026); }
 
 // The text shows this many ids on a line; the JSON has them all.
 constexpr int IdsShown = 20;
@@ -75,9 +74,12 @@ void appendTop(QString &out, const char *heading, const QVector<CatalogueStats::
     // As wide as the longest name, up to what leaves room for the count.
     int width = 0;
     for (const CatalogueStats::Count &c : top)
-        width = qMax(width, qMin(int(c.name.size()), 60));
-    for (const CatalogueStats::Count &c : top)
-        out += QStringLiteral("  %1 %2\n").arg(cut(c.name, 60), -width).arg(c.count, 9);
+        width = qMax(width, qMin(terminalColumns(c.name), 60));
+    for (const CatalogueStats::Count &c : top) {
+        const QString name = cutToColumns(c.name, 60);
+        out += QLatin1String("  ") + name + QString(width - terminalColumns(name), QLatin1Char(' '))
+               + QStringLiteral(" %1\n").arg(c.count, 9);
+    }
 }
 
 void writeTop(JsonText &json, const char *key, const QVector<CatalogueStats::Count> &top)
@@ -170,10 +172,10 @@ QByteArray statsText(const CatalogueStats &s)
         appendWrapped(out, g.author.isEmpty()
                                ? QCoreApplication::translate(
                                      "DataTool", "Likely duplicates, books %1: same title \"%2\" and no author")
-                                     .arg(idList(g.ids), cut(g.title, 50))
+                                     .arg(idList(g.ids), cutToColumns(g.title, 50))
                                : QCoreApplication::translate(
                                      "DataTool", "Likely duplicates, books %1: same title \"%2\" and first author %3")
-                                     .arg(idList(g.ids), cut(g.title, 50), cut(g.author, 30)));
+                                     .arg(idList(g.ids), cutToColumns(g.title, 50), cutToColumns(g.author, 30)));
     auto rows = [&](const QVector<CatalogueStats::RowRef> &list, const QString &what) {
         for (RowKind kind : RowKinds) {
             QVector<qint64> ids;

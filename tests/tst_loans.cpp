@@ -23,6 +23,7 @@
 #include "datatoolrun.h"
 #include "reports/loans.h"
 #include "reports/stats.h"
+#include "reports/terminalcolumns.h"
 #include "testcore.h"
 
 using namespace qstest;
@@ -138,6 +139,9 @@ private slots:
     void olderThanBoundaries_data();
     void olderThanBoundaries();
     void tableFitsATerminal();
+    void terminalColumnsOfText_data();
+    void terminalColumnsOfText();
+    void wideTitlesLineUp();
     void csvAndJsonFollowTheExport();
     void isbnChecks_data();
     void isbnChecks();
@@ -263,6 +267,76 @@ void LoansTest::olderThanBoundaries()
     // Without the limit, nothing is left out and the undated loan is listed.
     QCOMPARE(loansOf().loans.size(), 4);
     QVERIFY(!QString::fromUtf8(loansText(loansOf())).contains(QStringLiteral("Left out")));
+}
+
+void LoansTest::terminalColumnsOfText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("width"); // to cut to
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("plain") << "Lalka" << 5 << 5 << "Lalka";
+    QTest::newRow("plain, cut") << "Lalka" << 5 << 4 << QStringLiteral("Lal\u2026");
+    QTest::newRow("Polish letters") << "Zażółć" << 6 << 4 << QStringLiteral("Zaż\u2026");
+    QTest::newRow("CJK, two columns each") << "東京物語" << 8 << 5 << QStringLiteral("東京\u2026");
+    // A wide character that would pass the ellipsis's column is left out whole.
+    QTest::newRow("CJK, cut between halves") << "東京物語" << 8 << 4 << QStringLiteral("東\u2026");
+    QTest::newRow("Hangul") << "한국어" << 6 << 6 << "한국어";
+    QTest::newRow("fullwidth letters") << "ＡＢ" << 4 << 3 << QStringLiteral("Ａ\u2026");
+    QTest::newRow("combining accent") << QStringLiteral("e\u0301cole") << 5 << 5 << QStringLiteral("e\u0301cole");
+    QTest::newRow("emoji outside the BMP")
+        << QStringLiteral("\U0001F4DA x") << 4 << 3 << QStringLiteral("\U0001F4DA\u2026");
+    QTest::newRow("zero-width no-break space") << QStringLiteral("\uFEFFab") << 2 << 2 << QStringLiteral("\uFEFFab");
+}
+
+void LoansTest::terminalColumnsOfText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, columns);
+    QFETCH(int, width);
+    QFETCH(QString, cut);
+    QCOMPARE(terminalColumns(text), columns);
+    QCOMPARE(cutToColumns(text, width), cut);
+    // The same from the stored bytes, one character at a time.
+    const QByteArray utf8 = text.toUtf8();
+    int fromBytes = 0;
+    for (int at = 0, size = 0; at < utf8.size(); at += size)
+        fromBytes += terminalColumns(utf8CharAt(utf8.constData(), int(utf8.size()), at, size));
+    QCOMPARE(fromBytes, columns);
+}
+
+// Titles in scripts a terminal shows two columns wide, or with combining
+// marks, leave the columns after them where the header has them.
+void LoansTest::wideTitlesLineUp()
+{
+    QVERIFY(makeCatalogue());
+    const QStringList titles{QStringLiteral("東京物語"), QStringLiteral("e\u0301cole des femmes"),
+                             QStringLiteral("日本 Tadeusz i bardzo długi tytuł, który trzeba skrócić na ekranie"),
+                             QStringLiteral("Lalka")};
+    {
+        CheckDb db;
+        for (int i = 0; i < titles.size(); ++i) {
+            QVERIFY(addBook(db, i + 1, book(titles[i], QStringLiteral("978-83-240-000%1-0").arg(i))));
+            QVERIFY(addBorrow(db, i + 1, QStringLiteral("Anna"), daysAgo(40)));
+        }
+    }
+    const QStringList lines = QString::fromUtf8(loansText(loansOf())).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > titles.size() + 2);
+    // Columns as a terminal counts them, for the characters above.
+    const auto columnsOf = [](const QString &text) {
+        int n = 0;
+        for (const QChar c : text)
+            n += c.unicode() == 0x0301 ? 0 : (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF ? 2 : 1);
+        return n;
+    };
+    const int isbnAt = columnsOf(lines[0].left(lines[0].indexOf(QStringLiteral("ISBN"))));
+    for (int i = 0; i < titles.size(); ++i) {
+        const QString &line = lines[2 + i];
+        const int at = line.indexOf(QStringLiteral("978-83-240-000"));
+        QVERIFY2(at > 0, qPrintable(line));
+        QCOMPARE(columnsOf(line.left(at)), isbnAt);
+        QVERIFY2(columnsOf(line) <= 80, qPrintable(line));
+    }
 }
 
 void LoansTest::tableFitsATerminal()
