@@ -33,6 +33,7 @@ ShelfFilter::Kind ShelfFilter::kindOf(const QString &shelf)
     Kind kind = Other;
     if (m_keys.contains(key)) {
         kind = Skipped;
+        m_keysMet.insert(key);
     } else {
         // "to-read", "To read", "Wishlist", "wish list", "wish_list" ...
         QString bare = key;
@@ -49,14 +50,17 @@ ShelfFilter::Kind ShelfFilter::kindOf(const QString &shelf)
 bool ShelfFilter::leavesOut(const QStringList &shelves)
 {
     QStringList waitingOn;
+    bool skipped = false;
+    // Every shelf is judged, so that the file's shelves are all known.
     for (const QString &shelf : shelves) {
         const Kind kind = kindOf(shelf);
-        if (kind == Skipped) {
-            ++m_leftOut;
-            return true;
-        }
+        skipped = skipped || kind == Skipped;
         if (kind == Waiting && !waitingOn.contains(shelf))
             waitingOn << shelf;
+    }
+    if (skipped) {
+        ++m_leftOut;
+        return true;
     }
     if (!waitingOn.isEmpty()) {
         ++m_waiting;
@@ -64,6 +68,23 @@ bool ShelfFilter::leavesOut(const QStringList &shelves)
             ++m_waitingShelves[shelf];
     }
     return false;
+}
+
+QStringList ShelfFilter::unmatched() const
+{
+    QStringList names;
+    for (int i = 0; i < m_names.size(); ++i) {
+        if (!m_keysMet.contains(m_keys[i]))
+            names << m_names[i];
+    }
+    return names;
+}
+
+QStringList ShelfFilter::shelvesMet() const
+{
+    QStringList shelves = m_kinds.keys();
+    shelves.sort(Qt::CaseInsensitive);
+    return shelves;
 }
 
 QStringList ShelfFilter::split(const QString &cell)

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include "fileio/formatoption.h"
@@ -26,6 +27,10 @@ public:
     // The books left out, by the name given on the command line.
     int leftOut() const { return m_leftOut; }
     const QStringList &names() const { return m_names; }
+    // The names given that no shelf of the file bears (a misspelling, most
+    // likely), and every shelf the file has, as it spells them, in order.
+    QStringList unmatched() const;
+    QStringList shelvesMet() const;
     // The books kept that stand on a to-read or wish-list shelf, and those
     // shelves as the file spells them, each with its number of books.
     int waiting() const { return m_waiting; }
@@ -41,6 +46,7 @@ private:
     QStringList m_names;
     QStringList m_keys;
     QHash<QString, Kind> m_kinds; // each name met, judged once
+    QSet<QString> m_keysMet;      // of the names given, those a shelf bore
     int m_leftOut = 0;
     int m_waiting = 0;
     QMap<QString, int> m_waitingShelves;

@@ -56,6 +56,19 @@ QString shelves(const ShelfFilter &filter)
                         QT_TRANSLATE_N_NOOP("DataTool", "Left out %n books on the shelves %1."))
                     .arg(filter.names().join(QLatin1String(", ")))
                 + QLatin1Char('\n');
+    QStringList met = filter.shelvesMet();
+    // A file may have hundreds of its own shelves; the first few show the spelling.
+    constexpr int ShelvesShown = 20;
+    if (met.size() > ShelvesShown)
+        met = met.mid(0, ShelvesShown) << QStringLiteral("\u2026");
+    for (const QString &name : filter.unmatched())
+        text += (met.isEmpty() ? QCoreApplication::translate(
+                                     "DataTool", "No book stands on a shelf named %1: the file has no shelves.")
+                                     .arg(name)
+                               : QCoreApplication::translate(
+                                     "DataTool", "No book stands on a shelf named %1; the file's shelves are %2.")
+                                     .arg(name, met.join(QLatin1String(", "))))
+                + QLatin1Char('\n');
     if (filter.waiting() > 0) {
         QStringList shelves;
         QStringList options;

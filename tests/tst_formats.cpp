@@ -392,6 +392,10 @@ void FormatsTest::shelves_data()
         << goodreads << QStringList{"--skip-shelf", "favourites"} << QStringList{"Wanted"}
         << "Left out 2 books on the shelves favourites.\n1 book stands on a to-read or wish-list shelf (to-read: 1); "
            "--skip-shelf to-read leaves them out.\n";
+    QTest::newRow("goodreads, a shelf misspelt")
+        << goodreads << QStringList{"--skip-shelf", "to-raed", "--skip-shelf", "Favourites"} << QStringList{"Wanted"}
+        << "Left out 2 books on the shelves to-raed, Favourites.\n"
+           "No book stands on a shelf named to-raed; the file's shelves are favourites, read, to-read, wish list.\n";
 
     const QByteArray lt = libraryThingFile({{{"Title", "Mine"}, {"Collections", "Your library"}},
                                             {{"Title", "Wished"}, {"Collections", "Wishlist"}},
@@ -403,6 +407,11 @@ void FormatsTest::shelves_data()
     QTest::newRow("librarything, wishlist left out")
         << lt << QStringList{"--skip-shelf", "wishlist"} << QStringList{"Mine", "Nowhere"}
         << "Left out 2 books on the shelves wishlist.\n";
+    QTest::newRow("librarything, no collections at all")
+        << libraryThingFile({{{"Title", "Mine"}}, {{"Title", "Yours"}}}) << QStringList{"--skip-shelf", "Wishlist"}
+        << QStringList{"Mine", "Yours"}
+        << "Left out 0 books on the shelves Wishlist.\n"
+           "No book stands on a shelf named Wishlist: the file has no shelves.\n";
 }
 
 void FormatsTest::shelves()

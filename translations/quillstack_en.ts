@@ -1255,6 +1255,14 @@
         <source>Filename refers to a directory</source>
         <translation>Filename refers to a directory</translation>
     </message>
+    <message>
+        <source>No book stands on a shelf named %1: the file has no shelves.</source>
+        <translation>No book stands on a shelf named %1: the file has no shelves.</translation>
+    </message>
+    <message>
+        <source>No book stands on a shelf named %1; the file&apos;s shelves are %2.</source>
+        <translation>No book stands on a shelf named %1; the file&apos;s shelves are %2.</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

@@ -1305,6 +1305,14 @@
         <source>Filename refers to a directory</source>
         <translation>ta nazwa wskazuje folder</translation>
     </message>
+    <message>
+        <source>No book stands on a shelf named %1: the file has no shelves.</source>
+        <translation>Żadna książka nie stoi na półce o nazwie %1: plik nie ma półek.</translation>
+    </message>
+    <message>
+        <source>No book stands on a shelf named %1; the file&apos;s shelves are %2.</source>
+        <translation>Żadna książka nie stoi na półce o nazwie %1; półki w pliku to: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>
