@@ -1289,6 +1289,13 @@ void DataToolTest::polishReadFaults_data()
            "zaimportowano\n";
     QTest::newRow("a directory") << QStringList{"."} << QByteArray() << "cannot read .: it is a directory\n"
                                  << "nie można odczytać .: to jest folder\n";
+    // A file that no name or content ties to a format is read as CSV, and says so.
+    QTest::newRow("a PDF") << QStringList{"book.pdf"} << QByteArray("%PDF-1.4\n1 0 obj\n")
+                           << "book.pdf:1: unknown column \"%PDF-1.4\" (read as csv, since neither its name nor its "
+                              "contents tell its format; name it with --format); nothing was imported\n"
+                           << "book.pdf:1: nieznana kolumna \"%PDF-1.4\" (odczytany jako csv, bo ani nazwa, ani "
+                              "zawartość pliku nie wskazują jego formatu; podaj go opcją --format); niczego nie "
+                              "zaimportowano\n";
     // Qt's own words for the system's fault.
     QTest::newRow("no such file") << QStringList{"missing.csv"} << QByteArray()
                                   << "cannot read missing.csv: No such file or directory\n"

@@ -169,7 +169,15 @@ QString inputFault(const ImportRequest &r, const Outcome &e)
         where += QLatin1Char(':') + QString::number(e.line);
     if (!e.path.isEmpty())
         where += QLatin1String(": ") + e.path;
-    return where + QLatin1String(": ") + e.error + nothingImported();
+    // A file of no known kind (a PDF, say) fails as the default format
+    // fails; the hint says why it was read so.
+    const QString hint = r.formatByDefault
+                             ? QCoreApplication::translate(
+                                   "DataTool", " (read as %1, since neither its name nor its contents tell its format; "
+                                               "name it with --format)")
+                                   .arg(r.format)
+                             : QString();
+    return where + QLatin1String(": ") + e.error + hint + nothingImported();
 }
 
 // Reads the whole file and finds what an import would do; the stored books
@@ -397,8 +405,9 @@ Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const 
             !decoded.ok())
             return badInput(inputFault(request, decoded));
     }
+    bool claimed = true;
     const FileFormat *format =
-        request.format.isEmpty() ? &Formats::guess(request.file, text) : Formats::named(request.format);
+        request.format.isEmpty() ? &Formats::guess(request.file, text, &claimed) : Formats::named(request.format);
     if (!format || !format->read)
         return badInput(inputFault(
             request,
@@ -414,9 +423,14 @@ Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const 
     }
     summary = ImportSummary();
     summary.shelves = ShelfFilter(request.options.values(ShelfFilter::Option));
+    ImportRequest guessed = request;
+    if (!claimed) {
+        guessed.formatByDefault = true;
+        guessed.format = QLatin1String(format->name);
+    }
     if (request.dryRun)
-        return dryRun(request, *format, text, summary);
-    return Import(request, *format, text, summary, progress).run();
+        return dryRun(guessed, *format, text, summary);
+    return Import(guessed, *format, text, summary, progress).run();
 }
 
 // ----- the reports

@@ -38,6 +38,9 @@ struct ImportRequest {
     FormatOptions options; // of the formats: --encoding, --skip-shelf, ...
     bool dryRun = false;
     bool keepDuplicates = false;
+    // Set by the import: neither the name nor the bytes told the format, and
+    // the file is read as any file no format claims is.
+    bool formatByDefault = false;
     // Asked before each book: true ends the import as a failure, nothing written.
     std::function<bool()> stopRequested;
 };

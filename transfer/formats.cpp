@@ -75,8 +75,12 @@ QStringList writeNames()
     return namesOf([](const FileFormat &f) { return f.makeWriter != nullptr; });
 }
 
-const FileFormat &guess(const QString &fileName, const QByteArray &utf8)
+const FileFormat &guess(const QString &fileName, const QByteArray &utf8, bool *claimed)
 {
+    bool told = true;
+    if (!claimed)
+        claimed = &told;
+    *claimed = true;
     for (const FileFormat *f : all()) {
         for (const QString &suffix : f->suffixes) {
             if (f->read && fileName.endsWith(suffix, Qt::CaseInsensitive))
@@ -90,9 +94,13 @@ const FileFormat &guess(const QString &fileName, const QByteArray &utf8)
         }
     }
     for (const FileFormat *f : all()) {
-        if (f->read && f->evidence == Evidence::Otherwise)
+        if (f->read && f->evidence == Evidence::Otherwise) {
+            // Named for it ("books.csv"), the file claims it all the same.
+            *claimed = fileName.endsWith(QLatin1Char('.') + QLatin1String(f->name), Qt::CaseInsensitive);
             return *f;
+        }
     }
+    *claimed = false;
     return *all().first();
 }
 

@@ -22,7 +22,9 @@ QStringList readNames();
 QStringList writeNames();
 
 // The format of a file when none is named: by its name, then by how it starts.
-const FileFormat &guess(const QString &fileName, const QByteArray &utf8);
+// `claimed`, when given, says whether the name or the bytes told the format,
+// or it is only the format of any file that no other claims.
+const FileFormat &guess(const QString &fileName, const QByteArray &utf8, bool *claimed = nullptr);
 
 // The formats' options of import, and of export, each once, in the order of
 // registration.

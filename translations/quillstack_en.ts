@@ -1263,6 +1263,10 @@
         <source>No book stands on a shelf named %1; the file&apos;s shelves are %2.</source>
         <translation>No book stands on a shelf named %1; the file&apos;s shelves are %2.</translation>
     </message>
+    <message>
+        <source> (read as %1, since neither its name nor its contents tell its format; name it with --format)</source>
+        <translation> (read as %1, since neither its name nor its contents tell its format; name it with --format)</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

@@ -1313,6 +1313,10 @@
         <source>No book stands on a shelf named %1; the file&apos;s shelves are %2.</source>
         <translation>Żadna książka nie stoi na półce o nazwie %1; półki w pliku to: %2.</translation>
     </message>
+    <message>
+        <source> (read as %1, since neither its name nor its contents tell its format; name it with --format)</source>
+        <translation> (odczytany jako %1, bo ani nazwa, ani zawartość pliku nie wskazują jego formatu; podaj go opcją --format)</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>
