@@ -4,45 +4,11 @@
 
 #include "bookrules/matchkey.h"
 #include "catalogue/bookrecord.h"
+#include "fileio/utf8.h"
 
 namespace {
 
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The code point at `at`, moving past it; -1 for bytes that are not UTF-8.
-int32_t decode(const unsigned char *s, int size, int &at)
-{
-    const unsigned char lead = s[at];
-    int length;
-    int32_t c;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-    } else {
-        return -1;
-    }
-    if (at + length > size)
-        return -1;
-    for (int i = 1; i < length; ++i) {
-        if ((s[at + i] & 0xC0) != 0x80)
-            return -1;
-        c = (c << 6) | (s[at + i] & 0x3F);
-    }
-    // Overlong forms, surrogates and what lies past Unicode are not UTF-8.
-    if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
-        return -1;
-    at += length;
-    return c;
-}
 
 // The text with its runs of white space made one space, none at either end,
 // and ASCII capitals made small.
@@ -107,7 +73,7 @@ void KeyFolder::fold(const char *utf8, int size, std::string &key)
             continue;
         }
         const int start = at;
-        const int32_t c = decode(s, size, at);
+        const int32_t c = decodeUtf8(s, size, at);
         const std::string *p = c < 0 ? nullptr : piece(char32_t(c), utf8 + start, at - start);
         if (!p) {
             foldWhole(utf8, size, key);

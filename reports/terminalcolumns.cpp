@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "fileio/utf8.h"
+
 namespace {
 
 struct Range {
@@ -45,37 +47,10 @@ int terminalColumns(char32_t c)
 
 char32_t utf8CharAt(const char *data, int length, int at, int &size)
 {
-    const auto byte = [&](int i) { return static_cast<unsigned char>(data[i]); };
-    const unsigned char lead = byte(at);
-    size = 1;
-    if (lead < 0x80)
-        return lead;
-    int more = 0;
-    char32_t c = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        more = 1;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        more = 2;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        more = 3;
-        c = lead & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    if (at + more >= length)
-        return 0xFFFD;
-    for (int i = 1; i <= more; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0xFFFD;
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are no characters.
-    if ((more == 2 && c < 0x800) || (more == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
-        return 0xFFFD;
-    size = 1 + more;
-    return c;
+    int next = at;
+    const int32_t c = decodeUtf8(reinterpret_cast<const unsigned char *>(data), length, next);
+    size = c < 0 ? 1 : next - at;
+    return c < 0 ? 0xFFFD : char32_t(c);
 }
 
 namespace {
