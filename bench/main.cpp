@@ -35,6 +35,7 @@
 #include "bench/catalogue.h"
 #include "bench/floors.h"
 #include "bench/importfiles.h"
+#include "bench/isbnimport.h"
 #include "catalogue/catalogdb.h"
 #include "mainwindow/quillstack.h"
 #include "search/wyszukaj.h"
@@ -55,6 +56,7 @@ struct Options {
     bool importsOnly = false; // only the imports of other programs' files against the CSV import
     bool readsOnly = false;   // only the loans and stats commands
     bool windowOnly = false;  // only the main window's rows and its memory
+    bool isbnsOnly = false;   // only the import of a list of ISBNs looked up online
 };
 
 double medianOf(std::vector<double> v)
@@ -189,6 +191,7 @@ private:
     void measureTransfer(int size, int reps, const QString &dir);
     bool measureImports(int size, int reps);
     void measureReads(int size, int reps);
+    void measureIsbns();
     std::optional<QString> runChild(const QString &mode, const QString &dir);
     std::optional<long> childRss(const QString &dir);
     std::optional<double> childPrint(const QString &dir, long *peakKb, double *cpu);
@@ -207,6 +210,8 @@ private:
     std::map<int, long> m_exportPeakKb;
     // Peak memory of each whole command at the largest size, by its name.
     std::map<QString, long> m_transferPeakKb;
+    // The import of a list of ISBNs looked up in Open Library.
+    std::optional<bench::IsbnImportCost> m_isbns;
     std::map<int, long> m_statsPeakKb; // 0: the empty catalogue
     long m_emptyRssKb = -1;
 };
@@ -525,6 +530,21 @@ bool Bench::measureImports(int size, int reps)
     return true;
 }
 
+// A thousand ISBNs looked up in Open Library, replayed on this machine
+// without delay: the whole import against the time the service's rate limit
+// alone requires, the requests it takes, and its peak memory against a JSON
+// import of the same books.
+void Bench::measureIsbns()
+{
+    constexpr int Isbns = 1000;
+    m_isbns = bench::measureIsbnImport(Isbns, std::min(m_options.reps, 3), runDataTool);
+    if (!m_isbns->error.isEmpty()) {
+        warn(QStringLiteral("the import of a list of ISBNs: %1").arg(m_isbns->error));
+        return;
+    }
+    add(Isbns, QStringLiteral("import (ISBNs) vs rate"), m_isbns->ms, m_isbns->floorMs, 1.1);
+}
+
 // The whole loans and stats commands, on a catalogue whose every other
 // borrow is still out, beside the same reads through SQLite; and the peak
 // memory of stats, against a run on an empty catalogue.
@@ -716,6 +736,11 @@ int Bench::run()
     std::fprintf(stdout, "quillstack_bench: medians of %d runs (%d at %d books), after one uncounted run\n",
                  m_options.reps, repsFor(LargeSize), LargeSize);
     std::fflush(stdout);
+    if (m_options.isbnsOnly) {
+        measureIsbns();
+        print();
+        return 0;
+    }
     if (!m_options.printOnly) {
         QTemporaryDir empty;
         std::string error;
@@ -730,6 +755,8 @@ int Bench::run()
     }
     if (!m_options.importsOnly && !m_options.readsOnly && !m_options.windowOnly && !measurePrinting())
         return 1;
+    if (!m_options.printOnly && !m_options.readsOnly && !m_options.windowOnly)
+        measureIsbns();
     print();
     return 0;
 }
@@ -813,6 +840,15 @@ void Bench::print()
              QStringLiteral("%1 MB").arg(m_transferPeakKb[json] / 1024.0, 0, 'f', 1), QString::number(ratio, 'f', 2),
              QStringLiteral("<= 1.5x JSON"), verdict(ratio <= 1.5));
     }
+    if (m_isbns && m_isbns->error.isEmpty()) {
+        line(QStringLiteral("1000"), QStringLiteral("ISBN import requests"), QString::number(m_isbns->requests),
+             QString(), QString(), QStringLiteral("<= 45"), verdict(m_isbns->requests <= 45));
+        const double ratio = m_isbns->jsonPeakKb > 0 ? double(m_isbns->peakKb) / double(m_isbns->jsonPeakKb) : -1;
+        line(QStringLiteral("1000"), QStringLiteral("peak RSS ISBNs vs JSON"),
+             QStringLiteral("%1 MB").arg(m_isbns->peakKb / 1024.0, 0, 'f', 1),
+             QStringLiteral("%1 MB").arg(m_isbns->jsonPeakKb / 1024.0, 0, 'f', 1), QString::number(ratio, 'f', 2),
+             QStringLiteral("<= 1.5x JSON"), verdict(ratio > 0 && ratio <= 1.5));
+    }
     // Stats keeps counts, not rows.
     if (m_statsPeakKb.count(0) && m_statsPeakKb.count(LargeSize)) {
         const double mb = (m_statsPeakKb[LargeSize] - m_statsPeakKb[0]) / 1024.0;
@@ -856,7 +892,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: quillstack_bench [--sizes N,N,...] [--reps N] [--print-only | --imports-only | --reads-only | "
-                 "--window-only]\n");
+                 "--window-only | --isbns-only]\n");
 }
 
 // Qt warns on stderr when it has no private runtime directory; give it one.
@@ -921,6 +957,8 @@ int main(int argc, char **argv)
             options.importsOnly = true;
         } else if (a == QLatin1String("--window-only")) {
             options.windowOnly = true;
+        } else if (a == QLatin1String("--isbns-only")) {
+            options.isbnsOnly = true;
         } else {
             usage();
             return 2;

@@ -103,6 +103,7 @@ struct Command {
 Command exportCommand();
 Command importCommand();
 Command loansCommand();
+Command scanCommand();
 Command statsCommand();
 const QList<Command> &commands();
 

@@ -17,7 +17,7 @@ namespace DataTool {
 const QList<Command> &commands()
 {
     // A new command is a file of its own and one more line here.
-    static const QList<Command> all{exportCommand(), importCommand(), loansCommand(), statsCommand()};
+    static const QList<Command> all{exportCommand(), importCommand(), scanCommand(), loansCommand(), statsCommand()};
     return all;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "transfer/formats.h"
+#include "transfer/sources.h"
 
 namespace DataTool {
 
@@ -98,6 +99,18 @@ QString formats()
     return text;
 }
 
+// The services a list of ISBNs is looked up in, with the host each is asked at.
+QString sources()
+{
+    QString text = QCoreApplication::translate("DataTool", "Sources (--source of import --format isbns and scan):")
+                   + QLatin1Char('\n');
+    for (const BookSource *s : Sources::all())
+        text += listed(
+            QLatin1String(s->name),
+            QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("DataTool", s->help), QLatin1String(s->host)));
+    return text;
+}
+
 } // namespace
 
 QString helpText(const QList<Option> &programOptions)
@@ -120,6 +133,7 @@ QString helpText(const QList<Option> &programOptions)
             text += listed(label(option), option.option.description());
     }
     text += QLatin1Char('\n') + formats();
+    text += QLatin1Char('\n') + sources();
     text += QLatin1Char('\n');
     text += wrapped(QString(),
                     words(QCoreApplication::translate(

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "datatool/command.h"
+#include "datatool/lookupoptions.h"
 #include "datatool/progressbar.h"
 #include "datatool/summarytext.h"
 #include "transfer/datatransfer.h"
@@ -36,6 +37,9 @@ int run(const Command &c, const Given &given)
     request.dryRun = given.has(c.option("dry-run"));
     request.keepDuplicates = given.has(c.option("keep-duplicates"));
     request.stopRequested = &StopSignals::caught;
+    request.lookup = lookupFrom(given, c);
+    request.keepUnfound = given.has(c.option("keep-unfound"));
+    request.lookupGiven = lookupOptionsGiven(given, c);
     // A first import makes the launcher's catalogue, in a folder the launcher may not have made yet.
     if (!request.dryRun && given.cataloguePlace().isLaunchers()) {
         const QString folder = QFileInfo(request.catalogue).absolutePath();
@@ -86,6 +90,7 @@ Command importCommand()
                                                              "author, of a stored book or of an earlier book in the "
                                                              "file"))};
     c.options += formatOptions(Formats::readOptions());
+    c.options += lookupOptions();
     return c;
 }
 

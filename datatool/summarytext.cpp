@@ -130,6 +130,50 @@ QString duplicates(const ImportSummary &s, bool dryRun)
     return text;
 }
 
+QString lookedUp(const ImportSummary &s)
+{
+    if (!s.lookedUp)
+        return QString();
+    QString text;
+    if (!s.foundBy.isEmpty()) {
+        QStringList by;
+        int n = 0;
+        for (const auto &source : s.foundBy) {
+            by << QCoreApplication::translate("DataTool", "%1 at %2").arg(source.second).arg(source.first);
+            n += source.second;
+        }
+        text += counted(n, QT_TRANSLATE_N_NOOP("DataTool", "Found %n book online: %1."),
+                        QT_TRANSLATE_N_NOOP("DataTool", "Found %n books online: %1."))
+                    .arg(by.join(QLatin1String(", ")))
+                + QLatin1Char('\n');
+    }
+    if (!s.unfound.isEmpty()) {
+        const int n = s.unfound.size();
+        text +=
+            (s.unfoundKept
+                 ? counted(n, QT_TRANSLATE_N_NOOP("DataTool", "No source knows %n ISBN; its book holds only the ISBN:"),
+                           QT_TRANSLATE_N_NOOP("DataTool", "No source knows %n ISBNs; their books hold only the ISBN:"))
+                 : counted(n,
+                           QT_TRANSLATE_N_NOOP("DataTool", "No source knows %n ISBN (--keep-unfound adds it "
+                                                           "as a book holding only the ISBN):"),
+                           QT_TRANSLATE_N_NOOP("DataTool", "No source knows %n ISBNs (--keep-unfound adds them "
+                                                           "as books holding only the ISBN):")))
+            + QLatin1Char('\n');
+        for (const ImportSummary::Unfound &u : s.unfound)
+            text += QStringLiteral("  %1: %2\n").arg(u.place, u.isbn);
+    }
+    if (!s.misread.isEmpty()) {
+        text += counted(s.misread.size(), QT_TRANSLATE_N_NOOP("DataTool", "%n line holds no ISBN (misread?):"),
+                        QT_TRANSLATE_N_NOOP("DataTool", "%n lines hold no ISBN (misread?):"))
+                + QLatin1Char('\n');
+        for (const UnreadLine &u : s.misread)
+            text += QLatin1String("  ")
+                    + QCoreApplication::translate("DataTool", "line %1: \"%2\": %3").arg(u.line).arg(u.text, u.why)
+                    + QLatin1Char('\n');
+    }
+    return text;
+}
+
 QString whole(const ImportSummary &s, const QString &catalogue, bool dryRun)
 {
     QString text = dryRun ? QCoreApplication::translate("DataTool", "Would add %1 to %2; nothing was written.")
@@ -137,6 +181,7 @@ QString whole(const ImportSummary &s, const QString &catalogue, bool dryRun)
     text = text.arg(counts(s), catalogue) + QLatin1Char('\n');
     if (dryRun)
         text += sample(s);
+    text += lookedUp(s);
     text += duplicates(s, dryRun);
     text += leftBehind(s.leftBehind);
     text += shelves(s.shelves);

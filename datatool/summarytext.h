@@ -35,6 +35,10 @@ QString leftBehind(const LeftBehind &left);
 // there are neither.
 QString shelves(const ShelfFilter &filter);
 
+// For a list of ISBNs: how many books each source gave, the ISBNs no source
+// knows and the lines that hold none, each with its line; empty for a file.
+QString lookedUp(const ImportSummary &summary);
+
 } // namespace SummaryText
 
 #endif // QUILLSTACK_DATATOOL_SUMMARYTEXT_H

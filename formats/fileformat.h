@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -16,12 +17,22 @@ class ExportFormat;
 class LeftBehind;
 class ShelfFilter;
 
+// A line a reader passes over without a book or a fault, such as an ISBN
+// misread by a scanner: the summary names it so the user can mend it.
+struct UnreadLine {
+    int line = 0;
+    QString text; // the line as it stands
+    QString why;
+};
+
 // What a reader has besides the bytes: the options given, the shelves the
-// user leaves out, and where it counts, for the whole file, what stays behind.
+// user leaves out, and where it counts, for the whole file, what stays behind
+// and the lines passed over (null where nobody asks).
 struct ReadContext {
     const FormatOptions &options;
     ShelfFilter &shelves;
     LeftBehind &left;
+    QVector<UnreadLine> *unread = nullptr;
 };
 
 // How a format's files are told when --format does not name one. A file
@@ -52,6 +63,9 @@ struct FileFormat {
     // that decode themselves), and the options of import it takes.
     Outcome (*read)(const QByteArray &data, const BookSink &sink, ReadContext &context) = nullptr;
     QList<const FormatOption *> readOptions;
+    // Its books hold an ISBN alone: the import looks each up in the online
+    // sources and adds what they know instead.
+    bool lookedUp = false;
 
     // Writing, when the format is written, and the options of export it takes.
     std::unique_ptr<ExportFormat> (*makeWriter)(const FormatOptions &options) = nullptr;

@@ -12,7 +12,7 @@ foreach(ts ${shipped})
   configure_file(${ts} ${WORK_DIR}/${name} COPYONLY)
   list(APPEND copies ${WORK_DIR}/${name})
 endforeach()
-execute_process(COMMAND ${LUPDATE} -locations none app platform catalogue mainwindow search print about datatool transfer formats bookrules fileio reports -ts ${copies}
+execute_process(COMMAND ${LUPDATE} -locations none app platform catalogue mainwindow search print about datatool transfer formats bookrules fileio reports sources lookup -ts ${copies}
   WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${err}")

@@ -493,8 +493,9 @@ void DataToolTest::refused_data()
                                     << "unknown option '--fast'";
     QTest::newRow("option without its value")
         << QStringList{"export", "--output"} << QByteArray() << 2 << "option '--output' needs a value";
-    QTest::newRow("unknown format") << QStringList{"import", "--format", "xml", "in.json"} << QByteArray() << 2
-                                    << "import reads json, csv, goodreads, librarything, calibre or tellico, not 'xml'";
+    QTest::newRow("unknown format")
+        << QStringList{"import", "--format", "xml", "in.json"} << QByteArray() << 2
+        << "import reads json, csv, goodreads, librarything, calibre, tellico or isbns, not 'xml'";
     QTest::newRow("import without a file")
         << QStringList{"import"} << QByteArray() << 2 << "import needs the FILE to read";
     QTest::newRow("missing file") << QStringList{"import", "absent.json"} << QByteArray() << 2
@@ -1147,10 +1148,10 @@ void DataToolTest::followsTheLocale_data()
     const QString tryPolish = QString::fromUtf8("Więcej informacji: 'quillstack-data --help'.\n");
     const QStringList errorsPolish{
         QString::fromUtf8("--output to opcja poleceń export i loans, --bom polecenia export"),
-        QString::fromUtf8("nieznane polecenie 'sort': export, import, loans lub stats"),
+        QString::fromUtf8("nieznane polecenie 'sort': export, import, scan, loans lub stats"),
         QString::fromUtf8("opcja '--output' wymaga wartości")};
     const QStringList errorsEnglish{"--output is an option of export and loans, --bom of export",
-                                    "unknown command 'sort': export, import, loans or stats",
+                                    "unknown command 'sort': export, import, scan, loans or stats",
                                     "option '--output' needs a value"};
     const QByteArray english = "Usage: quillstack-data ";
     const QString tryEnglish = QStringLiteral("Try 'quillstack-data --help' for more information.\n");

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -132,7 +133,7 @@ public:
             book.place.isEmpty() ? QCoreApplication::translate("DataTool", "line %1").arg(book.line) : book.place;
         const QString title = fieldText(book.field(BookField::Title));
         if (const std::optional<QString> why = m_index.check(book, place)) {
-            m_summary.duplicates.append({place, title, *why});
+            m_summary.duplicates.append({place, title, *why, book.line});
             if (!m_keepDuplicates)
                 return false;
         }
@@ -180,11 +181,13 @@ QString inputFault(const ImportRequest &r, const Outcome &e)
     return where + QLatin1String(": ") + e.error + hint + nothingImported();
 }
 
-// Reads the whole file and finds what an import would do; the stored books
-// are read, if there are any, and nothing is opened for writing.
-Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArray &data, ImportSummary &summary)
+// What a reader does with the books: hands each to the sink, with the context.
+using BookReader = std::function<Outcome(const BookSink &sink, ReadContext &context)>;
+
+// Takes the stored books into the index, when there is a catalogue, in one
+// read transaction; nothing is opened for writing.
+Outcome readStored(const ImportRequest &r, DuplicateIndex &index)
 {
-    DuplicateIndex index;
     if (QFileInfo(r.catalogue).isFile()) {
         CatalogueConnection db(r.catalogue, Reading, BusyWait);
         if (!db.isOpen())
@@ -200,11 +203,20 @@ Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArra
             return failed(QCoreApplication::translate("DataTool", "cannot read %1: %2")
                               .arg(r.catalogue, sqliteWordsTranslated(read.error)));
     }
+    return Outcome::done();
+}
+
+// Reads the whole file and finds what an import would do; the stored books
+// are read, if there are any, and nothing is opened for writing.
+Outcome dryRun(const ImportRequest &r, const BookReader &reader, ImportSummary &summary)
+{
+    DuplicateIndex index;
+    if (Outcome stored = readStored(r, index); !stored.ok())
+        return stored;
     Plan plan(index, r.keepDuplicates, summary);
     bool stopped = false;
-    ReadContext context{r.options, summary.shelves, summary.leftBehind};
-    const Outcome read = format.read(
-        data,
+    ReadContext context{r.options, summary.shelves, summary.leftBehind, &summary.misread};
+    const Outcome read = reader(
         [&](const BookRecord &book) {
             if (stopAsked(r)) {
                 stopped = true;
@@ -228,11 +240,11 @@ Outcome dryRun(const ImportRequest &r, const FileFormat &format, const QByteArra
 class Import
 {
 public:
-    Import(const ImportRequest &r, const FileFormat &format, const QByteArray &data, ImportSummary &summary,
+    Import(const ImportRequest &r, const BookReader &reader, qint64 size, ImportSummary &summary,
            const ImportProgress &progress)
         : m_r(r),
-          m_format(format),
-          m_data(data),
+          m_reader(reader),
+          m_size(size),
           m_progress(progress),
           m_existed(QFileInfo::exists(r.catalogue)),
           m_plan(m_index, r.keepDuplicates, summary),
@@ -277,7 +289,7 @@ private:
     {
         if (Outcome foreign = refuseForeign(db, m_r.catalogue, nothingImported()); !foreign.ok())
             return foreign;
-        if (m_existed && !m_backup.copy(m_r.catalogue))
+        if (m_existed && m_r.backup && !m_backup.copy(m_r.catalogue))
             return failed(m_backup.error() + nothingImported());
         const Result<int> tables = createMissingTables(db);
         if (!tables.ok())
@@ -291,11 +303,10 @@ private:
         BookWriter writer(db);
         if (!writer.outcome().ok())
             return writeFailed(writer.outcome().error);
-        const qint64 total = m_data.size();
+        const qint64 total = m_size;
         bool stopped = false;
-        ReadContext context{m_r.options, m_summary.shelves, m_summary.leftBehind};
-        const Outcome read = m_format.read(
-            m_data,
+        ReadContext context{m_r.options, m_summary.shelves, m_summary.leftBehind, &m_summary.misread};
+        const Outcome read = m_reader(
             [&](const BookRecord &book) {
                 if (stopAsked(m_r)) {
                     stopped = true;
@@ -332,8 +343,8 @@ private:
     }
 
     const ImportRequest &m_r;
-    const FileFormat &m_format;
-    const QByteArray &m_data;
+    const BookReader &m_reader;
+    const qint64 m_size;
     const ImportProgress &m_progress;
     const bool m_existed;
     int m_tablesMade = 0;
@@ -342,6 +353,110 @@ private:
     Plan m_plan;
     ImportSummary &m_summary;
 };
+
+// A list of ISBNs: the books already in the catalogue or earlier in the
+// list are set aside first, so that they are never asked for; the rest are
+// looked up, all of them before the catalogue is opened for writing, which a
+// slow service would otherwise keep locked; then what the sources knew is
+// added as any file's books are. A source that fails writes nothing.
+Outcome importLookedUp(const ImportRequest &r, const FileFormat &format, const QByteArray &text, ImportSummary &summary,
+                       const ImportProgress &progress)
+{
+    summary.lookedUp = true;
+    summary.unfoundKept = r.keepUnfound;
+    QVector<BookRecord> listed;
+    ReadContext context{r.options, summary.shelves, summary.leftBehind, &summary.misread};
+    const Outcome read = format.read(
+        text,
+        [&](const BookRecord &book) {
+            listed.append(book);
+            return true;
+        },
+        context);
+    if (read.isBadInput())
+        return badInput(inputFault(r, read));
+
+    DuplicateIndex known;
+    known.keepStoredTitles();
+    if (Outcome stored = readStored(r, known); !stored.ok())
+        return stored;
+    QStringList asked;
+    QVector<BookRecord> wanted;
+    QVector<int> untitled; // the duplicates whose title the lookup may tell
+    for (const BookRecord &book : qAsConst(listed)) {
+        const QString place = QCoreApplication::translate("DataTool", "line %1").arg(book.line);
+        const QString isbn = fieldText(book.field(BookField::Isbn));
+        if (const std::optional<QString> why = known.check(book, place); why && !r.keepDuplicates) {
+            const QString title = known.repeatedTitle();
+            if (title.isEmpty())
+                untitled << summary.duplicates.size();
+            summary.duplicates.append({place, title.isEmpty() ? isbn : title, *why, book.line});
+            continue;
+        }
+        wanted.append(book);
+        if (!asked.contains(isbn))
+            asked << isbn;
+    }
+
+    LookupOptions options = r.lookup;
+    options.stopRequested = r.stopRequested;
+    if (progress)
+        options.progress = [&progress](int done, int total) { progress(done, total); };
+    QHash<QString, FoundBook> found;
+    IsbnLookup lookup(options);
+    const Outcome looked = lookup.find(asked, found);
+    if (looked.isStopped())
+        return failed(QCoreApplication::translate("DataTool", "interrupted; nothing was imported"));
+    if (!looked.ok())
+        return failed(looked.error + nothingImported());
+
+    // A repeat within the list shows the title its first line was found under.
+    for (const int at : qAsConst(untitled)) {
+        DuplicateBook &d = summary.duplicates[at];
+        if (const auto it = found.constFind(d.title); it != found.constEnd())
+            d.title = fieldText(it->book.field(BookField::Title));
+    }
+    QVector<BookRecord> books;
+    QHash<QString, int> bySource;
+    for (const BookRecord &listedBook : qAsConst(wanted)) {
+        const QString isbn = fieldText(listedBook.field(BookField::Isbn));
+        const auto it = found.constFind(isbn);
+        if (it == found.constEnd()) {
+            summary.unfound.append({QCoreApplication::translate("DataTool", "line %1").arg(listedBook.line), isbn});
+            if (r.keepUnfound)
+                books.append(listedBook);
+            continue;
+        }
+        BookRecord book = it->book;
+        book.line = listedBook.line;
+        book.offset = listedBook.offset;
+        book.place.clear();
+        books.append(book);
+        ++bySource[QLatin1String(it->source->name)];
+    }
+    for (const BookSource *source : qAsConst(r.lookup.sources)) {
+        if (const int n = bySource.value(QLatin1String(source->name)))
+            summary.foundBy.append({QLatin1String(source->name), n});
+    }
+
+    const BookReader reader = [&books](const BookSink &sink, ReadContext &) {
+        for (const BookRecord &book : qAsConst(books)) {
+            if (Outcome handed = handOver(sink, book); !handed.ok())
+                return handed;
+        }
+        return Outcome::done();
+    };
+    // The books found are new to the index of the import proper, which sees
+    // the catalogue again, under its write lock, and their titles too.
+    const QVector<DuplicateBook> setAside = summary.duplicates;
+    summary.duplicates.clear();
+    const Outcome added =
+        r.dryRun ? dryRun(r, reader, summary) : Import(r, reader, text.size(), summary, ImportProgress()).run();
+    summary.duplicates = setAside + summary.duplicates;
+    std::stable_sort(summary.duplicates.begin(), summary.duplicates.end(),
+                     [](const DuplicateBook &a, const DuplicateBook &b) { return a.line < b.line; });
+    return added;
+}
 
 } // namespace
 
@@ -394,9 +509,9 @@ Outcome exportBooks(const QString &catalogue, const QString &formatName, const Q
 Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const ImportProgress &progress)
 {
     InputFile input(request.file);
-    if (!input.read())
+    if (!request.text && !input.read())
         return badInput(input.error());
-    const QByteArray &data = input.data();
+    const QByteArray &data = request.text ? *request.text : input.data();
     // Whatever the encoding of a text file, the readers see UTF-8; a zip or
     // XML file decodes itself.
     QByteArray text = data;
@@ -421,6 +536,9 @@ Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const 
                                 .arg(QCoreApplication::translate("DataTool", option->elsewhere), request.file,
                                      QLatin1String(format->name)));
     }
+    if (!format->lookedUp && !request.lookupGiven.isEmpty())
+        return badInput(QCoreApplication::translate("DataTool", "%1 look up lists of ISBNs; %2 is read as %3")
+                            .arg(request.lookupGiven, request.file, QLatin1String(format->name)));
     summary = ImportSummary();
     summary.shelves = ShelfFilter(request.options.values(ShelfFilter::Option));
     ImportRequest guessed = request;
@@ -428,9 +546,14 @@ Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const 
         guessed.formatByDefault = true;
         guessed.format = QLatin1String(format->name);
     }
+    if (format->lookedUp)
+        return importLookedUp(guessed, *format, text, summary, progress);
+    const BookReader reader = [&](const BookSink &sink, ReadContext &context) {
+        return format->read(text, sink, context);
+    };
     if (request.dryRun)
-        return dryRun(guessed, *format, text, summary);
-    return Import(guessed, *format, text, summary, progress).run();
+        return dryRun(guessed, reader, summary);
+    return Import(guessed, reader, text.size(), summary, progress).run();
 }
 
 // ----- the reports

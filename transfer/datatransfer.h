@@ -13,6 +13,7 @@
 #include "catalogue/outcome.h"
 #include "formats/fileformat.h"
 #include "formats/leftbehind.h"
+#include "lookup/isbnlookup.h"
 
 // Taking a catalogue out to a file and bringing books into it from one, as
 // whole operations on files: the command line decides what to do and tells
@@ -43,6 +44,20 @@ struct ImportRequest {
     bool formatByDefault = false;
     // Asked before each book: true ends the import as a failure, nothing written.
     std::function<bool()> stopRequested;
+    // The input itself, read instead of `file` (which then only names it):
+    // a line scanned at the terminal.
+    std::optional<QByteArray> text;
+    // Whether to copy the catalogue to backups/ before writing; a scan
+    // copies it before its first book only.
+    bool backup = true;
+
+    // For a list of ISBNs: where to look them up, and whether an ISBN that no
+    // source knows is added all the same, as a book holding that ISBN alone.
+    LookupOptions lookup;
+    bool keepUnfound = false;
+    // The lookup's options given, as the message names them, for a file that
+    // turns out no list of ISBNs: "--source and --refresh".
+    QString lookupGiven;
 };
 
 // A book of the file that the catalogue or the file has already: passed
@@ -51,6 +66,7 @@ struct DuplicateBook {
     QString place; // "line 12", or for JSON "line 12, books[8]"
     QString title;
     QString reason;
+    int line = 0;
 };
 
 // A book as it would be stored, shown so that a wrong encoding or a shifted
@@ -78,6 +94,19 @@ struct ImportSummary {
     // The books left out by their shelves, and those waiting on a to-read or wish-list shelf.
     ShelfFilter shelves;
     QString backup; // the copy of the catalogue as it was, if one was made
+
+    // For a list of ISBNs: the lines that hold none, those that no source
+    // knows (added all the same with --keep-unfound), and how many books
+    // each source gave.
+    QVector<UnreadLine> misread;
+    struct Unfound {
+        QString place;
+        QString isbn;
+    };
+    QVector<Unfound> unfound;
+    bool unfoundKept = false;
+    QVector<QPair<QString, int>> foundBy;
+    bool lookedUp = false;
 };
 
 // How far the reading of a file has come, in bytes of all of them.

@@ -5,6 +5,7 @@
 #include "formats/calibre/calibre.h"
 #include "formats/csv/csvformat.h"
 #include "formats/goodreads/goodreads.h"
+#include "formats/isbns/isbnlist.h"
 #include "formats/json/jsonformat.h"
 #include "formats/librarything/librarything.h"
 #include "formats/tellico/tellicoformat.h"
@@ -22,6 +23,7 @@ const FileFormat *const Registered[] = {
     &LibraryThing::Format,
     &Calibre::Format,
     &TellicoBooks::Format,
+    &IsbnList::Format,
 };
 // clang-format on
 

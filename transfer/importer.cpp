@@ -30,6 +30,8 @@ Outcome DuplicateIndex::addStored(CatalogueConnection &db)
     while (stored.next()) {
         const StoredBookKey &key = stored.key();
         makeKeys(view(key.isbn), view(key.title), view(key.firstAuthor));
+        if (m_keepTitles && !m_keys.isbn.empty())
+            m_storedTitles.insert_or_assign(m_keys.isbn, QString::fromUtf8(key.title.data, int(key.title.size)));
         remember(QCoreApplication::translate("DataTool", "book %1 of the catalogue").arg(key.id));
     }
     return stored.outcome();
@@ -42,8 +44,11 @@ std::optional<QString> DuplicateIndex::check(const BookRecord &book, const QStri
     const QByteArray title = fieldText(book.field(BookField::Title)).toUtf8();
     const QByteArray firstAuthor = authors.isEmpty() ? QByteArray() : fieldText(authors.first()[0]).toUtf8();
     makeKeys(view(isbn), view(title), view(firstAuthor));
+    m_repeatedTitle.clear();
     if (!m_keys.isbn.empty()) {
         const auto it = m_isbns.find(m_keys.isbn);
+        if (const auto stored = m_storedTitles.find(m_keys.isbn); it != m_isbns.end() && stored != m_storedTitles.end())
+            m_repeatedTitle = stored->second;
         if (it != m_isbns.end())
             return QCoreApplication::translate("DataTool", "same ISBN as %1").arg(it->second);
     }

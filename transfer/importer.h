@@ -20,11 +20,16 @@ class CatalogueConnection;
 class DuplicateIndex
 {
 public:
+    // Makes addStored keep the stored books' titles, for repeatedTitle().
+    void keepStoredTitles() { m_keepTitles = true; }
     // Takes in every stored book; the read's failure, if it fails.
     Outcome addStored(CatalogueConnection &db);
     // Why the book repeats one seen before, or nothing; a book that is not a
     // repeat is remembered under the place given.
     std::optional<QString> check(const BookRecord &book, const QString &place);
+    // The title of the stored book a repeat was last found to repeat, or
+    // empty: a list of ISBNs has no titles of its own to show.
+    QString repeatedTitle() const { return m_repeatedTitle; }
 
 private:
     // Makes the keys of a book from its ISBN, title and first author's name.
@@ -34,6 +39,10 @@ private:
 
     DuplicateRule m_rule;
     std::unordered_map<std::string, QString> m_isbns;
+    // The stored books' titles by their ISBN's key.
+    std::unordered_map<std::string, QString> m_storedTitles;
+    QString m_repeatedTitle;
+    bool m_keepTitles = false;
     std::unordered_map<std::string, DuplicateRule::TitleRepeats<QString>> m_titles;
     DuplicateRule::Keys m_keys;
 };

@@ -1267,6 +1267,342 @@
         <source> (read as %1, since neither its name nor its contents tell its format; name it with --format)</source>
         <translation> (read as %1, since neither its name nor its contents tell its format; name it with --format)</translation>
     </message>
+    <message>
+        <source>--source takes %1, not &apos;%2&apos;</source>
+        <translation>--source takes %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--endpoint names the source &apos;%1&apos;; the sources are %2</source>
+        <translation>--endpoint names the source &apos;%1&apos;; the sources are %2</translation>
+    </message>
+    <message>
+        <source>--endpoint takes [SOURCE=]URL with http or https, a host and at most a port, such as http://127.0.0.1:8080; not &apos;%1&apos;</source>
+        <translation>--endpoint takes [SOURCE=]URL with http or https, a host and at most a port, such as http://127.0.0.1:8080; not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the online sources to ask, in order, separated by commas: %1 (default: %2)</source>
+        <translation>the online sources to ask, in order, separated by commas: %1 (default: %2)</translation>
+    </message>
+    <message>
+        <source>ask URL&apos;s scheme and host (http or https) instead of the service&apos;s, for a mirror, a proxy or a test server; without SOURCE=, for every source; repeatable</source>
+        <translation>ask URL&apos;s scheme and host (http or https) instead of the service&apos;s, for a mirror, a proxy or a test server; without SOURCE=, for every source; repeatable</translation>
+    </message>
+    <message>
+        <source>the key Google Books is asked with (default: $QUILLSTACK_GOOGLE_KEY, which keeps it out of the list of processes)</source>
+        <translation>the key Google Books is asked with (default: $QUILLSTACK_GOOGLE_KEY, which keeps it out of the list of processes)</translation>
+    </message>
+    <message>
+        <source>ask the sources again instead of the answers kept in the cache</source>
+        <translation>ask the sources again instead of the answers kept in the cache</translation>
+    </message>
+    <message>
+        <source>add a book holding only its ISBN for each ISBN no source knows, to fill in later</source>
+        <translation>add a book holding only its ISBN for each ISBN no source knows, to fill in later</translation>
+    </message>
+    <message>
+        <source>no ISBN in it</source>
+        <translation>no ISBN in it</translation>
+    </message>
+    <message>
+        <source>%1: not an ISBN (%2)</source>
+        <translation>%1: not an ISBN (%2)</translation>
+    </message>
+    <message>
+        <source>same ISBN as line %1</source>
+        <translation>same ISBN as line %1</translation>
+    </message>
+    <message>
+        <source>%1: scanned already, at line %2</source>
+        <translation>%1: scanned already, at line %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>line %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: would add &quot;%2&quot;, %3</source>
+        <translation>%1: would add &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>%1: added &quot;%2&quot;, %3</source>
+        <translation>%1: added &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>%1: not found; added holding only its ISBN</source>
+        <translation>%1: not found; added holding only its ISBN</translation>
+    </message>
+    <message>
+        <source>%1: already in the catalogue: %2</source>
+        <translation>%1: already in the catalogue: %2</translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <translation>%1: not found</translation>
+    </message>
+    <message>
+        <source>Not looked up, for the services&apos; faults (scan them again):</source>
+        <translation>Not looked up, for the services&apos; faults (scan them again):</translation>
+    </message>
+    <message>
+        <source>scan reads ISBNs from standard input, one a line, as a barcode scanner types them, looks each up at once and adds the book found to the catalogue in a transaction of its own, so that what was scanned stays when the scan is cut short. It prints a line for each, and at the end of input (Ctrl-D) the summary. Before the first book it copies the catalogue to backups/ beside it.</source>
+        <translation>scan reads ISBNs from standard input, one a line, as a barcode scanner types them, looks each up at once and adds the book found to the catalogue in a transaction of its own, so that what was scanned stays when the scan is cut short. It prints a line for each, and at the end of input (Ctrl-D) the summary. Before the first book it copies the catalogue to backups/ beside it.</translation>
+    </message>
+    <message>
+        <source>look the books up and report what would be added; write nothing</source>
+        <translation>look the books up and report what would be added; write nothing</translation>
+    </message>
+    <message>
+        <source>also add books with the ISBN, or the title and first author, of a stored book</source>
+        <translation>also add books with the ISBN, or the title and first author, of a stored book</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n book online: %1.</source>
+        <translation>
+            <numerusform>Found %n book online: %1.</numerusform>
+            <numerusform>Found %n book online: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n books online: %1.</source>
+        <translation>
+            <numerusform>Found %n books online: %1.</numerusform>
+            <numerusform>Found %n books online: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBN; its book holds only the ISBN:</source>
+        <translation>
+            <numerusform>No source knows %n ISBN; its book holds only the ISBN:</numerusform>
+            <numerusform>No source knows %n ISBN; its book holds only the ISBN:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBNs; their books hold only the ISBN:</source>
+        <translation>
+            <numerusform>No source knows %n ISBNs; their books hold only the ISBN:</numerusform>
+            <numerusform>No source knows %n ISBNs; their books hold only the ISBN:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBN (--keep-unfound adds it as a book holding only the ISBN):</source>
+        <translation>
+            <numerusform>No source knows %n ISBN (--keep-unfound adds it as a book holding only the ISBN):</numerusform>
+            <numerusform>No source knows %n ISBN (--keep-unfound adds it as a book holding only the ISBN):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBNs (--keep-unfound adds them as books holding only the ISBN):</source>
+        <translation>
+            <numerusform>No source knows %n ISBNs (--keep-unfound adds them as books holding only the ISBN):</numerusform>
+            <numerusform>No source knows %n ISBNs (--keep-unfound adds them as books holding only the ISBN):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line holds no ISBN (misread?):</source>
+        <translation>
+            <numerusform>%n line holds no ISBN (misread?):</numerusform>
+            <numerusform>%n line holds no ISBN (misread?):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines hold no ISBN (misread?):</source>
+        <translation>
+            <numerusform>%n lines hold no ISBN (misread?):</numerusform>
+            <numerusform>%n lines hold no ISBN (misread?):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;: %3</source>
+        <translation>line %1: &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1 look up lists of ISBNs; %2 is read as %3</source>
+        <translation>%1 look up lists of ISBNs; %2 is read as %3</translation>
+    </message>
+    <message>
+        <source>holds %1 ISBNs; give one a line</source>
+        <translation>holds %1 ISBNs; give one a line</translation>
+    </message>
+    <message>
+        <source>a barcode that is not an ISBN (not 978 or 979)</source>
+        <translation>a barcode that is not an ISBN (not 978 or 979)</translation>
+    </message>
+    <message>
+        <source>the check digit is wrong</source>
+        <translation>the check digit is wrong</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit; an ISBN has 10 or 13</source>
+        <translation>
+            <numerusform>%n digit; an ISBN has 10 or 13</numerusform>
+            <numerusform>%n digit; an ISBN has 10 or 13</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits; an ISBN has 10 or 13</source>
+        <translation>
+            <numerusform>%n digits; an ISBN has 10 or 13</numerusform>
+            <numerusform>%n digits; an ISBN has 10 or 13</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ISBNs, one a line, as a barcode scanner or a phone app leaves them; each is looked up online (see --source)</source>
+        <translation>ISBNs, one a line, as a barcode scanner or a phone app leaves them; each is looked up online (see --source)</translation>
+    </message>
+    <message>
+        <source>a true or false</source>
+        <translation>a true or false</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB</source>
+        <translation>more than %1 MiB</translation>
+    </message>
+    <message>
+        <source>JSON nested deeper than %1 levels</source>
+        <translation>JSON nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>not JSON: %1 at byte %2</translation>
+    </message>
+    <message>
+        <source>a text holds a lone surrogate</source>
+        <translation>a text holds a lone surrogate</translation>
+    </message>
+    <message>
+        <source>must be a list, not %1</source>
+        <translation>must be a list, not %1</translation>
+    </message>
+    <message>
+        <source>must be a text, not %1</source>
+        <translation>must be a text, not %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>must be a whole number</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <translation>must be an object, not %1</translation>
+    </message>
+    <message>
+        <source>a subfield code must be one letter or digit</source>
+        <translation>a subfield code must be one letter or digit</translation>
+    </message>
+    <message>
+        <source>a MARC tag must be three letters or digits</source>
+        <translation>a MARC tag must be three letters or digits</translation>
+    </message>
+    <message>
+        <source>must be a text or an object, not %1</source>
+        <translation>must be a text or an object, not %1</translation>
+    </message>
+    <message>
+        <source>the answer must be an object, not %1</source>
+        <translation>the answer must be an object, not %1</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>the Polish National Library&apos;s catalogue (Biblioteka Narodowa)</source>
+        <translation>the Polish National Library&apos;s catalogue (Biblioteka Narodowa)</translation>
+    </message>
+    <message>
+        <source>%1, not an object of volumes</source>
+        <translation>%1, not an object of volumes</translation>
+    </message>
+    <message>
+        <source>an error: %1</source>
+        <translation>an error: %1</translation>
+    </message>
+    <message>
+        <source>Google Books, asked one ISBN at a time; an API key is optional</source>
+        <translation>Google Books, asked one ISBN at a time; an API key is optional</translation>
+    </message>
+    <message>
+        <source>JavaScript, not JSON: the request lacks format=json</source>
+        <translation>JavaScript, not JSON: the request lacks format=json</translation>
+    </message>
+    <message>
+        <source>%1, not an object of books</source>
+        <translation>%1, not an object of books</translation>
+    </message>
+    <message>
+        <source>Open Library, the Internet Archive&apos;s open catalogue of books</source>
+        <translation>Open Library, the Internet Archive&apos;s open catalogue of books</translation>
+    </message>
+    <message>
+        <source>the endpoint &quot;%1&quot; is not a scheme and a host, such as %2</source>
+        <translation>the endpoint &quot;%1&quot; is not a scheme and a host, such as %2</translation>
+    </message>
+    <message>
+        <source>%1 (at %2)</source>
+        <translation>%1 (at %2)</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: the address %2 is not valid</source>
+        <translation>cannot reach %1: the address %2 is not valid</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: no answer within %2 s</source>
+        <translation>cannot reach %1: no answer within %2 s</translation>
+    </message>
+    <message>
+        <source>%1 answered more than %2 MiB</source>
+        <translation>%1 answered more than %2 MiB</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>cannot reach %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 answered what is not its answer: %2</source>
+        <translation>%1 answered what is not its answer: %2</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 answered %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is busy: it answered %2 once</source>
+        <translation>
+            <numerusform>%1 is busy: it answered %2 once</numerusform>
+            <numerusform>%1 is busy: it answered %2 once</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is busy: it answered %2 %n times</source>
+        <translation>
+            <numerusform>%1 is busy: it answered %2 %n times</numerusform>
+            <numerusform>%1 is busy: it answered %2 %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sources (--source of import --format isbns and scan):</source>
+        <translation>Sources (--source of import --format isbns and scan):</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

@@ -1317,6 +1317,354 @@
         <source> (read as %1, since neither its name nor its contents tell its format; name it with --format)</source>
         <translation> (odczytany jako %1, bo ani nazwa, ani zawartość pliku nie wskazują jego formatu; podaj go opcją --format)</translation>
     </message>
+    <message>
+        <source>--source takes %1, not &apos;%2&apos;</source>
+        <translation>--source przyjmuje %1, a nie &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--endpoint names the source &apos;%1&apos;; the sources are %2</source>
+        <translation>--endpoint podaje źródło &apos;%1&apos;; źródła to %2</translation>
+    </message>
+    <message>
+        <source>--endpoint takes [SOURCE=]URL with http or https, a host and at most a port, such as http://127.0.0.1:8080; not &apos;%1&apos;</source>
+        <translation>--endpoint przyjmuje [SOURCE=]URL z http lub https, nazwą hosta i najwyżej portem, na przykład http://127.0.0.1:8080; a nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the online sources to ask, in order, separated by commas: %1 (default: %2)</source>
+        <translation>źródła w sieci, o które pytać, po kolei, rozdzielone przecinkami: %1 (domyślnie: %2)</translation>
+    </message>
+    <message>
+        <source>ask URL&apos;s scheme and host (http or https) instead of the service&apos;s, for a mirror, a proxy or a test server; without SOURCE=, for every source; repeatable</source>
+        <translation>pytaj pod schematem i hostem z URL (http lub https) zamiast pod adresem usługi, np. kopii lustrzanej, serwera pośredniczącego lub testowego; bez SOURCE= dla każdego źródła; można powtarzać</translation>
+    </message>
+    <message>
+        <source>the key Google Books is asked with (default: $QUILLSTACK_GOOGLE_KEY, which keeps it out of the list of processes)</source>
+        <translation>klucz, z którym pytać Google Books (domyślnie: $QUILLSTACK_GOOGLE_KEY, dzięki czemu klucz nie widnieje na liście procesów)</translation>
+    </message>
+    <message>
+        <source>ask the sources again instead of the answers kept in the cache</source>
+        <translation>pytaj źródła ponownie zamiast korzystać z odpowiedzi zachowanych w pamięci podręcznej</translation>
+    </message>
+    <message>
+        <source>add a book holding only its ISBN for each ISBN no source knows, to fill in later</source>
+        <translation>dodaj książkę z samym numerem ISBN dla każdego ISBN, którego nie zna żadne źródło, do uzupełnienia później</translation>
+    </message>
+    <message>
+        <source>no ISBN in it</source>
+        <translation>nie ma w nim numeru ISBN</translation>
+    </message>
+    <message>
+        <source>%1: not an ISBN (%2)</source>
+        <translation>%1: to nie jest ISBN (%2)</translation>
+    </message>
+    <message>
+        <source>same ISBN as line %1</source>
+        <translation>ten sam ISBN co wiersz %1</translation>
+    </message>
+    <message>
+        <source>%1: scanned already, at line %2</source>
+        <translation>%1: już zeskanowany, w wierszu %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>wiersz %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: would add &quot;%2&quot;, %3</source>
+        <translation>%1: zostałaby dodana &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>%1: added &quot;%2&quot;, %3</source>
+        <translation>%1: dodano &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>%1: not found; added holding only its ISBN</source>
+        <translation>%1: nie znaleziono; dodano książkę z samym numerem ISBN</translation>
+    </message>
+    <message>
+        <source>%1: already in the catalogue: %2</source>
+        <translation>%1: już jest w katalogu: %2</translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <translation>%1: nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Not looked up, for the services&apos; faults (scan them again):</source>
+        <translation>Nie sprawdzono z powodu błędów usług (zeskanuj je ponownie):</translation>
+    </message>
+    <message>
+        <source>scan reads ISBNs from standard input, one a line, as a barcode scanner types them, looks each up at once and adds the book found to the catalogue in a transaction of its own, so that what was scanned stays when the scan is cut short. It prints a line for each, and at the end of input (Ctrl-D) the summary. Before the first book it copies the catalogue to backups/ beside it.</source>
+        <translation>scan czyta numery ISBN ze standardowego wejścia, po jednym w wierszu, tak jak wpisuje je czytnik kodów kreskowych, od razu wyszukuje każdy z nich i dodaje znalezioną książkę do katalogu w osobnej transakcji, więc to, co zeskanowano, zostaje, nawet gdy skanowanie zostanie przerwane. Dla każdego wiersza wypisuje wiersz odpowiedzi, a na końcu danych (Ctrl-D) podsumowanie. Przed pierwszą książką kopiuje plik katalogu do folderu backups/ obok niego.</translation>
+    </message>
+    <message>
+        <source>look the books up and report what would be added; write nothing</source>
+        <translation>wyszukaj książki i pokaż, co zostałoby dodane; niczego nie zapisuj</translation>
+    </message>
+    <message>
+        <source>also add books with the ISBN, or the title and first author, of a stored book</source>
+        <translation>dodaj też książki o takim samym ISBN albo tytule i pierwszym autorze jak książka już zapisana</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n book online: %1.</source>
+        <translation>
+            <numerusform>Znaleziono w sieci %n książkę: %1.</numerusform>
+            <numerusform>Znaleziono w sieci %n książkę: %1.</numerusform>
+            <numerusform>Znaleziono w sieci %n książkę: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n books online: %1.</source>
+        <translation>
+            <numerusform>Znaleziono w sieci %n książkę: %1.</numerusform>
+            <numerusform>Znaleziono w sieci %n książki: %1.</numerusform>
+            <numerusform>Znaleziono w sieci %n książek: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBN; its book holds only the ISBN:</source>
+        <translation>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN; jego książka ma tylko ISBN:</numerusform>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN; jego książka ma tylko ISBN:</numerusform>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN; jego książka ma tylko ISBN:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBNs; their books hold only the ISBN:</source>
+        <translation>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN; jego książka ma tylko ISBN:</numerusform>
+            <numerusform>Żadne źródło nie zna %n numerów ISBN; ich książki mają tylko ISBN:</numerusform>
+            <numerusform>Żadne źródło nie zna %n numerów ISBN; ich książki mają tylko ISBN:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBN (--keep-unfound adds it as a book holding only the ISBN):</source>
+        <translation>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN (--keep-unfound doda go jako książkę z samym ISBN):</numerusform>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN (--keep-unfound doda go jako książkę z samym ISBN):</numerusform>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN (--keep-unfound doda go jako książkę z samym ISBN):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBNs (--keep-unfound adds them as books holding only the ISBN):</source>
+        <translation>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN (--keep-unfound doda go jako książkę z samym ISBN):</numerusform>
+            <numerusform>Żadne źródło nie zna %n numerów ISBN (--keep-unfound doda je jako książki z samym ISBN):</numerusform>
+            <numerusform>Żadne źródło nie zna %n numerów ISBN (--keep-unfound doda je jako książki z samym ISBN):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line holds no ISBN (misread?):</source>
+        <translation>
+            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
+            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
+            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines hold no ISBN (misread?):</source>
+        <translation>
+            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
+            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
+            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;: %3</source>
+        <translation>wiersz %1: &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1 look up lists of ISBNs; %2 is read as %3</source>
+        <translation>%1 służą do wyszukiwania list numerów ISBN; %2 jest czytany jako %3</translation>
+    </message>
+    <message>
+        <source>holds %1 ISBNs; give one a line</source>
+        <translation>zawiera %1 numery ISBN; podaj jeden w wierszu</translation>
+    </message>
+    <message>
+        <source>a barcode that is not an ISBN (not 978 or 979)</source>
+        <translation>kod kreskowy, który nie jest numerem ISBN (nie zaczyna się od 978 ani 979)</translation>
+    </message>
+    <message>
+        <source>the check digit is wrong</source>
+        <translation>cyfra kontrolna się nie zgadza</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit; an ISBN has 10 or 13</source>
+        <translation>
+            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
+            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
+            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits; an ISBN has 10 or 13</source>
+        <translation>
+            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
+            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
+            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ISBNs, one a line, as a barcode scanner or a phone app leaves them; each is looked up online (see --source)</source>
+        <translation>numery ISBN, po jednym w wierszu, jak zapisuje je czytnik kodów kreskowych albo aplikacja w telefonie; każdy jest wyszukiwany w sieci (zob. --source)</translation>
+    </message>
+    <message>
+        <source>a true or false</source>
+        <translation>prawda lub fałsz</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>obiekt</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>liczba</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB</source>
+        <translation>ponad %1 MiB</translation>
+    </message>
+    <message>
+        <source>JSON nested deeper than %1 levels</source>
+        <translation>JSON zagnieżdżony głębiej niż na %1 poziomów</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>nie JSON: %1 w bajcie %2</translation>
+    </message>
+    <message>
+        <source>a text holds a lone surrogate</source>
+        <translation>tekst zawiera niesparowany surogat</translation>
+    </message>
+    <message>
+        <source>must be a list, not %1</source>
+        <translation>musi być listą, a jest to: %1</translation>
+    </message>
+    <message>
+        <source>must be a text, not %1</source>
+        <translation>musi być tekstem, a jest to: %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <translation>musi być obiektem, a jest to: %1</translation>
+    </message>
+    <message>
+        <source>a subfield code must be one letter or digit</source>
+        <translation>kod podpola musi być jedną literą lub cyfrą</translation>
+    </message>
+    <message>
+        <source>a MARC tag must be three letters or digits</source>
+        <translation>znacznik MARC musi składać się z trzech liter lub cyfr</translation>
+    </message>
+    <message>
+        <source>must be a text or an object, not %1</source>
+        <translation>musi być tekstem lub obiektem, a jest to: %1</translation>
+    </message>
+    <message>
+        <source>the answer must be an object, not %1</source>
+        <translation>odpowiedź musi być obiektem, a jest to: %1</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>brak tej wartości</translation>
+    </message>
+    <message>
+        <source>the Polish National Library&apos;s catalogue (Biblioteka Narodowa)</source>
+        <translation>katalog Biblioteki Narodowej</translation>
+    </message>
+    <message>
+        <source>%1, not an object of volumes</source>
+        <translation>%1 zamiast obiektu z woluminami</translation>
+    </message>
+    <message>
+        <source>an error: %1</source>
+        <translation>błąd: %1</translation>
+    </message>
+    <message>
+        <source>Google Books, asked one ISBN at a time; an API key is optional</source>
+        <translation>Google Books, pytane o jeden ISBN naraz; klucz API jest opcjonalny</translation>
+    </message>
+    <message>
+        <source>JavaScript, not JSON: the request lacks format=json</source>
+        <translation>JavaScript zamiast JSON: w zapytaniu brakuje format=json</translation>
+    </message>
+    <message>
+        <source>%1, not an object of books</source>
+        <translation>%1 zamiast obiektu z książkami</translation>
+    </message>
+    <message>
+        <source>Open Library, the Internet Archive&apos;s open catalogue of books</source>
+        <translation>Open Library, otwarty katalog książek Internet Archive</translation>
+    </message>
+    <message>
+        <source>the endpoint &quot;%1&quot; is not a scheme and a host, such as %2</source>
+        <translation>adres &quot;%1&quot; nie jest schematem z hostem, takim jak %2</translation>
+    </message>
+    <message>
+        <source>%1 (at %2)</source>
+        <translation>%1 (pod adresem %2)</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: the address %2 is not valid</source>
+        <translation>nie można połączyć się z %1: adres %2 jest niepoprawny</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: no answer within %2 s</source>
+        <translation>nie można połączyć się z %1: brak odpowiedzi w ciągu %2 s</translation>
+    </message>
+    <message>
+        <source>%1 answered more than %2 MiB</source>
+        <translation>%1 odpowiedział ponad %2 MiB danych</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>nie można połączyć się z %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 answered what is not its answer: %2</source>
+        <translation>%1 odpowiedział czymś, co nie jest jego odpowiedzią: %2</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 odpowiedział %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is busy: it answered %2 once</source>
+        <translation>
+            <numerusform>%1 jest przeciążony: raz odpowiedział %2</numerusform>
+            <numerusform>%1 jest przeciążony: raz odpowiedział %2</numerusform>
+            <numerusform>%1 jest przeciążony: raz odpowiedział %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is busy: it answered %2 %n times</source>
+        <translation>
+            <numerusform>%1 jest przeciążony: odpowiedział %2 %n raz</numerusform>
+            <numerusform>%1 jest przeciążony: odpowiedział %2 %n razy</numerusform>
+            <numerusform>%1 jest przeciążony: odpowiedział %2 %n razy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sources (--source of import --format isbns and scan):</source>
+        <translation>Źródła (--source poleceń import --format isbns i scan):</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>
