@@ -795,7 +795,8 @@ void Bench::print()
         line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"),
              QString::number(growth, 'f', 2) + QLatin1Char('x'), QString(), QString(),
              QStringLiteral("<= 12x for 10x books"), verdict(growth <= 12));
-    } else if (!m_options.printOnly && std::count(m_options.sizes.begin(), m_options.sizes.end(), 1000)
+    } else if (!m_options.printOnly && !m_options.isbnsOnly
+               && std::count(m_options.sizes.begin(), m_options.sizes.end(), 1000)
                && std::count(m_options.sizes.begin(), m_options.sizes.end(), ReportSize)) {
         line(QStringLiteral("1k->10k"), QStringLiteral("report time growth"), QStringLiteral("n/a"), QString(),
              QString(), QStringLiteral("<= 12x for 10x books"), QStringLiteral("n/a: no report writer in this build"));
@@ -856,6 +857,10 @@ void Bench::print()
              QString(), QString(), QStringLiteral("<= 64 MB above empty"), verdict(mb <= 64));
     }
 
+    if (m_options.isbnsOnly) {
+        std::fflush(stdout);
+        return;
+    }
     std::fprintf(stdout, "\nresident memory after start-up (fresh process), empty catalogue: %s MB\n",
                  m_emptyRssKb < 0 ? "?" : qPrintable(QString::number(m_emptyRssKb / 1024.0, 'f', 1)));
     for (const auto &[size, kb] : m_rssKb) {

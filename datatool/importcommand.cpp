@@ -48,6 +48,16 @@ int run(const Command &c, const Given &given)
                 Failure,
                 QCoreApplication::translate("DataTool", "cannot create the folder %1 for the catalogue").arg(folder));
     }
+    // A bar a source: the services are asked one after the other, each within its rate.
+    std::optional<ProgressBar> lookupBar;
+    request.lookupAsking = [&lookupBar](const BookSource &source, int asked, int toAsk) {
+        if (asked == 0)
+            lookupBar.emplace(
+                toAsk, QCoreApplication::translate("DataTool", "Looking up at %1").arg(QLatin1String(source.host)));
+        lookupBar->step(asked);
+        if (asked == toAsk)
+            lookupBar->finish();
+    };
     ImportSummary summary;
     std::optional<ProgressBar> bar;
     StopSignals signalsStopImport;

@@ -7,15 +7,25 @@
 
 ProgressBar::ProgressBar(qint64 total) : m_total(total), m_shown(total >= (1 << 20) && isatty(fileno(stderr))) {}
 
+ProgressBar::ProgressBar(qint64 total, const QString &label)
+    : m_total(total), m_shown(total > 0 && isatty(fileno(stderr))), m_label(label.toLocal8Bit()), m_counted(true)
+{
+}
+
 void ProgressBar::step(qint64 done)
 {
     const int percent = m_total ? int(done * 100 / m_total) : 100;
-    if (!m_shown || percent == m_percent)
+    if (!m_shown || (m_counted ? done == m_done : percent == m_percent))
         return;
     m_percent = percent;
+    m_done = done;
     const int filled = percent * 30 / 100;
-    std::fprintf(stderr, "\rImporting [%s%s] %3d%%", QByteArray(filled, '#').constData(),
-                 QByteArray(30 - filled, ' ').constData(), percent);
+    const QByteArray bar = QByteArray(filled, '#') + QByteArray(30 - filled, ' ');
+    if (m_counted)
+        std::fprintf(stderr, "\r%s [%s] %lld/%lld", m_label.constData(), bar.constData(), static_cast<long long>(done),
+                     static_cast<long long>(m_total));
+    else
+        std::fprintf(stderr, "\r%s [%s] %3d%%", m_label.constData(), bar.constData(), percent);
     std::fflush(stderr);
 }
 
@@ -24,5 +34,6 @@ void ProgressBar::finish()
     if (m_shown && m_percent >= 0) {
         step(m_total);
         std::fputc('\n', stderr);
+        m_shown = false;
     }
 }

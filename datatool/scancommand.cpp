@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "bookrules/isbn.h"
 #include "datatool/command.h"
@@ -88,7 +89,13 @@ int run(const Command &c, const Given &given)
     request.keepUnfound = given.has(c.option("keep-unfound"));
     request.lookup = lookupFrom(given, c);
     request.stopRequested = &StopSignals::caught;
+    // One lookup for the whole scan: each service's rate holds from line to line.
+    LookupOptions asking = request.lookup;
+    asking.stopRequested = request.stopRequested;
+    IsbnLookup lookup(asking);
+    request.sharedLookup = &lookup;
 
+    const bool existed = QFileInfo::exists(request.catalogue);
     ImportSummary total;
     total.lookedUp = true;
     total.unfoundKept = request.keepUnfound;
@@ -96,6 +103,9 @@ int run(const Command &c, const Given &given)
     QStringList failures;
     QHash<QString, int> scanned; // the books of this scan by their ISBN's key
     StopSignals signalsStopScan;
+    // A person at the terminal sees what the scan waits for; a pipe needs no prompt.
+    if (isatty(fileno(stdin)))
+        show(QCoreApplication::translate("DataTool", "Scan or type ISBNs, one a line; Ctrl-D ends the scan."));
     QByteArray bytes;
     for (int line = 1; !StopSignals::caught() && readLine(bytes); ++line) {
         const QString text = QString::fromUtf8(bytes);
@@ -121,15 +131,20 @@ int run(const Command &c, const Given &given)
         }
         // The line stands at its place, so that the summary names it by its number.
         request.text = QByteArray(line - 1, '\n') + read.isbn.toLatin1();
-        request.backup = total.backup.isEmpty();
+        // A catalogue the scan makes needs no copy: there was nothing to lose.
+        request.backup = existed && total.backup.isEmpty();
         ImportSummary s;
         const Outcome status = importBooks(request, s);
         if (StopSignals::caught())
             break;
         if (!status.ok()) {
-            failures
-                << QCoreApplication::translate("DataTool", "line %1: %2: %3").arg(line).arg(read.isbn, status.error);
-            show(QStringLiteral("%1: %2").arg(read.isbn, status.error));
+            // The books scanned before stay: only this line's book is not added.
+            QString error = status.error;
+            const QString nothing = QCoreApplication::translate("DataTool", "; nothing was imported");
+            if (error.endsWith(nothing))
+                error.chop(nothing.size());
+            failures << QCoreApplication::translate("DataTool", "line %1: %2: %3").arg(line).arg(read.isbn, error);
+            show(QCoreApplication::translate("DataTool", "%1: not added: %2").arg(read.isbn, error));
             continue;
         }
         if (!s.backup.isEmpty())

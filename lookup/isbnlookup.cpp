@@ -101,8 +101,7 @@ struct IsbnLookup::Private {
 
     bool stopNow() const { return options.stopRequested && options.stopRequested(); }
     Outcome target(const BookSource *source, Target &out) const;
-    // One request for the batch, with its retries: Ok with what the source
-    // knows (nothing, for a 404 of a source asked one ISBN at a time).
+    // One request for the batch, with its retries: Ok with what the source knows.
     Outcome ask(const BookSource *source, const Target &target, const QStringList &batch, SourceAnswer &answer);
 
     LookupOptions options;
@@ -142,7 +141,7 @@ Outcome IsbnLookup::Private::ask(const BookSource *source, const Target &target,
     const QUrl url = QUrl::fromEncoded(target.base.toUtf8() + path, QUrl::StrictMode);
     if (!url.isValid())
         return Outcome::failure(QCoreApplication::translate("DataTool", "cannot reach %1: the address %2 is not valid")
-                                    .arg(target.label, QString::fromUtf8(target.base.toUtf8() + path)));
+                                    .arg(target.label, target.base));
     if (!QCoreApplication::instance())
         return Outcome::failure(QStringLiteral("IsbnLookup needs a QCoreApplication"));
     RateLimit &rate = rates.try_emplace(source, source->perSecond).first->second;
@@ -151,8 +150,13 @@ Outcome IsbnLookup::Private::ask(const BookSource *source, const Target &target,
         if (!rate.awaitTurn(options.stopRequested))
             return Outcome::stopped();
         ++requests;
-        const HttpAnswer got =
+        HttpAnswer got =
             http.get(url, options.userAgent, options.timeout, AnswerJson::MaxAnswerBytes, options.stopRequested);
+        // Some of Qt's words quote the address, which may hold the user's key.
+        if (!options.key.isEmpty()) {
+            got.error.replace(QString::fromLatin1(QUrl::toPercentEncoding(options.key)), QStringLiteral("KEY"));
+            got.error.replace(options.key, QStringLiteral("KEY"));
+        }
         const bool mayRetry = attempt < options.retries;
         const qint64 doubled =
             std::min<qint64>(qint64(options.firstPause.count()) << std::min(attempt, 20), LongestPauseMs);
@@ -187,10 +191,9 @@ Outcome IsbnLookup::Private::ask(const BookSource *source, const Target &target,
                     QCoreApplication::translate("DataTool", "%1 answered what is not its answer: %2")
                         .arg(target.label, where));
             }
-            // A service asked one ISBN at a time says "no such book" so; for a
-            // batch it can only mean the request itself was wrong.
-            if (got.status == 404 && source->batch == 1)
-                return Outcome::done();
+            // Every service says "no such book" in an answer of its own; a 404
+            // is a wrong address (an --endpoint that is another web server),
+            // whose misses must not be kept as the service's for a week.
             if (got.status != 429 && got.status != 503)
                 return Outcome::failure(QCoreApplication::translate("DataTool", "%1 answered %2")
                                             .arg(target.label, statusText(got.status, got.reason)));
@@ -278,6 +281,8 @@ Outcome IsbnLookup::find(const QStringList &isbns, QHash<QString, FoundBook> &fo
                 return where;
         }
         const int batch = std::max(1, source->batch);
+        if (d->options.asking && !ask.isEmpty())
+            d->options.asking(*source, 0, ask.size());
         for (int at = 0; at < ask.size(); at += batch) {
             const QStringList asked = ask.mid(at, batch);
             SourceAnswer answer;
@@ -300,6 +305,8 @@ Outcome IsbnLookup::find(const QStringList &isbns, QHash<QString, FoundBook> &fo
                 }
             }
             report();
+            if (d->options.asking)
+                d->options.asking(*source, std::min(at + batch, int(ask.size())), ask.size());
         }
 
         QStringList next;

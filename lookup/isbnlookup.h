@@ -34,6 +34,9 @@ struct LookupOptions {
     std::function<bool()> stopRequested;
     // ISBNs settled so far (found or not, by the cache or a source), of all asked.
     std::function<void(int done, int total)> progress;
+    // The ISBNs a source has been asked over the network so far, of those it
+    // is to be asked: what a person waits for, a source at a time.
+    std::function<void(const BookSource &source, int asked, int toAsk)> asking;
 };
 
 // A book found, and the source that knew it.

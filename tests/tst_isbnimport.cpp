@@ -199,6 +199,7 @@ private slots:
     // The scan at the terminal.
     void scanStoresEachBookAsItComes();
     void scanGoesOnWhenAServiceFails();
+    void scanKeepsToTheServicesRate();
 
 private:
     DataRun run(const QStringList &arguments, const QByteArray &input = QByteArray()) const;
@@ -256,7 +257,12 @@ void IsbnImportTest::classify_data()
     QTest::newRow("digit missing") << "978830804979" << misread << "12";
     QTest::newRow("EAN of no book") << "5901234123457" << misread << "978";
     QTest::newRow("two books") << "9788308049792;9788373271890" << misread << "2 ISBNs";
-    QTest::newRow("date only") << "2024-01-05" << misread << "8";
+    QTest::newRow("date only") << "2024-01-05" << misread << "no ISBN";
+    // The date and hour of a scan make an ISBN-10 that checks: 2024030718.
+    QTest::newRow("barcode row, digit missing")
+        << "\"2024-03-07 18:12:24\",\"EAN_13\",\"978308593752\"" << misread << "12 digits";
+    QTest::newRow("barcode row, day first") << "07.03.2024 18:12,978-83-08-04979-2" << found << "9788308049792";
+    QTest::newRow("ISBN-10 grouped like a date") << "953-6161-73-7" << found << "9536161737";
     QTest::newRow("blank") << "   " << nothing << "";
     QTest::newRow("header row") << "Date,Format,Content" << nothing << "";
 }
@@ -318,7 +324,8 @@ void IsbnImportTest::importAddsWhatTheSourcesKnow()
                                                    "97883080497\n"   // a digit short
                                                    "9788308049792\n" // Solaris again
                                                    "9788373271890\n"
-                                                   "9788324631766\n")); // unknown
+                                                   "9788324631766\n"    // unknown
+                                                   "83-08-04979-6\n")); // Solaris as its ISBN-10
     const DataRun r = run({"import", "--format", "isbns", "--source", "openlibrary", "scans.txt"});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
@@ -330,6 +337,7 @@ void IsbnImportTest::importAddsWhatTheSourcesKnow()
     QVERIFY2(out.contains(QStringLiteral("line 3: \"97883080497\": 11 digits")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("line 2: \"Dune\": same ISBN as book 1 of the catalogue")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("line 4: \"Solaris\": same ISBN as line 1")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("line 7: \"Solaris\": same ISBN as line 1")), qPrintable(out));
     // One request for the three it did not know, the stored book and the repeat never asked.
     QCOMPARE(askedOpenLibrary(*m_server),
              QStringList{QStringLiteral("ISBN:9788308049792,ISBN:9788373271890,ISBN:9788324631766")});
@@ -451,10 +459,22 @@ void IsbnImportTest::secondRunAsksOnlyWhatTheCacheLacks()
 
 void IsbnImportTest::lookupOptionsNeedAListOfIsbns()
 {
+    // A barcode app's export with its header row is read as a spreadsheet,
+    // and its fault says how to read it as a list.
+    QVERIFY(writeFile(QStringLiteral("scans.csv"), "Date,Format,Content\n"
+                                                   "\"2024-03-07 18:12:24\",\"EAN_13\",\"9788308049792\"\n"
+                                                   "\"2024-03-07 18:12:31\",\"EAN_13\",\"9788373271890\"\n"));
+    const DataRun csv = runDataTool({"import", "--dry-run", "scans.csv"});
+    QCOMPARE(csv.code, 2);
+    QVERIFY2(csv.err.contains(QStringLiteral("unknown column \"Date\" (most of its lines hold an ISBN: a list of "
+                                             "ISBNs to look up is read with --format isbns); nothing was imported")),
+             qPrintable(csv.err));
+
     QVERIFY(writeFile(QStringLiteral("books.csv"), "title\nSolaris\n"));
     const DataRun r = run({"import", "--source", "openlibrary", "books.csv"});
     QCOMPARE(r.code, 2);
-    QVERIFY2(r.err.contains(QStringLiteral("--source and --endpoint look up lists of ISBNs; books.csv is read as csv")),
+    QVERIFY2(r.err.contains(QStringLiteral("--source and --endpoint: only for a list of ISBNs (--format isbns); "
+                                           "books.csv is read as csv")),
              qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(QStringLiteral("qskmain.db")));
     QCOMPARE(m_server->requests().size(), 0);
@@ -523,10 +543,32 @@ void IsbnImportTest::scanGoesOnWhenAServiceFails()
     });
     const DataRun r = run({"scan", "--source", "openlibrary"}, "9788308049792\n9788373271890\n9788324631766\n");
     QCOMPARE(r.code, 1);
-    QVERIFY2(r.out.contains("9788373271890: openlibrary.org"), r.out.constData());
+    QVERIFY2(r.out.contains("9788373271890: not added: openlibrary.org"), r.out.constData());
+    QVERIFY2(!r.out.contains("nothing was imported"), r.out.constData());
     QVERIFY2(r.out.contains("9788324631766: not found"), r.out.constData());
     QVERIFY2(r.out.contains("line 2: 9788373271890"), r.out.constData());
     QCOMPARE(stored(), (QList<QStringList>{SolarisFound}));
+}
+
+// Lines piped in as fast as a file gives them still reach the National
+// Library one a second, and Open Library three.
+void IsbnImportTest::scanKeepsToTheServicesRate()
+{
+    const DataRun r = run({"scan"}, "9788373271890\n9788324631766\n9788308049792\n");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QList<qint64> bn;
+    QList<qint64> openLibrary;
+    for (const ReplayServer::Request &request : m_server->requests())
+        (request.path.startsWith("/api/books") ? openLibrary : bn) << request.ms;
+    QCOMPARE(bn.size(), 3);
+    QCOMPARE(openLibrary.size(), 2); // Solaris the National Library knew
+    for (int i = 1; i < bn.size(); ++i)
+        QVERIFY2(bn[i] - bn[i - 1] >= 950, qPrintable(QString::number(bn[i] - bn[i - 1])));
+    QVERIFY2(openLibrary[1] - openLibrary[0] >= 300, qPrintable(QString::number(openLibrary[1] - openLibrary[0])));
+    // The catalogue the scan made held nothing before it to keep a copy of.
+    QVERIFY(QFileInfo::exists(QStringLiteral("qskmain.db")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("backups")));
 }
 
 QTEST_GUILESS_MAIN(IsbnImportTest)

@@ -78,7 +78,7 @@ BookSource alphaSource()
     return s;
 }
 
-// Asks one ISBN at a time and answers 404 for a book it does not know.
+// Asks one ISBN at a time, and answers an empty object for a book it does not know.
 BookSource betaSource()
 {
     BookSource s{"beta", "beta.example", "https://beta.example", "", 1, 50, requestOne, readFake};
@@ -96,10 +96,7 @@ void serveTitles(ReplayServer &server, const Titles &titles)
     server.route(QStringLiteral("/isbn/"), [titles](const ReplayServer::Request &request) {
         const QString isbn = QString::fromLatin1(request.path.mid(int(qstrlen("/isbn/"))));
         ReplayServer::Reply reply;
-        if (titles.contains(isbn))
-            reply.body = answerFor(titles, {isbn});
-        else
-            reply.status = 404;
+        reply.body = answerFor(titles, {isbn});
         return reply;
     });
 }
@@ -265,9 +262,18 @@ private slots:
         o.endpoints.insert(QStringLiteral("beta"), betaServer.origin());
         QList<QPair<int, int>> progress;
         o.progress = [&progress](int done, int total) { progress.append({done, total}); };
+        QStringList asking;
+        o.asking = [&asking](const BookSource &source, int asked, int toAsk) {
+            asking << QStringLiteral("%1 %2/%3").arg(QLatin1String(source.name)).arg(asked).arg(toAsk);
+        };
         IsbnLookup lookup(o);
         QHash<QString, FoundBook> found;
         QVERIFY(lookup.find({a, b, c, dd}, found).ok());
+        // A source at a time, each with what it is asked: all of the first's
+        // in one batch or one by one, then the two it did not know.
+        QCOMPARE(asking, betaFirst ? (QStringList{"beta 0/4", "beta 1/4", "beta 2/4", "beta 3/4", "beta 4/4",
+                                                  "alpha 0/2", "alpha 2/2"})
+                                   : (QStringList{"alpha 0/4", "alpha 4/4", "beta 0/2", "beta 1/2", "beta 2/2"}));
 
         QCOMPARE(found.size(), 3);
         QCOMPARE(titleOf(found, a), QStringLiteral("A"));
@@ -566,6 +572,8 @@ private slots:
         QTest::newRow("500") << 500 << QByteArray() << false << "answered 500 Internal Server Error";
         QTest::newRow("403") << 403 << QByteArray() << true << "answered 403 Forbidden";
         QTest::newRow("404 to a batch") << 404 << QByteArray() << false << "answered 404 Not Found";
+        // Another web server at a wrong --endpoint: no miss of the service's.
+        QTest::newRow("404 to one ISBN") << 404 << QByteArray() << true << "answered 404 Not Found";
         QTest::newRow("not JSON") << 200 << QByteArray("<html>") << false
                                   << "answered what is not its answer: not a JSON object";
         QTest::newRow("wrong type") << 200 << QByteArray("{\"9780306406157\": 5}") << true

@@ -423,7 +423,7 @@ void TestMarc::leftBehind_data()
     };
     const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"), i = QStringLiteral("i"),
                   u = QStringLiteral("u");
-    const QString bn080 = QStringLiteral("bn 080"), bn856 = QStringLiteral("bn 856");
+    const QString bn080 = QStringLiteral("bn 080 (UDC)"), bn856 = QStringLiteral("bn 856 (link)");
 
     QTest::newRow("mapped fields") << QJsonArray{f("245", {{a, "Tytuł /"}, {c, "Autor."}}), f("300", {{a, "192 s."}})}
                                    << QStringList();
@@ -445,20 +445,20 @@ void TestMarc::leftBehind_data()
     QTest::newRow("a field without a value") << QJsonArray{f("080", {{a, "  "}})} << QStringList();
     QTest::newRow("notes and variant titles")
         << QJsonArray{f("246", {{i, "Tytuł okładkowy:"}, {a, "Omen"}}), f("500", {{a, "Na okładce: Shueisha."}})}
-        << QStringList{QStringLiteral("bn 246"), QStringLiteral("bn 500")};
+        << QStringList{QStringLiteral("bn 246 (other title)"), QStringLiteral("bn 500 (note)")};
     QTest::newRow("original title taken") << QJsonArray{f("500", {{a, "Tyt. oryg.: Good omens."}})} << QStringList();
     QTest::newRow("second original title") << QJsonArray{f("246", {{i, "Tytuł oryginału:"}, {a, "Good omens"}}),
                                                          f("500", {{a, "Tyt. oryg.: Good omens."}})}
-                                           << QStringList{QStringLiteral("bn 500")};
+                                           << QStringList{QStringLiteral("bn 500 (note)")};
     QTest::newRow("printer's 264") << QJsonArray{f("264", {{b, "Mag,"}}, "1"), f("264", {{b, "Drukarnia"}}, "3")}
-                                   << QStringList{QStringLiteral("bn 264")};
+                                   << QStringList{QStringLiteral("bn 264 (imprint)")};
     QTest::newRow("corporate beside a person")
         << QJsonArray{f("100", {{a, "Oda, Eiichiro"}}), f("710", {{a, "Shueisha"}})}
-        << QStringList{QStringLiteral("bn 710")};
+        << QStringList{QStringLiteral("bn 710 (corporate name)")};
     QTest::newRow("unknown fields in order")
         << QJsonArray{f("856", {{u, "https://example.invalid/a"}}), f("250", {{a, "Wydanie I."}}),
                       f("490", {{a, "Wiedźmin ;"}, {QStringLiteral("v"), "t. 1"}})}
-        << QStringList{bn856, QStringLiteral("bn 250"), QStringLiteral("bn 490")};
+        << QStringList{bn856, QStringLiteral("bn 250 (edition)"), QStringLiteral("bn 490 (series)")};
 }
 
 void TestMarc::leftBehind()
@@ -555,8 +555,9 @@ void TestMarc::fixtures_data()
                        QStringLiteral("pol"),
                        QStringLiteral("Komiks japoński; Manga; Piraci")}
         << QStringList{QStringLiteral("Eiichiro Oda"), translator("Paweł Dybała")} << QString()
-        << QStringList{QStringLiteral("bn 080"), QStringLiteral("bn 250"), QStringLiteral("bn 380"),
-                       QStringLiteral("bn 385"), QStringLiteral("bn 500")};
+        << QStringList{QStringLiteral("bn 080 (UDC)"), QStringLiteral("bn 250 (edition)"),
+                       QStringLiteral("bn 380 (form of work)"), QStringLiteral("bn 385 (audience)"),
+                       QStringLiteral("bn 500 (note)")};
     QTest::newRow("novel, several authors, original title in 500")
         << QStringLiteral("novel-original-in-500.json") << QStringLiteral("978-83-7648-001-5")
         << QStringList{QStringLiteral("Dobry omen: prawdziwa przepowiednia"),
@@ -569,7 +570,7 @@ void TestMarc::fixtures_data()
         << QStringList{QStringLiteral("Terry Pratchett"), QStringLiteral("Neil Gaiman"), translator("Jacek Gałązka"),
                        QStringLiteral("Jan Kowalski Jr. (Ilustracje)")}
         << QStringLiteral("Koniec świata nadejdzie w sobotę. Dokładnie w przyszłą sobotę, tuż przed podwieczorkiem.")
-        << QStringList{QStringLiteral("bn 080"), QStringLiteral("bn 856")};
+        << QStringList{QStringLiteral("bn 080 (UDC)"), QStringLiteral("bn 856 (link)")};
     QTest::newRow("second record, language from 008")
         << QStringLiteral("second-bib-matches.json") << QStringLiteral("8366123456")
         << QStringList{QStringLiteral("Dobry omen"),

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bookrules/isbn.h"
 #include "catalogue/bookwriter.h"
 #include "catalogue/connection.h"
 #include "catalogue/sqlitewords.h"
@@ -18,6 +19,7 @@
 #include "fileio/zipfile.h"
 #include "fileio/zipstream.h"
 #include "formats/exportformat.h"
+#include "formats/isbns/isbnlist.h"
 #include "reports/loans.h"
 #include "reports/stats.h"
 #include "transfer/backup.h"
@@ -359,8 +361,7 @@ private:
 // looked up, all of them before the catalogue is opened for writing, which a
 // slow service would otherwise keep locked; then what the sources knew is
 // added as any file's books are. A source that fails writes nothing.
-Outcome importLookedUp(const ImportRequest &r, const FileFormat &format, const QByteArray &text, ImportSummary &summary,
-                       const ImportProgress &progress)
+Outcome importLookedUp(const ImportRequest &r, const FileFormat &format, const QByteArray &text, ImportSummary &summary)
 {
     summary.lookedUp = true;
     summary.unfoundKept = r.keepUnfound;
@@ -400,21 +401,24 @@ Outcome importLookedUp(const ImportRequest &r, const FileFormat &format, const Q
 
     LookupOptions options = r.lookup;
     options.stopRequested = r.stopRequested;
-    if (progress)
-        options.progress = [&progress](int done, int total) { progress(done, total); };
+    options.asking = r.lookupAsking;
     QHash<QString, FoundBook> found;
-    IsbnLookup lookup(options);
+    std::optional<IsbnLookup> own;
+    IsbnLookup &lookup = r.sharedLookup ? *r.sharedLookup : own.emplace(options);
     const Outcome looked = lookup.find(asked, found);
     if (looked.isStopped())
         return failed(QCoreApplication::translate("DataTool", "interrupted; nothing was imported"));
     if (!looked.ok())
         return failed(looked.error + nothingImported());
 
-    // A repeat within the list shows the title its first line was found under.
+    // A repeat within the list shows the title its first line was found
+    // under, whichever of its ISBN's two spellings that line had.
+    QHash<QString, QString> titles;
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        titles.insert(Isbn::matchKey(it.key()), fieldText(it->book.field(BookField::Title)));
     for (const int at : qAsConst(untitled)) {
         DuplicateBook &d = summary.duplicates[at];
-        if (const auto it = found.constFind(d.title); it != found.constEnd())
-            d.title = fieldText(it->book.field(BookField::Title));
+        d.title = titles.value(Isbn::matchKey(d.title), d.title);
     }
     QVector<BookRecord> books;
     QHash<QString, int> bySource;
@@ -537,7 +541,8 @@ Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const 
                                      QLatin1String(format->name)));
     }
     if (!format->lookedUp && !request.lookupGiven.isEmpty())
-        return badInput(QCoreApplication::translate("DataTool", "%1 look up lists of ISBNs; %2 is read as %3")
+        return badInput(QCoreApplication::translate("DataTool", "%1: only for a list of ISBNs (--format isbns); %2 is "
+                                                                "read as %3")
                             .arg(request.lookupGiven, request.file, QLatin1String(format->name)));
     summary = ImportSummary();
     summary.shelves = ShelfFilter(request.options.values(ShelfFilter::Option));
@@ -547,13 +552,20 @@ Outcome importBooks(const ImportRequest &request, ImportSummary &summary, const 
         guessed.format = QLatin1String(format->name);
     }
     if (format->lookedUp)
-        return importLookedUp(guessed, *format, text, summary, progress);
+        return importLookedUp(guessed, *format, text, summary);
     const BookReader reader = [&](const BookSink &sink, ReadContext &context) {
         return format->read(text, sink, context);
     };
-    if (request.dryRun)
-        return dryRun(guessed, reader, summary);
-    return Import(guessed, reader, text.size(), summary, progress).run();
+    Outcome status = request.dryRun ? dryRun(guessed, reader, summary)
+                                    : Import(guessed, reader, text.size(), summary, progress).run();
+    // A barcode app's export with a header row is no spreadsheet of books.
+    if (status.isBadInput() && status.error.endsWith(nothingImported()) && IsbnList::mostLinesHoldAnIsbn(text)) {
+        status.error.chop(nothingImported().size());
+        status.error += QCoreApplication::translate("DataTool", " (most of its lines hold an ISBN: a list of ISBNs to "
+                                                                "look up is read with --format isbns)")
+                        + nothingImported();
+    }
+    return status;
 }
 
 // ----- the reports

@@ -54,6 +54,11 @@ struct ImportRequest {
     // For a list of ISBNs: where to look them up, and whether an ISBN that no
     // source knows is added all the same, as a book holding that ISBN alone.
     LookupOptions lookup;
+    // A lookup to ask instead of one made from `lookup` for this import: a
+    // scan makes many imports, and the services' rates hold across them.
+    IsbnLookup *sharedLookup = nullptr;
+    // How many ISBNs each source has been asked, of those it is to be asked.
+    std::function<void(const BookSource &source, int asked, int toAsk)> lookupAsking;
     bool keepUnfound = false;
     // The lookup's options given, as the message names them, for a file that
     // turns out no list of ISBNs: "--source and --refresh".

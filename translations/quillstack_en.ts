@@ -1420,10 +1420,6 @@
         <translation>line %1: &quot;%2&quot;: %3</translation>
     </message>
     <message>
-        <source>%1 look up lists of ISBNs; %2 is read as %3</source>
-        <translation>%1 look up lists of ISBNs; %2 is read as %3</translation>
-    </message>
-    <message>
         <source>holds %1 ISBNs; give one a line</source>
         <translation>holds %1 ISBNs; give one a line</translation>
     </message>
@@ -1602,6 +1598,26 @@
     <message>
         <source>Sources (--source of import --format isbns and scan):</source>
         <translation>Sources (--source of import --format isbns and scan):</translation>
+    </message>
+    <message>
+        <source>Looking up at %1</source>
+        <translation>Looking up at %1</translation>
+    </message>
+    <message>
+        <source>Scan or type ISBNs, one a line; Ctrl-D ends the scan.</source>
+        <translation>Scan or type ISBNs, one a line; Ctrl-D ends the scan.</translation>
+    </message>
+    <message>
+        <source>%1: not added: %2</source>
+        <translation>%1: not added: %2</translation>
+    </message>
+    <message>
+        <source>%1: only for a list of ISBNs (--format isbns); %2 is read as %3</source>
+        <translation>%1: only for a list of ISBNs (--format isbns); %2 is read as %3</translation>
+    </message>
+    <message>
+        <source> (most of its lines hold an ISBN: a list of ISBNs to look up is read with --format isbns)</source>
+        <translation> (most of its lines hold an ISBN: a list of ISBNs to look up is read with --format isbns)</translation>
     </message>
 </context>
 <context>

@@ -1460,26 +1460,22 @@
     <message numerus="yes">
         <source>%n line holds no ISBN (misread?):</source>
         <translation>
-            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
-            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
-            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
+            <numerusform>%n wiersz bez numeru ISBN (źle odczytany?):</numerusform>
+            <numerusform>%n wiersz bez numeru ISBN (źle odczytany?):</numerusform>
+            <numerusform>%n wiersz bez numeru ISBN (źle odczytany?):</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines hold no ISBN (misread?):</source>
         <translation>
-            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
-            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
-            <numerusform>Wiersze bez numeru ISBN (źle odczytane?): %n:</numerusform>
+            <numerusform>%n wiersz bez numeru ISBN (źle odczytany?):</numerusform>
+            <numerusform>%n wiersze bez numeru ISBN (źle odczytane?):</numerusform>
+            <numerusform>%n wierszy bez numeru ISBN (źle odczytanych?):</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot;: %3</source>
         <translation>wiersz %1: &quot;%2&quot;: %3</translation>
-    </message>
-    <message>
-        <source>%1 look up lists of ISBNs; %2 is read as %3</source>
-        <translation>%1 służą do wyszukiwania list numerów ISBN; %2 jest czytany jako %3</translation>
     </message>
     <message>
         <source>holds %1 ISBNs; give one a line</source>
@@ -1664,6 +1660,26 @@
     <message>
         <source>Sources (--source of import --format isbns and scan):</source>
         <translation>Źródła (--source poleceń import --format isbns i scan):</translation>
+    </message>
+    <message>
+        <source>Looking up at %1</source>
+        <translation>Wyszukiwanie w %1</translation>
+    </message>
+    <message>
+        <source>Scan or type ISBNs, one a line; Ctrl-D ends the scan.</source>
+        <translation>Skanuj lub wpisuj numery ISBN, po jednym w wierszu; Ctrl-D kończy skanowanie.</translation>
+    </message>
+    <message>
+        <source>%1: not added: %2</source>
+        <translation>%1: nie dodano: %2</translation>
+    </message>
+    <message>
+        <source>%1: only for a list of ISBNs (--format isbns); %2 is read as %3</source>
+        <translation>%1: tylko dla listy numerów ISBN (--format isbns); %2 jest czytany jako %3</translation>
+    </message>
+    <message>
+        <source> (most of its lines hold an ISBN: a list of ISBNs to look up is read with --format isbns)</source>
+        <translation> (większość jego wierszy zawiera numer ISBN: listę numerów ISBN do wyszukania czyta się z --format isbns)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "formats/isbns/isbnlist.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -38,14 +39,22 @@ bool shaped(const QString &compact)
 
 } // namespace
 
-LineIsbn classify(const QString &line)
+LineIsbn classify(const QString &text)
 {
     LineIsbn result;
     bool anyDigit = false;
-    for (const QChar c : line)
+    for (const QChar c : text)
         anyDigit = anyDigit || c.isDigit();
     if (!anyDigit)
         return result;
+    // A barcode app writes the date and hour of each scan beside it, whose
+    // digits may happen to make an ISBN-10 that checks: they are no candidates.
+    // Only a whole date, with a year of this or the last centuries, apart
+    // from the hyphenated groups of an ISBN.
+    static const QRegularExpression dateOrTime(QStringLiteral(
+        "(?<![\\d-])((1[89]|20)\\d\\d[-/.]\\d{1,2}[-/.]\\d{1,2}|\\d{1,2}[-/.]\\d{1,2}[-/.](1[89]|20)\\d\\d"
+        "|\\d{1,2}:\\d\\d(:\\d\\d([.,]\\d+)?)?)(?![\\d-])"));
+    const QString line = QString(text).replace(dateOrTime, QStringLiteral(","));
 
     // The runs of characters an ISBN is written with, and within a run the
     // parts between spaces, since a space may part two ISBNs as well as the
@@ -176,6 +185,34 @@ bool looksLike(const QByteArray &utf8)
         return classify(text).kind == LineIsbn::Found;
     });
     return all && any;
+}
+
+bool mostLinesHoldAnIsbn(const QByteArray &utf8)
+{
+    // The start tells, and a line of a list is short: a file that failed as
+    // another format may be huge, or one huge line.
+    constexpr int Looked = 64 * 1024;
+    constexpr int LongestLine = 512;
+    const QByteArray start = QByteArray::fromRawData(utf8.constData(), std::min(int(utf8.size()), Looked));
+    int lines = 0;
+    int found = 0;
+    for (int at = 0; at < start.size();) {
+        int end = start.indexOf('\n', at);
+        if (end < 0)
+            end = start.size();
+        const int length = end - at;
+        if (length > LongestLine) {
+            ++lines;
+        } else {
+            const QString text = QString::fromUtf8(start.constData() + at, length);
+            if (!text.trimmed().isEmpty()) {
+                ++lines;
+                found += classify(text).kind == LineIsbn::Found ? 1 : 0;
+            }
+        }
+        at = end + 1;
+    }
+    return found > 0 && found * 2 > lines;
 }
 
 const FileFormat Format = [] {

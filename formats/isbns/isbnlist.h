@@ -30,6 +30,9 @@ QString quoted(const QString &line);
 
 // Every line that is not blank holds an ISBN.
 bool looksLike(const QByteArray &utf8);
+// Most of them do: a list with a header row or a few misreads, which only
+// --format isbns reads as one.
+bool mostLinesHoldAnIsbn(const QByteArray &utf8);
 
 // Read only: the books are the ISBNs, to be looked up.
 extern const FileFormat Format;

@@ -400,6 +400,35 @@ QString originalTitleNote(const QString &note)
     return QString();
 }
 
+// A MARC field as the summary names it, its tag with what the tag holds,
+// so that a collector need not look the number up: "250 (edition)".
+QString taggedName(const QString &tag)
+{
+    static const QHash<QString, QString> names = [] {
+        const char *const pairs[][2] = {{"072", "subject category"}, {"080", "UDC"},
+                                        {"084", "classification"},   {"245", "title"},
+                                        {"246", "other title"},      {"250", "edition"},
+                                        {"260", "imprint"},          {"264", "imprint"},
+                                        {"300", "description"},      {"380", "form of work"},
+                                        {"385", "audience"},         {"386", "creator group"},
+                                        {"490", "series"},           {"500", "note"},
+                                        {"504", "bibliography"},     {"505", "contents"},
+                                        {"546", "language note"},    {"600", "subject person"},
+                                        {"610", "subject body"},     {"611", "subject meeting"},
+                                        {"630", "subject title"},    {"648", "subject period"},
+                                        {"651", "subject place"},    {"658", "curriculum"},
+                                        {"700", "added name"},       {"710", "corporate name"},
+                                        {"773", "host item"},        {"776", "other edition"},
+                                        {"830", "series"},           {"856", "link"}};
+        QHash<QString, QString> all;
+        for (const auto &pair : pairs)
+            all.insert(QLatin1String(pair[0]), QLatin1String(pair[1]));
+        return all;
+    }();
+    const auto it = names.constFind(tag);
+    return it == names.constEnd() ? tag : tag + QStringLiteral(" (") + *it + QLatin1Char(')');
+}
+
 Outcome build(const Record &record, const QString &isbn, BookRecord &book)
 {
     book = BookBuilder::blank(0, 0);
@@ -530,7 +559,7 @@ Outcome build(const Record &record, const QString &isbn, BookRecord &book)
 
     for (int i = 0; i < fields.size(); ++i)
         if (!used[i] && !passedOver(fields[i].tag) && holdsValue(fields[i]))
-            leftBehind.add(QStringLiteral("bn ") + fields[i].tag);
+            leftBehind.add(QStringLiteral("bn ") + taggedName(fields[i].tag));
     book.leftBehind = leftBehind.items;
 
     QStringList texts;
