@@ -713,7 +713,7 @@ QString pageCount(const QString &extent)
 
 const BookSource Source = {
     "bn",
-    "data.bn.org.pl",
+    Service,
     "https://data.bn.org.pl",
     QT_TRANSLATE_NOOP("DataTool", "the Polish National Library's catalogue (Biblioteka Narodowa)"),
     1,
