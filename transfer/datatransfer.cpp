@@ -378,7 +378,7 @@ Outcome importLookedUp(const ImportRequest &r, const FileFormat &format, const Q
         return badInput(inputFault(r, read));
 
     DuplicateIndex known;
-    known.keepStoredTitles();
+    known.byIsbnWithTitles();
     if (Outcome stored = readStored(r, known); !stored.ok())
         return stored;
     QStringList asked;
@@ -443,6 +443,10 @@ Outcome importLookedUp(const ImportRequest &r, const FileFormat &format, const Q
             summary.foundBy.append({QLatin1String(source->name), n});
     }
 
+    // Nothing found to add: the catalogue need not be read again, nor opened
+    // for writing, nor made.
+    if (books.isEmpty())
+        return Outcome::done();
     const BookReader reader = [&books](const BookSink &sink, ReadContext &) {
         for (const BookRecord &book : qAsConst(books)) {
             if (Outcome handed = handOver(sink, book); !handed.ok())

@@ -29,9 +29,14 @@ Outcome DuplicateIndex::addStored(CatalogueConnection &db)
     StoredBookKeys stored(db);
     while (stored.next()) {
         const StoredBookKey &key = stored.key();
-        makeKeys(view(key.isbn), view(key.title), view(key.firstAuthor));
-        if (m_keepTitles && !m_keys.isbn.empty())
-            m_storedTitles.insert_or_assign(m_keys.isbn, QString::fromUtf8(key.title.data, int(key.title.size)));
+        if (m_byIsbn) {
+            DuplicateRule::isbnKey(view(key.isbn), m_keys.isbn);
+            m_keys.title.clear();
+            if (!m_keys.isbn.empty())
+                m_storedTitles.insert_or_assign(m_keys.isbn, QString::fromUtf8(key.title.data, int(key.title.size)));
+        } else {
+            makeKeys(view(key.isbn), view(key.title), view(key.firstAuthor));
+        }
         remember(QCoreApplication::translate("DataTool", "book %1 of the catalogue").arg(key.id));
     }
     return stored.outcome();

@@ -20,8 +20,10 @@ class CatalogueConnection;
 class DuplicateIndex
 {
 public:
-    // Makes addStored keep the stored books' titles, for repeatedTitle().
-    void keepStoredTitles() { m_keepTitles = true; }
+    // Makes addStored keep the stored books' titles, for repeatedTitle(),
+    // and tell books by their ISBN alone, as a list of ISBNs has nothing else:
+    // folding every stored title and name would cost most of the read.
+    void byIsbnWithTitles() { m_byIsbn = true; }
     // Takes in every stored book; the read's failure, if it fails.
     Outcome addStored(CatalogueConnection &db);
     // Why the book repeats one seen before, or nothing; a book that is not a
@@ -42,7 +44,7 @@ private:
     // The stored books' titles by their ISBN's key.
     std::unordered_map<std::string, QString> m_storedTitles;
     QString m_repeatedTitle;
-    bool m_keepTitles = false;
+    bool m_byIsbn = false;
     std::unordered_map<std::string, DuplicateRule::TitleRepeats<QString>> m_titles;
     DuplicateRule::Keys m_keys;
 };
