@@ -100,11 +100,17 @@ QString sample(const ImportSummary &s)
     else
         text = QCoreApplication::translate("DataTool", "The %n books as they would be stored:", nullptr, s.books);
     text += QLatin1Char('\n');
-    for (const SampleBook &b : s.sample)
-        text += QLatin1String("  ")
-                + QCoreApplication::translate("DataTool", "%1: title \"%2\", first author \"%3\", publisher \"%4\"")
-                      .arg(b.place, b.title, b.firstAuthor, b.publisher)
-                + QLatin1Char('\n');
+    for (const SampleBook &b : s.sample) {
+        // A book no source knew, added all the same, holds its ISBN alone.
+        const bool isbnAlone = s.unfoundKept && b.title.isEmpty() && b.firstAuthor.isEmpty() && b.publisher.isEmpty();
+        text +=
+            QLatin1String("  ")
+            + (isbnAlone
+                   ? QCoreApplication::translate("DataTool", "%1: ISBN %2 alone, to fill in later").arg(b.place, b.isbn)
+                   : QCoreApplication::translate("DataTool", "%1: title \"%2\", first author \"%3\", publisher \"%4\"")
+                         .arg(b.place, b.title, b.firstAuthor, b.publisher))
+            + QLatin1Char('\n');
+    }
     return text;
 }
 

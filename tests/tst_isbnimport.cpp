@@ -368,6 +368,8 @@ void IsbnImportTest::dryRunShowsFoundUnfoundAndMisread()
 void IsbnImportTest::keepUnfoundAddsTheIsbnAlone()
 {
     QVERIFY(writeFile(QStringLiteral("scans.txt"), "9788324631766\n9788308049792\n"));
+    const DataRun dry = run({"import", "--dry-run", "--keep-unfound", "--source", "openlibrary", "scans.txt"});
+    QVERIFY2(dry.out.contains("  line 1: ISBN 9788324631766 alone, to fill in later\n"), dry.out.constData());
     const DataRun r = run({"import", "--keep-unfound", "--source", "openlibrary", "scans.txt"});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);

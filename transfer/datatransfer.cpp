@@ -142,7 +142,8 @@ public:
         if (m_summary.sample.size() < ImportSummary::SampleSize) {
             const QVector<RowValues> &authors = book.rowsOf(RowKind::Authors);
             m_summary.sample.append({place, title, authors.isEmpty() ? QString() : fieldText(authors.first().value(0)),
-                                     fieldText(book.field(BookField::Publisher))});
+                                     fieldText(book.field(BookField::Publisher)),
+                                     fieldText(book.field(BookField::Isbn))});
         }
         ++m_summary.books;
         m_summary.authors += book.rowsOf(RowKind::Authors).size();

@@ -81,6 +81,7 @@ struct SampleBook {
     QString title;
     QString firstAuthor;
     QString publisher;
+    QString isbn;
 };
 
 // What an import added, or would add.

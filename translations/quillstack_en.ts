@@ -1619,6 +1619,10 @@
         <source> (most of its lines hold an ISBN: a list of ISBNs to look up is read with --format isbns)</source>
         <translation> (most of its lines hold an ISBN: a list of ISBNs to look up is read with --format isbns)</translation>
     </message>
+    <message>
+        <source>%1: ISBN %2 alone, to fill in later</source>
+        <translation>%1: ISBN %2 alone, to fill in later</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

@@ -1681,6 +1681,10 @@
         <source> (most of its lines hold an ISBN: a list of ISBNs to look up is read with --format isbns)</source>
         <translation> (większość jego wierszy zawiera numer ISBN: listę numerów ISBN do wyszukania czyta się z --format isbns)</translation>
     </message>
+    <message>
+        <source>%1: ISBN %2 alone, to fill in later</source>
+        <translation>%1: sam ISBN %2, do uzupełnienia później</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>
