@@ -158,7 +158,9 @@ int run(const Command &c, const Given &given)
             show(added.arg(read.isbn, b.title, b.firstAuthor));
         } else if (s.books > 0) {
             scanned.insert(key, line);
-            show(QCoreApplication::translate("DataTool", "%1: not found; added holding only its ISBN").arg(read.isbn));
+            show((dryRun ? QCoreApplication::translate("DataTool", "%1: not found; would add it holding only its ISBN")
+                         : QCoreApplication::translate("DataTool", "%1: not found; added holding only its ISBN"))
+                     .arg(read.isbn));
         } else if (!s.duplicates.isEmpty()) {
             show(QCoreApplication::translate("DataTool", "%1: already in the catalogue: %2")
                      .arg(read.isbn, s.duplicates.first().title));

@@ -1623,6 +1623,10 @@
         <source>%1: ISBN %2 alone, to fill in later</source>
         <translation>%1: ISBN %2 alone, to fill in later</translation>
     </message>
+    <message>
+        <source>%1: not found; would add it holding only its ISBN</source>
+        <translation>%1: not found; would add it holding only its ISBN</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

@@ -1685,6 +1685,10 @@
         <source>%1: ISBN %2 alone, to fill in later</source>
         <translation>%1: sam ISBN %2, do uzupełnienia później</translation>
     </message>
+    <message>
+        <source>%1: not found; would add it holding only its ISBN</source>
+        <translation>%1: nie znaleziono; zostałaby dodana książka z samym numerem ISBN</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>
