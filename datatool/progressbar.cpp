@@ -10,7 +10,22 @@ ProgressBar::ProgressBar(qint64 total) : m_total(total), m_shown(total >= (1 << 
 ProgressBar::ProgressBar(qint64 total, const QString &label)
     : m_total(total), m_shown(total > 0 && isatty(fileno(stderr))), m_label(label.toLocal8Bit()), m_counted(true)
 {
+    m_clock.start();
 }
+
+namespace {
+
+// What is left to wait, from the pace so far, once there is a pace to go by.
+QByteArray timeLeft(qint64 elapsedMs, qint64 done, qint64 total)
+{
+    if (done < 3 || elapsedMs < 3000 || done >= total)
+        return QByteArray();
+    const qint64 seconds = elapsedMs * (total - done) / done / 1000;
+    return seconds >= 90 ? " ~" + QByteArray::number((seconds + 30) / 60) + " min"
+                         : " ~" + QByteArray::number(seconds) + " s";
+}
+
+} // namespace
 
 void ProgressBar::step(qint64 done)
 {
@@ -21,11 +36,14 @@ void ProgressBar::step(qint64 done)
     m_done = done;
     const int filled = percent * 30 / 100;
     const QByteArray bar = QByteArray(filled, '#') + QByteArray(30 - filled, ' ');
-    if (m_counted)
-        std::fprintf(stderr, "\r%s [%s] %lld/%lld", m_label.constData(), bar.constData(), static_cast<long long>(done),
-                     static_cast<long long>(m_total));
-    else
+    if (m_counted) {
+        // Spaces wipe out a longer estimate shown before.
+        std::fprintf(stderr, "\r%s [%s] %lld/%lld%s        ", m_label.constData(), bar.constData(),
+                     static_cast<long long>(done), static_cast<long long>(m_total),
+                     timeLeft(m_clock.elapsed(), done, m_total).constData());
+    } else {
         std::fprintf(stderr, "\r%s [%s] %3d%%", m_label.constData(), bar.constData(), percent);
+    }
     std::fflush(stderr);
 }
 

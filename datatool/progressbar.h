@@ -2,6 +2,7 @@
 #define QUILLSTACK_DATATOOL_PROGRESSBAR_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,6 +27,7 @@ private:
     QByteArray m_label = "Importing";
     bool m_counted = false;
     qint64 m_done = -1;
+    QElapsedTimer m_clock;
     int m_percent = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "datatool/command.h"
 #include "datatool/lookupoptions.h"
 #include "datatool/summarytext.h"
+#include "datatool/systemwords.h"
 #include "formats/isbns/isbnlist.h"
 #include "transfer/datatransfer.h"
 #include "transfer/stopsignals.h"
@@ -100,7 +102,9 @@ int run(const Command &c, const Given &given)
     total.lookedUp = true;
     total.unfoundKept = request.keepUnfound;
     total.duplicatesKept = keepDuplicates;
-    QStringList failures;
+    // The lines a service failed on, by their ISBN's key: a line that scans
+    // the book again later settles its own.
+    QList<QPair<QString, QString>> failures;
     QHash<QString, int> scanned; // the books of this scan by their ISBN's key
     StopSignals signalsStopScan;
     // A person at the terminal sees what the scan waits for; a pipe needs no prompt.
@@ -116,7 +120,7 @@ int run(const Command &c, const Given &given)
             const QString why = read.kind == IsbnList::LineIsbn::Misread
                                     ? read.why
                                     : QCoreApplication::translate("DataTool", "no ISBN in it");
-            total.misread.append({line, IsbnList::quoted(text), why});
+            total.misread.append({line, read.shown.isEmpty() ? IsbnList::quoted(text) : read.shown, why});
             show(QCoreApplication::translate("DataTool", "%1: not an ISBN (%2)").arg(IsbnList::quoted(text), why));
             continue;
         }
@@ -139,14 +143,18 @@ int run(const Command &c, const Given &given)
             break;
         if (!status.ok()) {
             // The books scanned before stay: only this line's book is not added.
-            QString error = status.error;
+            QString error = systemWordsTranslated(status.error);
             const QString nothing = QCoreApplication::translate("DataTool", "; nothing was imported");
             if (error.endsWith(nothing))
                 error.chop(nothing.size());
-            failures << QCoreApplication::translate("DataTool", "line %1: %2: %3").arg(line).arg(read.isbn, error);
+            failures << qMakePair(
+                key, QCoreApplication::translate("DataTool", "line %1: %2: %3").arg(line).arg(read.isbn, error));
             show(QCoreApplication::translate("DataTool", "%1: not added: %2").arg(read.isbn, error));
             continue;
         }
+        failures.erase(std::remove_if(failures.begin(), failures.end(),
+                                      [&key](const QPair<QString, QString> &f) { return f.first == key; }),
+                       failures.end());
         if (!s.backup.isEmpty())
             total.backup = s.backup;
         addUp(total, s);
@@ -173,8 +181,8 @@ int run(const Command &c, const Given &given)
     if (!failures.isEmpty()) {
         summary += QCoreApplication::translate("DataTool", "Not looked up, for the services' faults (scan them again):")
                    + QLatin1Char('\n');
-        for (const QString &f : qAsConst(failures))
-            summary += QLatin1String("  ") + f + QLatin1Char('\n');
+        for (const auto &f : qAsConst(failures))
+            summary += QLatin1String("  ") + f.second + QLatin1Char('\n');
     }
     std::fputs(summary.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);

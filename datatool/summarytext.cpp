@@ -136,7 +136,7 @@ QString duplicates(const ImportSummary &s, bool dryRun)
     return text;
 }
 
-QString lookedUp(const ImportSummary &s)
+QString lookedUp(const ImportSummary &s, bool dryRun)
 {
     if (!s.lookedUp)
         return QString();
@@ -156,7 +156,10 @@ QString lookedUp(const ImportSummary &s)
     if (!s.unfound.isEmpty()) {
         const int n = s.unfound.size();
         text +=
-            (s.unfoundKept
+            (s.unfoundKept && dryRun ? counted(
+                 n, QT_TRANSLATE_N_NOOP("DataTool", "No source knows %n ISBN; its book would hold only the ISBN:"),
+                 QT_TRANSLATE_N_NOOP("DataTool", "No source knows %n ISBNs; their books would hold only the ISBN:"))
+             : s.unfoundKept
                  ? counted(n, QT_TRANSLATE_N_NOOP("DataTool", "No source knows %n ISBN; its book holds only the ISBN:"),
                            QT_TRANSLATE_N_NOOP("DataTool", "No source knows %n ISBNs; their books hold only the ISBN:"))
                  : counted(n,
@@ -187,7 +190,7 @@ QString whole(const ImportSummary &s, const QString &catalogue, bool dryRun)
     text = text.arg(counts(s), catalogue) + QLatin1Char('\n');
     if (dryRun)
         text += sample(s);
-    text += lookedUp(s);
+    text += lookedUp(s, dryRun);
     text += duplicates(s, dryRun);
     text += leftBehind(s.leftBehind);
     text += shelves(s.shelves);

@@ -37,7 +37,7 @@ QString shelves(const ShelfFilter &filter);
 
 // For a list of ISBNs: how many books each source gave, the ISBNs no source
 // knows and the lines that hold none, each with its line; empty for a file.
-QString lookedUp(const ImportSummary &summary);
+QString lookedUp(const ImportSummary &summary, bool dryRun);
 
 } // namespace SummaryText
 

@@ -18,6 +18,11 @@ QString systemWordsTranslated(const QString &message)
         QT_TRANSLATE_NOOP("DataTool", "Too many open files"),
         QT_TRANSLATE_NOOP("DataTool", "No space left on device"),
         QT_TRANSLATE_NOOP("DataTool", "Filename refers to a directory"),
+        // And of a connection to an online source.
+        QT_TRANSLATE_NOOP("DataTool", "Connection refused"),
+        QT_TRANSLATE_NOOP("DataTool", "Connection closed"),
+        QT_TRANSLATE_NOOP("DataTool", "Network unreachable"),
+        QT_TRANSLATE_NOOP("DataTool", "Socket operation timed out"),
     };
     return knownWordsTranslated(message, Known, std::size(Known));
 }

@@ -5,8 +5,9 @@
 
 namespace DataTool {
 
-// Qt words a file's fault in English whatever the language ("No such file or
-// directory"); the messages that quote them get them in the tool's language.
+// Qt words a file's or a connection's fault in English whatever the language
+// ("No such file or directory", "Connection refused"); the messages that
+// quote them get them in the tool's language.
 // Any other text stays as it was.
 QString systemWordsTranslated(const QString &message);
 

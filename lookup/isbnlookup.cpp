@@ -194,6 +194,10 @@ Outcome IsbnLookup::Private::ask(const BookSource *source, const Target &target,
             // Every service says "no such book" in an answer of its own; a 404
             // is a wrong address (an --endpoint that is another web server),
             // whose misses must not be kept as the service's for a week.
+            if (got.status == 404 && target.base != QLatin1String(source->origin))
+                return Outcome::failure(
+                    QCoreApplication::translate("DataTool", "%1 answered %2: --endpoint names another server")
+                        .arg(target.label, statusText(got.status, got.reason)));
             if (got.status != 429 && got.status != 503)
                 return Outcome::failure(QCoreApplication::translate("DataTool", "%1 answered %2")
                                             .arg(target.label, statusText(got.status, got.reason)));

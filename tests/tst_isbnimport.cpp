@@ -200,6 +200,7 @@ private slots:
     void scanStoresEachBookAsItComes();
     void scanGoesOnWhenAServiceFails();
     void scanKeepsToTheServicesRate();
+    void scanSettlesALineScannedAgain();
 
 private:
     DataRun run(const QStringList &arguments, const QByteArray &input = QByteArray()) const;
@@ -295,7 +296,8 @@ void IsbnImportTest::readerNamesTheMisreads()
     QCOMPARE(fieldText(listed.books[1].field(BookField::Isbn)), DuneIsbn10);
     QCOMPARE(listed.unread.size(), 1);
     QCOMPARE(listed.unread[0].line, 4);
-    QCOMPARE(listed.unread[0].text, QStringLiteral("\"2024-01-05\",\"EAN_13\",\"978830804979\""));
+    // The digits meant for the ISBN, not the whole row.
+    QCOMPARE(listed.unread[0].text, QStringLiteral("978830804979"));
 }
 
 void IsbnImportTest::guessedWhenEveryLineIsAnIsbn_data()
@@ -571,6 +573,27 @@ void IsbnImportTest::scanKeepsToTheServicesRate()
     // The catalogue the scan made held nothing before it to keep a copy of.
     QVERIFY(QFileInfo::exists(QStringLiteral("qskmain.db")));
     QVERIFY(!QFileInfo::exists(QStringLiteral("backups")));
+}
+
+// A book the service failed on, scanned again once it answers, is no fault
+// left for the end.
+void IsbnImportTest::scanSettlesALineScannedAgain()
+{
+    QMutex lock;
+    int asked = 0;
+    m_server->route(QStringLiteral("/api/books"), [&](const ReplayServer::Request &r) {
+        QMutexLocker locked(&lock);
+        if (++asked == 1)
+            return ReplayServer::Reply{500, "down", {}, 0, false, false};
+        return openLibrary(r);
+    });
+    const DataRun r = run({"scan", "--source", "openlibrary"}, "9788373271890\n9788373271890\n");
+    QCOMPARE(r.err, QString());
+    QVERIFY2(r.out.contains("9788373271890: not added: "), r.out.constData());
+    QVERIFY2(r.out.contains("9788373271890: added \"Lalka: powieść\""), r.out.constData());
+    QVERIFY2(!r.out.contains("Not looked up"), r.out.constData());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(stored(), (QList<QStringList>{LalkaFound}));
 }
 
 QTEST_GUILESS_MAIN(IsbnImportTest)

@@ -571,9 +571,11 @@ private slots:
         QTest::addColumn<QString>("message"); // after the host
         QTest::newRow("500") << 500 << QByteArray() << false << "answered 500 Internal Server Error";
         QTest::newRow("403") << 403 << QByteArray() << true << "answered 403 Forbidden";
-        QTest::newRow("404 to a batch") << 404 << QByteArray() << false << "answered 404 Not Found";
+        QTest::newRow("404 to a batch") << 404 << QByteArray() << false
+                                        << "answered 404 Not Found: --endpoint names another server";
         // Another web server at a wrong --endpoint: no miss of the service's.
-        QTest::newRow("404 to one ISBN") << 404 << QByteArray() << true << "answered 404 Not Found";
+        QTest::newRow("404 to one ISBN") << 404 << QByteArray() << true
+                                         << "answered 404 Not Found: --endpoint names another server";
         QTest::newRow("not JSON") << 200 << QByteArray("<html>") << false
                                   << "answered what is not its answer: not a JSON object";
         QTest::newRow("wrong type") << 200 << QByteArray("{\"9780306406157\": 5}") << true

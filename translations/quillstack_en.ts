@@ -1627,6 +1627,40 @@
         <source>%1: not found; would add it holding only its ISBN</source>
         <translation>%1: not found; would add it holding only its ISBN</translation>
     </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBN; its book would hold only the ISBN:</source>
+        <translation>
+            <numerusform>No source knows %n ISBN; its book would hold only the ISBN:</numerusform>
+            <numerusform>No source knows %n ISBN; its book would hold only the ISBN:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBNs; their books would hold only the ISBN:</source>
+        <translation>
+            <numerusform>No source knows %n ISBNs; their books would hold only the ISBN:</numerusform>
+            <numerusform>No source knows %n ISBNs; their books would hold only the ISBN:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connection closed</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>Network unreachable</translation>
+    </message>
+    <message>
+        <source>Socket operation timed out</source>
+        <translation>Socket operation timed out</translation>
+    </message>
+    <message>
+        <source>%1 answered %2: --endpoint names another server</source>
+        <translation>%1 answered %2: --endpoint names another server</translation>
+    </message>
 </context>
 <context>
     <name>Drukuj</name>

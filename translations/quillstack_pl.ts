@@ -1492,17 +1492,17 @@
     <message numerus="yes">
         <source>%n digit; an ISBN has 10 or 13</source>
         <translation>
-            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
-            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
-            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
+            <numerusform>%n cyfra; ISBN ma 10 lub 13 cyfr</numerusform>
+            <numerusform>%n cyfra; ISBN ma 10 lub 13 cyfr</numerusform>
+            <numerusform>%n cyfra; ISBN ma 10 lub 13 cyfr</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digits; an ISBN has 10 or 13</source>
         <translation>
-            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
-            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
-            <numerusform>cyfry: %n; ISBN ma ich 10 lub 13</numerusform>
+            <numerusform>%n cyfra; ISBN ma 10 lub 13 cyfr</numerusform>
+            <numerusform>%n cyfry; ISBN ma 10 lub 13 cyfr</numerusform>
+            <numerusform>%n cyfr; ISBN ma 10 lub 13 cyfr</numerusform>
         </translation>
     </message>
     <message>
@@ -1688,6 +1688,42 @@
     <message>
         <source>%1: not found; would add it holding only its ISBN</source>
         <translation>%1: nie znaleziono; zostałaby dodana książka z samym numerem ISBN</translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBN; its book would hold only the ISBN:</source>
+        <translation>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN; jego książka miałaby tylko ISBN:</numerusform>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN; jego książka miałaby tylko ISBN:</numerusform>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN; jego książka miałaby tylko ISBN:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No source knows %n ISBNs; their books would hold only the ISBN:</source>
+        <translation>
+            <numerusform>Żadne źródło nie zna %n numeru ISBN; jego książka miałaby tylko ISBN:</numerusform>
+            <numerusform>Żadne źródło nie zna %n numerów ISBN; ich książki miałyby tylko ISBN:</numerusform>
+            <numerusform>Żadne źródło nie zna %n numerów ISBN; ich książki miałyby tylko ISBN:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>połączenie zamknięte</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>sieć nieosiągalna</translation>
+    </message>
+    <message>
+        <source>Socket operation timed out</source>
+        <translation>przekroczono czas oczekiwania na połączenie</translation>
+    </message>
+    <message>
+        <source>%1 answered %2: --endpoint names another server</source>
+        <translation>%1 odpowiedział %2: --endpoint wskazuje inny serwer</translation>
     </message>
 </context>
 <context>

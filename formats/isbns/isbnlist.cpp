@@ -71,7 +71,10 @@ LineIsbn classify(const QString &text)
             ++end;
         const QString run = line.mid(i, end - i);
         const QString compact = Isbn::compact(run);
-        longestRun = std::max(longestRun, digitCount(compact));
+        if (digitCount(compact) > longestRun) {
+            longestRun = digitCount(compact);
+            result.shown = run.trimmed();
+        }
         if (shaped(compact))
             candidates << compact;
         else
@@ -112,6 +115,10 @@ LineIsbn classify(const QString &text)
         return result;
     }
     result.kind = LineIsbn::Misread;
+    // A row of other text shows the digits that failed, unless the whole of
+    // it is what is wrong.
+    if (valid.size() > 1 || result.shown.size() < 8)
+        result.shown.clear();
     if (valid.size() > 1)
         result.why = QCoreApplication::translate("DataTool", "holds %1 ISBNs; give one a line").arg(valid.size());
     else if (wrongPrefix)
@@ -162,7 +169,7 @@ Outcome read(const QByteArray &data, const BookSink &sink, ReadContext &context)
     forEachLine(data, [&](int line, qint64 offset, const QString &text) {
         const LineIsbn found = classify(text);
         if (found.kind == LineIsbn::Misread && context.unread)
-            context.unread->append({line, quoted(text), found.why});
+            context.unread->append({line, found.shown.isEmpty() ? quoted(text) : found.shown, found.why});
         if (found.kind != LineIsbn::Found)
             return true;
         BookRecord book = BookBuilder::blank(line, offset);

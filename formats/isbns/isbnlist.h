@@ -22,6 +22,9 @@ struct LineIsbn {
     Kind kind = Nothing;
     QString isbn; // compact, when found
     QString why;
+    // Of a misread: the digits that look meant for an ISBN, as written; empty
+    // when the whole line tells better.
+    QString shown;
 };
 LineIsbn classify(const QString &line);
 
