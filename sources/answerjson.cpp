@@ -1,9 +1,12 @@
 #include "sources/answerjson.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include <algorithm>
 
 namespace AnswerJson {
 
@@ -245,6 +248,30 @@ Outcome itemText(const rapidjson::Value &value, const QString &path, QString &ou
     if (!value.IsString())
         return fault(path, QCoreApplication::translate("DataTool", "must be a text, not %1").arg(typeName(value)));
     return stringValue(value, path, out);
+}
+
+QStringList unplaced(const rapidjson::Value &object, const char *source, std::initializer_list<NameList> placed)
+{
+    // A set, as an answer may hold any number of members, and the same one twice.
+    QSet<QString> seen;
+    QStringList left;
+    if (!object.IsObject())
+        return left;
+    for (const auto &m : object.GetObject()) {
+        const char *name = m.name.GetString();
+        const rapidjson::SizeType length = m.name.GetStringLength();
+        const bool named = std::any_of(placed.begin(), placed.end(), [&](const NameList &list) {
+            return listed(name, length, list.names, list.count);
+        });
+        if (named || !holdsValue(m.value))
+            continue;
+        const QString field = QLatin1String(source) + QLatin1Char(' ') + QString::fromUtf8(name, int(length));
+        if (!seen.contains(field)) {
+            seen.insert(field);
+            left << field;
+        }
+    }
+    return left;
 }
 
 QByteArray written(const rapidjson::Value &value)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 #include <rapidjson/document.h>
 
 #include "catalogue/outcome.h"
@@ -51,6 +53,14 @@ Outcome listMember(const rapidjson::Value &object, const char *name, const QStri
 bool holdsValue(const rapidjson::Value &value);
 // Whether the name (of `length` bytes, as RapidJSON gives a member's) is one of the list.
 bool listed(const char *name, rapidjson::SizeType length, const char *const *list, size_t count);
+
+// The object's members that hold a value and are named in none of the lists,
+// once each, as the summary lists what stayed behind: "openlibrary cover".
+struct NameList {
+    const char *const *names;
+    size_t count;
+};
+QStringList unplaced(const rapidjson::Value &object, const char *source, std::initializer_list<NameList> placed);
 
 // The value written back as compact JSON, for the cache's part of an answer.
 QByteArray written(const rapidjson::Value &value);

@@ -20,20 +20,19 @@ QStringList valuesOf(const BookRecord &book)
 
 } // namespace
 
+Outcome storable(const BookRecord &book, const QString &path)
+{
+    Outcome fault = BookBuilder::unstorable(valuesOf(book), 0);
+    if (!fault.ok())
+        fault.path = path;
+    return fault;
+}
+
 Outcome readAnswer(const BookSource &source, const QByteArray &answer, const QStringList &isbns, SourceAnswer &found)
 {
     found = SourceAnswer();
     const Outcome read = source.read(answer, isbns, found);
-    if (!read.ok()) {
+    if (!read.ok())
         found = SourceAnswer();
-        return read;
-    }
-    for (auto it = found.books.cbegin(); it != found.books.cend(); ++it) {
-        if (Outcome fault = BookBuilder::unstorable(valuesOf(it.value()), 0); !fault.ok()) {
-            fault.path = it.key();
-            found = SourceAnswer();
-            return fault;
-        }
-    }
-    return Outcome::done();
+    return read;
 }

@@ -19,6 +19,15 @@ struct SourceAnswer {
     // For every ISBN it knows, the part of the answer on that ISBN alone:
     // read() takes it again as the answer to that ISBN, and the cache keeps it.
     QHash<QString, QByteArray> parts;
+
+    // Takes in what another answer found.
+    void add(const SourceAnswer &other)
+    {
+        for (auto b = other.books.cbegin(); b != other.books.cend(); ++b) {
+            books.insert(b.key(), b.value());
+            parts.insert(b.key(), other.parts.value(b.key()));
+        }
+    }
 };
 
 // One online service that describes books by their ISBN: everything the
@@ -38,14 +47,18 @@ struct BookSource {
     QByteArray (*request)(const QStringList &isbns, const QString &key) = nullptr;
     // Reads an answer to request(isbns): the books it knows. An answer that
     // is not the service's (not JSON, the wrong types, too deep, too big) is
-    // BadInput with the path to the value, and gives no book.
+    // BadInput with the path to the value, and gives no book; so is a book
+    // the catalogue cannot store (see storable()).
     Outcome (*read)(const QByteArray &answer, const QStringList &isbns, SourceAnswer &found) = nullptr;
 };
 
-// The source's read(), and then the check every book must pass to be
-// stored: a value the catalogue cannot hold exactly (U+FFFE, say) makes the
-// answer as wrong as a value of the wrong type. What the lookup and the
-// fuzzing call.
+// The check every book of an answer passes before read() gives it: a value
+// the catalogue cannot hold exactly (U+FFFE, say) makes the answer as wrong
+// as a value of the wrong type, a fault at `path`.
+Outcome storable(const BookRecord &book, const QString &path);
+
+// The source's read() into an answer of its own, which a fault leaves
+// empty. What the lookup and the fuzzing call.
 Outcome readAnswer(const BookSource &source, const QByteArray &answer, const QStringList &isbns, SourceAnswer &found);
 
 #endif // QUILLSTACK_SOURCES_BOOKSOURCE_H

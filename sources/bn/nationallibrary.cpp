@@ -562,16 +562,7 @@ Outcome build(const Record &record, const QString &isbn, BookRecord &book)
             leftBehind.add(QStringLiteral("bn ") + taggedName(fields[i].tag));
     book.leftBehind = leftBehind.items;
 
-    QStringList texts;
-    for (const QVariant &v : book.fields)
-        texts << fieldText(v);
-    for (const RowValues &row : book.rowsOf(RowKind::Authors))
-        for (const QVariant &v : row)
-            texts << fieldText(v);
-    Outcome storable = BookBuilder::unstorable(texts, 0);
-    if (!storable.ok())
-        storable.path = record.path;
-    return storable;
+    return storable(book, record.path);
 }
 
 QByteArray partOf(const rapidjson::Value &bib)
@@ -617,10 +608,7 @@ Outcome read(const QByteArray &answer, const QStringList &isbns, SourceAnswer &f
             break;
         }
     }
-    for (auto b = known.books.cbegin(); b != known.books.cend(); ++b) {
-        found.books.insert(b.key(), b.value());
-        found.parts.insert(b.key(), known.parts.value(b.key()));
-    }
+    found.add(known);
     return Outcome::done();
 }
 

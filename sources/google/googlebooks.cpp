@@ -1,7 +1,6 @@
 #include "sources/google/googlebooks.h"
 
 #include <QCoreApplication>
-#include <QSet>
 #include <QUrl>
 
 #include "bookrules/bookbuilder.h"
@@ -99,29 +98,11 @@ Outcome readVolume(const rapidjson::Value &volume, const QString &path, const QS
     for (const QString &name : authors)
         BookBuilder::addAuthor(book, name);
 
-    QStringList values = authors;
-    for (const QVariant &f : book.fields)
-        values << f.toString();
-    if (Outcome unstorable = BookBuilder::unstorable(values, 0); !unstorable.ok()) {
-        unstorable.path = path;
-        return unstorable;
-    }
+    if (Outcome fault = storable(book, path); !fault.ok())
+        return fault;
 
-    // A set, as an answer may hold any number of members, and the same one twice.
-    QSet<QString> seen;
-    for (const auto &m : volume.GetObject()) {
-        const char *name = m.name.GetString();
-        const rapidjson::SizeType length = m.name.GetStringLength();
-        if (AnswerJson::listed(name, length, Mapped, std::size(Mapped))
-            || AnswerJson::listed(name, length, Bookkeeping, std::size(Bookkeeping))
-            || !AnswerJson::holdsValue(m.value))
-            continue;
-        const QString field = QStringLiteral("google ") + QString::fromUtf8(name, int(length));
-        if (!seen.contains(field)) {
-            seen.insert(field);
-            book.leftBehind << field;
-        }
-    }
+    book.leftBehind =
+        AnswerJson::unplaced(volume, "google", {{Mapped, std::size(Mapped)}, {Bookkeeping, std::size(Bookkeeping)}});
     return Outcome::done();
 }
 
@@ -199,10 +180,7 @@ Outcome read(const QByteArray &answer, const QStringList &isbns, SourceAnswer &f
             break;
         }
     }
-    for (auto b = known.books.cbegin(); b != known.books.cend(); ++b) {
-        found.books.insert(b.key(), b.value());
-        found.parts.insert(b.key(), known.parts.value(b.key()));
-    }
+    found.add(known);
     return Outcome::done();
 }
 
